@@ -1,0 +1,196 @@
+#!/usr/bin/env bash
+# Makes every sound of the game into assets/: the effects of effects.txt, the spoken praise of
+# voices.txt and the background tune of tune.txt, then writes their loudness to levels.txt.
+# The same sources give byte-identical files on every run (sox -R: repeatable noise and dither).
+# Needs sox with mp3 support, espeak-ng and lame (README.md beside this file lists the packages).
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+out=$root/assets
+work=$(mktemp -d)
+trap '[[ -n ${KEEP_WORK:-} ]] || rm -rf "$work"' EXIT
+mkdir -p "$out"
+
+RATE=44100
+SOX=(sox -R -V1)                      # repeatable noise and dither, errors only
+FLOAT=(-e floating-point -b 32)       # intermediate files keep full precision
+LAME=(lame --silent -m m -b 96)       # mono, 96 kbit/s constant: small and clean enough
+VOICE=en-us+f4                        # bright female variant of espeak-ng's American English
+VOICE_PITCH=80                        # 0..99, default 50: brighter, friendlier
+VOICE_SPEED=135                       # words a minute, default 175: a little slower for children
+LOOP_EDGE=0.015                       # seconds of fade at both ends of a looping sound (see README)
+LOOP_XFADE=0.25                       # seconds of an effect loop's tail cross-faded into its start
+MUSIC_PEAK=-16                        # the tune stays well below the effects
+MUSIC_REVERB=(reverb 30 60 60 100 10 -4)
+
+# encode WAV PEAK_dB FILE [EFFECTS...]: level the sound to PEAK_dB, apply EFFECTS, write 16-bit
+# and encode it as assets/FILE.
+encode() {
+  local wav=$1 peak=$2 file=$3
+  shift 3
+  "${SOX[@]}" "$wav" -b 16 -e signed-integer "$work/final.wav" gain -n "$peak" "$@"
+  "${LAME[@]}" "$work/final.wav" "$out/$file"
+}
+
+# ---- effects -------------------------------------------------------------------------------
+effect_name="" effect_peak="" effect_loop="" effect_layers=()
+
+build_effect() {
+  local i=0 layer off gain fx extra=0 mix=() file=$effect_name
+  [[ -n $effect_loop ]] && extra=$LOOP_XFADE
+  for layer in "${effect_layers[@]}"; do
+    read -r off gain fx <<<"$layer"
+    # fx is a list of sox arguments from the table, split on purpose
+    # shellcheck disable=SC2086
+    "${SOX[@]}" -r $RATE -c 1 -n "${FLOAT[@]}" "$work/layer$i.wav" $fx pad "$off" vol "$gain" dB
+    mix+=(-v 1 "$work/layer$i.wav")
+    i=$((i + 1))
+  done
+  if ((i == 1)); then
+    cp "$work/layer0.wav" "$work/mix.wav"
+  else
+    "${SOX[@]}" -m "${mix[@]}" "${FLOAT[@]}" "$work/mix.wav"
+  fi
+  if [[ -n $effect_loop ]]; then
+    # The layers ran LOOP_XFADE past the loop; lay that tail over the start, fading it out while
+    # the start fades in (complementary raised-cosine curves, so periodic partials stay level).
+    "${SOX[@]}" "$work/mix.wav" "$work/head.wav" trim 0 "$effect_loop" fade h "$LOOP_XFADE"
+    "${SOX[@]}" "$work/mix.wav" "$work/tail.wav" trim "$effect_loop" "$LOOP_XFADE" \
+      fade h 0 "$LOOP_XFADE" "$LOOP_XFADE"
+    "${SOX[@]}" -m -v 1 "$work/head.wav" -v 1 "$work/tail.wav" "$work/mix.wav"
+    encode "$work/mix.wav" "$effect_peak" "$file" fade h "$LOOP_EDGE" -0 "$LOOP_EDGE"
+  else
+    encode "$work/mix.wav" "$effect_peak" "$file"
+  fi
+}
+
+make_effects() {
+  local line _ kw
+  while IFS= read -r line; do
+    [[ -z ${line// /} || $line == '#'* ]] && continue
+    if [[ $line == '='* ]]; then
+      [[ -n $effect_name ]] && build_effect
+      kw="" effect_loop=""
+      read -r _ effect_name effect_peak kw effect_loop <<<"$line"
+      [[ -z $kw || $kw == loop ]] || { echo "effects.txt: unknown option '$kw'" >&2; exit 1; }
+      effect_layers=()
+    else
+      effect_layers+=("$line")
+    fi
+  done <"$here/effects.txt"
+  [[ -n $effect_name ]] && build_effect
+}
+
+# ---- voices --------------------------------------------------------------------------------
+make_voices() {
+  local file peak words
+  while read -r file peak words; do
+    [[ -z $file || $file == '#'* ]] && continue
+    espeak-ng -v "$VOICE" -p "$VOICE_PITCH" -s "$VOICE_SPEED" -w "$work/said.wav" "$words"
+    # Cut the silence around the words, take away rumble and hiss, even out the loudness a little,
+    # brighten slightly, and leave a breath of silence at both ends.
+    "${SOX[@]}" "$work/said.wav" -r $RATE "${FLOAT[@]}" "$work/words.wav" \
+      silence 1 0.005 0.3% reverse silence 1 0.005 0.3% reverse
+    "${SOX[@]}" "$work/words.wav" "$work/voice.wav" \
+      highpass 110 lowpass 9000 treble +3 3500 \
+      compand 0.005,0.12 -70,-70,-36,-24,-12,-10,0,-7 0 -70 0.005 \
+      pad 0.03 0.06 fade h 0.005 -0 0.02
+    encode "$work/voice.wav" "$peak" "$file"
+  done <"$here/voices.txt"
+}
+
+# ---- background tune -----------------------------------------------------------------------
+declare -A voice_gain voice_wave voice_fx voice_notes drum_fx voice_units
+voice_order=()
+unit="" # samples in one eighth note
+
+render_note() { # VOICE TOKEN -> prints the file of that note, rendering it once
+  local v=$1 tok=$2 pitch len d f tones="" n first=1
+  f="$work/note_${v}_${tok//[:+#]/_}.wav"
+  [[ -e $f ]] && { echo "$f"; return; }
+  pitch=${tok%%:*} len=${tok##*:}
+  d="$((len * unit))s"
+  if [[ $pitch == r ]]; then
+    "${SOX[@]}" -r $RATE -c 1 -n "${FLOAT[@]}" "$f" trim 0 "$d"
+  elif [[ ${voice_wave[$v]} == - ]]; then
+    [[ -n ${drum_fx[$pitch]:-} ]] || { echo "tune.txt: no drum '$pitch'" >&2; exit 1; }
+    # shellcheck disable=SC2086
+    "${SOX[@]}" -r $RATE -c 1 -n "${FLOAT[@]}" "$f" ${drum_fx[$pitch]} pad 0 "$d" trim 0 "$d"
+  else
+    for n in ${pitch//+/ }; do
+      if ((first)); then tones="${voice_wave[$v]} $n"; first=0
+      else tones+=" ${voice_wave[$v]} mix $n"; fi
+    done
+    local fx=${voice_fx[$v]//\{d\}/$d}
+    # shellcheck disable=SC2086
+    "${SOX[@]}" -r $RATE -c 1 -n "${FLOAT[@]}" "$f" synth "$d" $tones $fx trim 0 "$d"
+  fi
+  echo "$f"
+}
+
+make_tune() {
+  local line key rest name gain wave fx v tok files len total="" mix=()
+  while IFS= read -r line; do
+    [[ -z ${line// /} || $line == '#'* ]] && continue
+    read -r key rest <<<"$line"
+    case $key in
+      tempo) unit=$((RATE * 60 / (2 * rest)))
+             ((unit * 2 * rest == RATE * 60)) || { echo "tune.txt: tempo $rest splits samples" >&2; exit 1; } ;;
+      voice) read -r name gain wave fx <<<"$rest"
+             voice_gain[$name]=$gain voice_wave[$name]=$wave voice_fx[$name]=$fx
+             voice_notes[$name]="" voice_units[$name]=0 voice_order+=("$name") ;;
+      drum)  read -r name fx <<<"$rest"; drum_fx[$name]=$fx ;;
+      *:)    v=${key%:}
+             [[ -n ${voice_wave[$v]:-} ]] || { echo "tune.txt: no voice '$v'" >&2; exit 1; }
+             voice_notes[$v]+=" $rest" ;;
+      *)     echo "tune.txt: cannot read '$line'" >&2; exit 1 ;;
+    esac
+  done <"$here/tune.txt"
+
+  for v in "${voice_order[@]}"; do
+    files=() len=0
+    for tok in ${voice_notes[$v]}; do
+      files+=("$(render_note "$v" "$tok")")
+      len=$((len + ${tok##*:}))
+    done
+    [[ -z $total ]] && total=$len
+    ((len == total)) || { echo "tune.txt: voice $v lasts $len eighths, not $total" >&2; exit 1; }
+    "${SOX[@]}" "${files[@]}" "$work/voice_$v.wav" vol "${voice_gain[$v]}" dB
+    mix+=(-v 1 "$work/voice_$v.wav")
+  done
+  "${SOX[@]}" -m "${mix[@]}" "${FLOAT[@]}" "$work/tune.wav"
+
+  # Play the tune twice through the room echo and keep the second time: its start then carries the
+  # echo of its own end, exactly as when the game loops it, so end and start join sample for sample.
+  local loop="$((total * unit))s"
+  "${SOX[@]}" "$work/tune.wav" "$work/tune.wav" "${FLOAT[@]}" "$work/twice.wav" "${MUSIC_REVERB[@]}"
+  "${SOX[@]}" "$work/twice.wav" "$work/loop.wav" trim "$loop" "$loop"
+  encode "$work/loop.wav" "$MUSIC_PEAK" icecream.mp3 fade h "$LOOP_EDGE" -0 "$LOOP_EDGE"
+}
+
+# ---- loudness report -----------------------------------------------------------------------
+write_levels() {
+  local f stat len peak rms
+  {
+    echo "# Loudness of every sound, measured on the decoded MP3 with: sox FILE -n stat"
+    echo "# Written by tools/sound/make.sh. Peak and RMS are of the whole file (dB re full scale)."
+    printf '%-22s %9s %10s %9s %10s %9s %8s\n' file seconds peak peak_dB rms rms_dB bytes
+    for f in $(sed -n 's/^= *\([^ ]*\).*/\1/p' "$here/effects.txt"; awk '!/^#/ && NF {print $1}' "$here/voices.txt"; echo icecream.mp3); do
+      stat=$(sox "$out/$f" -n stat 2>&1)
+      len=$(awk '/^Length/ {print $3}' <<<"$stat")
+      # the peak is the larger of the highest and the (negated) lowest sample
+      peak=$(awk '/^Maximum amplitude/ {hi = $3} /^Minimum amplitude/ {lo = -$3}
+                  END {print (hi > lo ? hi : lo)}' <<<"$stat")
+      rms=$(awk '/^RMS +amplitude/ {print $3}' <<<"$stat")
+      awk -v f="$f" -v len="$len" -v p="$peak" -v r="$rms" -v b="$(stat -c %s "$out/$f")" \
+        'BEGIN { printf "%-22s %9.3f %10.6f %9.1f %10.6f %9.1f %8d\n", f, len, p, 20*log(p)/log(10), r, 20*log(r)/log(10), b }'
+    done
+  } >"$here/levels.txt"
+}
+
+make_effects
+make_voices
+make_tune
+write_levels
+echo "sounds written to $out, levels to $here/levels.txt"
