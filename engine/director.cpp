@@ -1,0 +1,202 @@
+#include "engine/director.h"
+
+#include "engine/log.h"
+#include "engine/monitor.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+director*& current_director() {
+    static director* d = nullptr;
+    return d;
+}
+} // namespace
+
+std::uint64_t current_frame() {
+    const director* d = current_director();
+    return d ? d->frame() : 0;
+}
+
+// --- event dispatcher ------------------------------------------------------------------------
+
+void event_dispatcher::set_enabled(bool on) {
+    enabled_ = on;
+    if (monitor_) monitor_->on_input_switch(on);
+}
+
+namespace {
+// Listeners in priority order: the reverse of the drawing order of their nodes.
+template <class L, class Get>
+std::vector<std::shared_ptr<L>> listeners_by_priority(node* root, Get get) {
+    std::vector<node*> order;
+    root->collect_in_drawing_order(order);
+    std::vector<std::shared_ptr<L>> out;
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        const auto& ls = get(**it);
+        for (auto l = ls.rbegin(); l != ls.rend(); ++l) out.push_back(*l);
+    }
+    return out;
+}
+} // namespace
+
+void event_dispatcher::dispatch_touch(node* root, touch_phase phase, int id, vec2 location) {
+    if (!enabled_ || !root) return;
+    if (phase == touch_phase::begin) {
+        active_touch& at = touches_[id];
+        at.t = touch{id, location, location, location};
+        at.claimers.clear();
+        auto listeners = listeners_by_priority<touch_listener>(
+            root, [](node& n) -> const auto& { return n.touch_listeners(); });
+        for (auto& l : listeners) {
+            if (!l->on_begin) continue;
+            // Switching input off inside a handler drops the events after this one, not the
+            // rest of this one's delivery.
+            if (l->on_begin(at.t)) {
+                at.claimers.push_back(l);
+                if (l->swallow) break;
+            }
+        }
+        return;
+    }
+    auto it = touches_.find(id);
+    if (it == touches_.end()) return;
+    touch t = it->second.t;
+    t.previous_location = t.location;
+    t.location = location;
+    it->second.t = t;
+    // Copied: a listener may start another touch's bookkeeping meanwhile.
+    auto claimers = it->second.claimers;
+    if (phase == touch_phase::end) touches_.erase(it);
+    for (auto& w : claimers) {
+        auto l = w.lock();
+        if (!l) continue;
+        if (phase == touch_phase::move && l->on_move) l->on_move(t);
+        if (phase == touch_phase::end && l->on_end) l->on_end(t);
+    }
+}
+
+void event_dispatcher::dispatch_key(node* root, int code, bool pressed) {
+    if (!enabled_ || !root) return;
+    auto listeners = listeners_by_priority<key_listener>(
+        root, [](node& n) -> const auto& { return n.key_listeners(); });
+    for (auto& l : listeners) {
+        if (!l->enabled) continue;
+        if (pressed && l->on_pressed) l->on_pressed(code);
+        if (!pressed && l->on_released) l->on_released(code);
+    }
+}
+
+// --- director --------------------------------------------------------------------------------
+
+director::director(asset_source& assets, sound_backend& sound, store_file& store)
+    : assets_(assets), pictures_(assets), sound_(sound, monitor_), store_(store, monitor_),
+      dispatcher_(monitor_), previous_instance_(current_director()) {
+    current_director() = this;
+}
+
+director::~director() {
+    pending_.reset();
+    running_.reset();
+    if (current_director() == this) current_director() = previous_instance_;
+}
+
+director* director::instance() { return current_director(); }
+
+void director::run_with_scene(std::unique_ptr<scene> s) {
+    if (!running_) {
+        running_ = std::move(s);
+        dispatcher_.reset();
+        if (monitor_ && running_) monitor_->on_scene(*running_);
+    } else {
+        replace_scene(std::move(s));
+    }
+}
+
+void director::replace_scene(std::unique_ptr<scene> s) {
+    // An earlier request of the same frame never ran; it goes now.
+    pending_ = std::move(s);
+}
+
+void director::apply_pending_scene() {
+    if (!pending_) return;
+    std::unique_ptr<scene> old = std::move(running_);
+    running_ = std::move(pending_);
+    old.reset(); // with all its nodes, listeners, timers and actions
+    dispatcher_.reset();
+    pictures_.purge_unused();
+    if (monitor_) monitor_->on_scene(*running_);
+}
+
+void director::resume() {
+    if (paused_) just_resumed_ = true;
+    paused_ = false;
+}
+
+void director::queue_touch(touch_phase phase, int id, vec2 location) {
+    queued_event e;
+    e.phase = phase;
+    e.id = id;
+    e.location = location;
+    input_.push_back(e);
+}
+
+void director::queue_key(int code, bool pressed) {
+    queued_event e;
+    e.is_key = true;
+    e.code = code;
+    e.pressed = pressed;
+    input_.push_back(e);
+}
+
+void director::step(float dt) {
+    if (paused_) return;
+    if (just_resumed_) {
+        dt = static_cast<float>(interval_);
+        just_resumed_ = false;
+    }
+    ++frame_;
+    time_ += dt;
+    apply_pending_scene();
+
+    // Input: what was queued before this frame. Events the handlers cause wait for the next.
+    std::deque<queued_event> events;
+    events.swap(input_);
+    for (const auto& e : events) {
+        if (!running_) break;
+        if (e.is_key) dispatcher_.dispatch_key(running_.get(), e.code, e.pressed);
+        else dispatcher_.dispatch_touch(running_.get(), e.phase, e.id, e.location);
+    }
+
+    if (running_) {
+        order_.clear();
+        running_->collect_in_drawing_order(order_);
+        for (node* n : order_) n->step_actions(dt, frame_);
+        for (node* n : order_) n->run_timers(dt, frame_);
+    }
+    if (renderer_) draw(*renderer_);
+}
+
+void director::draw(renderer& r) {
+    r.begin_frame();
+    if (running_) {
+        // Depth-first in drawing order, skipping hidden subtrees.
+        struct walker {
+            renderer& r;
+            void visit(const node& n, const affine& parent) {
+                if (!n.visible()) return;
+                const affine world = parent * n.node_to_parent();
+                const auto& kids = n.children();
+                size_t i = 0;
+                for (; i < kids.size() && kids[i]->z_order() < 0; ++i) visit(*kids[i], world);
+                n.draw(r, world);
+                for (; i < kids.size(); ++i) visit(*kids[i], world);
+            }
+        } w{r};
+        w.visit(*running_, affine{});
+    }
+    r.end_frame();
+}
+
+} // namespace engine

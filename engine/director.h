@@ -1,0 +1,125 @@
+// The director drives the game one frame at a time: it replaces scenes (at the start of the next
+// frame), hands queued input to the event dispatcher, steps actions, runs timers and draws.
+#pragma once
+
+#include "engine/node.h"
+#include "engine/platform.h"
+#include "engine/sound.h"
+#include "engine/sprite.h"
+#include "engine/store.h"
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+
+namespace engine {
+
+class monitor;
+
+constexpr int key_back = 6;
+
+enum class touch_phase { begin, move, end };
+
+// One dispatcher for the whole game, with an on/off switch: while off, every touch and key event
+// is dropped, for every listener.
+class event_dispatcher {
+public:
+    explicit event_dispatcher(monitor*& observer) : monitor_(observer) {}
+    void set_enabled(bool on);
+    bool enabled() const { return enabled_; }
+
+    void dispatch_touch(node* root, touch_phase phase, int id, vec2 location);
+    void dispatch_key(node* root, int code, bool pressed);
+    void reset() { touches_.clear(); }
+
+private:
+    struct active_touch {
+        touch t;
+        std::vector<std::weak_ptr<touch_listener>> claimers;
+    };
+    monitor*& monitor_;
+    bool enabled_ = true;
+    std::map<int, active_touch> touches_;
+};
+
+class director {
+public:
+    director(asset_source& assets, sound_backend& sound, store_file& store);
+    ~director();
+    director(const director&) = delete;
+    director& operator=(const director&) = delete;
+
+    // The director the game runs on (the most recently made one that still lives).
+    static director* instance();
+
+    void run_with_scene(std::unique_ptr<scene> s);
+    // Takes effect at the start of the next frame; of several requests the last wins.
+    void replace_scene(std::unique_ptr<scene> s);
+    scene* running_scene() const { return running_.get(); }
+    bool has_pending_scene() const { return pending_ != nullptr; }
+
+    // One frame of dt seconds. Does nothing while paused.
+    void step(float dt);
+    void pause() { paused_ = true; }
+    // Starts again without a time jump: the next frame is one frame interval long.
+    void resume();
+    bool paused() const { return paused_; }
+
+    double time() const { return time_; }
+    std::uint64_t frame() const { return frame_; }
+    size2 win_size() const { return {768, 1024}; }
+    void set_animation_interval(double seconds) { interval_ = seconds; }
+    double animation_interval() const { return interval_; }
+
+    // Input from the backend, in design points; delivered at the next frame.
+    void queue_touch(touch_phase phase, int id, vec2 location);
+    void queue_key(int code, bool pressed);
+    size_t queued_input() const { return input_.size(); }
+
+    event_dispatcher& dispatcher() { return dispatcher_; }
+    picture_cache& pictures() { return pictures_; }
+    sound_engine& sound() { return sound_; }
+    key_value_store& store() { return store_; }
+    asset_source& assets() { return assets_; }
+
+    void set_renderer(renderer* r) { renderer_ = r; }
+    // Draws the running scene through a renderer (also used for screenshots).
+    void draw(renderer& r);
+    void set_monitor(monitor* m) { monitor_ = m; }
+    monitor* current_monitor() const { return monitor_; }
+
+private:
+    struct queued_event {
+        bool is_key = false;
+        touch_phase phase = touch_phase::begin;
+        int id = 0;
+        vec2 location;
+        int code = 0;
+        bool pressed = false;
+    };
+    void apply_pending_scene();
+
+    asset_source& assets_;
+    monitor* monitor_ = nullptr;
+    picture_cache pictures_;
+    sound_engine sound_;
+    key_value_store store_;
+    event_dispatcher dispatcher_;
+    std::unique_ptr<scene> running_;
+    std::unique_ptr<scene> pending_;
+    std::deque<queued_event> input_;
+    renderer* renderer_ = nullptr;
+    director* previous_instance_ = nullptr;
+    double time_ = 0;
+    double interval_ = 1.0 / 60;
+    std::uint64_t frame_ = 0;
+    bool paused_ = false;
+    bool just_resumed_ = false;
+    std::vector<node*> order_; // reused every frame
+};
+
+// The frame now being stepped, for what starts during it to wait for the next one.
+std::uint64_t current_frame();
+
+} // namespace engine

@@ -1,0 +1,82 @@
+// Particle systems loaded from property-list descriptions of the kind particle editors export.
+#pragma once
+
+#include "engine/node.h"
+#include "engine/platform.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct particle_config {
+    int max_particles = 0;
+    float duration = -1; // -1: forever
+    float life = 1, life_var = 0;
+    int emitter_type = 0; // 0 gravity, 1 radial
+    float angle = 0, angle_var = 0;
+    float speed = 0, speed_var = 0;
+    vec2 gravity;
+    float radial_accel = 0, radial_accel_var = 0;
+    float tangential_accel = 0, tangential_accel_var = 0;
+    vec2 position_var;
+    float start_size = 0, start_size_var = 0, end_size = 0, end_size_var = 0;
+    float start_spin = 0, start_spin_var = 0, end_spin = 0, end_spin_var = 0;
+    float start_colour[4] = {1, 1, 1, 1}, start_colour_var[4] = {0, 0, 0, 0};
+    float end_colour[4] = {1, 1, 1, 1}, end_colour_var[4] = {0, 0, 0, 0};
+    float max_radius = 0, max_radius_var = 0, min_radius = 0, min_radius_var = 0;
+    float rotate_per_second = 0, rotate_per_second_var = 0;
+    int blend_source = 770, blend_destination = 771;
+    float emission_rate = 0;
+    std::string texture;
+
+    // Parses a description; nothing when it is not a property list with the required keys.
+    static std::optional<particle_config> parse(const std::string& xml, std::string* error = nullptr);
+};
+
+// One live particle as the renderer draws it: centre in the emitter's space, size, spin, colour.
+struct particle_vertex {
+    vec2 position;
+    float size = 0;
+    float rotation = 0;
+    float colour[4] = {1, 1, 1, 1};
+};
+
+class particle_system : public node {
+public:
+    // Null, with an error logged, when the description is missing or malformed.
+    static std::unique_ptr<particle_system> create(const std::string& file);
+    explicit particle_system(particle_config config);
+    const char* kind() const override { return "particles"; }
+
+    const particle_config& config() const { return config_; }
+    bool emitting() const { return emitting_; }
+    int live_count() const { return static_cast<int>(live_.size()); }
+    const std::string& file() const { return file_; }
+    void update(float dt);
+    void draw(renderer& r, const affine& world) const override;
+
+private:
+    struct particle {
+        vec2 pos, dir;
+        float radial_accel = 0, tangential_accel = 0;
+        float angle = 0, degrees_per_second = 0, radius = 0, delta_radius = 0;
+        float size = 0, delta_size = 0, rotation = 0, delta_rotation = 0;
+        float colour[4], delta_colour[4];
+        float time_to_live = 0;
+    };
+    void emit_one();
+
+    particle_config config_;
+    std::string file_;
+    std::shared_ptr<const picture> texture_;
+    std::vector<particle> live_;
+    std::vector<particle_vertex> vertices_;
+    float elapsed_ = 0;
+    float emit_counter_ = 0;
+    bool emitting_ = true;
+};
+
+} // namespace engine

@@ -1,0 +1,82 @@
+// What a backend supplies to the core: asset files, drawing, sound output and the store file.
+// The core itself knows nothing of SDL, the disk or the wall clock.
+#pragma once
+
+#include "engine/geometry.h"
+#include "engine/node.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+// A picture as the cache knows it. A renderer keeps its texture in `texture`, so the texture
+// goes when the last sprite using the picture goes.
+struct picture {
+    std::string name;
+    int width = 0;
+    int height = 0;
+    bool ok = false;
+    mutable std::shared_ptr<void> texture;
+};
+
+class asset_source {
+public:
+    virtual ~asset_source() = default;
+    // The bytes of an asset file by name, or nothing when it is missing or unreadable.
+    virtual std::optional<std::string> read(const std::string& name) = 0;
+    // The pixel size of a picture, or nothing when it is missing or cannot be decoded.
+    virtual std::optional<size2> picture_size(const std::string& name) = 0;
+};
+
+struct particle_vertex; // see particles.h
+
+enum class blend_mode { normal, additive };
+
+class renderer {
+public:
+    virtual ~renderer() = default;
+    virtual void begin_frame() {}
+    // The picture's full rectangle mapped onto (0, 0, size) by world.
+    virtual void draw_picture(const picture& pic, const affine& world, size2 size, float opacity) = 0;
+    virtual void draw_rect(const affine& world, size2 size, rgba colour, float opacity) = 0;
+    // Square particles centred on their positions, in the emitter's space mapped by world.
+    virtual void draw_particles(const picture& texture, const particle_vertex* particles, int count,
+                                const affine& world, blend_mode blend) = 0;
+    virtual void end_frame() {}
+};
+
+class sound_backend {
+public:
+    virtual ~sound_backend() = default;
+    // Each returns false when the file cannot be played (missing, undecodable).
+    virtual bool play_music(const std::string& file, bool loop) = 0;
+    virtual void stop_music() = 0;
+    virtual void pause_music() = 0;
+    virtual void resume_music() = 0;
+    virtual void set_music_volume(float v) = 0;
+    // Returns an effect id > 0, or 0 when the file cannot be played.
+    virtual int play_effect(const std::string& file, bool loop, float pitch, float pan, float gain) = 0;
+    virtual void stop_effect(int id) = 0;
+    virtual void stop_all_effects() = 0;
+    virtual void pause_all_effects() = 0;
+    virtual void resume_all_effects() = 0;
+    virtual void set_effects_volume(float v) = 0;
+};
+
+// Where the key-value store lives between runs.
+class store_file {
+public:
+    virtual ~store_file() = default;
+    // The last content saved, or nothing when there is none.
+    virtual std::optional<std::string> load() = 0;
+    // The copy before the last save, for when the last one cannot be read.
+    virtual std::optional<std::string> load_previous() { return std::nullopt; }
+    // Replaces the content atomically; false when it could not be written.
+    virtual bool save(const std::string& content) = 0;
+    // Moves a content that could not be parsed out of the way, so that it is not lost.
+    virtual void keep_aside() {}
+};
+
+} // namespace engine

@@ -1,0 +1,96 @@
+#include "engine/testing/test_kit.h"
+
+#include "engine/random.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace engine::testing {
+
+test_game::test_game(const std::string& assets_folder)
+    : assets(assets_folder), sound(&assets), dir(assets, sound, store) {
+    set_log_to_stderr(false);
+    seed_random(1);
+}
+
+test_game::~test_game() { set_log_to_stderr(true); }
+
+void test_game::run(std::unique_ptr<scene> s) {
+    if (!dir.running_scene()) {
+        dir.run_with_scene(std::move(s));
+    } else {
+        dir.replace_scene(std::move(s));
+        frames(1);
+    }
+}
+
+void test_game::frames(int n) {
+    for (int i = 0; i < n; ++i) dir.step(frame_time);
+}
+
+void test_game::advance(float seconds) {
+    frames(static_cast<int>(std::lround(seconds / frame_time)));
+}
+
+void test_game::touch_down(vec2 p, int id) {
+    dir.queue_touch(touch_phase::begin, id, p);
+    frames(1);
+}
+
+void test_game::touch_move(vec2 p, int id) {
+    dir.queue_touch(touch_phase::move, id, p);
+    frames(1);
+}
+
+void test_game::touch_up(vec2 p, int id) {
+    dir.queue_touch(touch_phase::end, id, p);
+    frames(1);
+}
+
+void test_game::tap(vec2 p, int id) {
+    touch_down(p, id);
+    touch_up(p, id);
+}
+
+void test_game::tap_node(const std::string& node_name) { tap(centre_of(node_name)); }
+
+void test_game::drag(vec2 from, vec2 to, float seconds, int id) {
+    touch_down(from, id);
+    const int steps = std::max(1, static_cast<int>(std::lround(seconds / frame_time)));
+    for (int i = 1; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        touch_move(from + (to - from) * t, id);
+    }
+    touch_up(to, id);
+}
+
+void test_game::press_back() {
+    dir.queue_key(key_back, true);
+    dir.queue_key(key_back, false);
+    frames(1);
+}
+
+std::vector<node*> test_game::find_all(const std::string& name) const {
+    std::vector<node*> order, out;
+    if (!dir.running_scene()) return out;
+    dir.running_scene()->collect_in_drawing_order(order);
+    for (node* n : order)
+        if (n->name() == name) out.push_back(n);
+    return out;
+}
+
+node* test_game::find(const std::string& name) const {
+    auto all = find_all(name);
+    for (auto it = all.rbegin(); it != all.rend(); ++it)
+        if ((*it)->visible_in_tree()) return *it;
+    return nullptr;
+}
+
+vec2 test_game::centre_of(const std::string& name) const {
+    node* n = find(name);
+    if (!n) throw std::runtime_error("no visible node named " + name);
+    return n->world_box().centre();
+}
+
+} // namespace engine::testing

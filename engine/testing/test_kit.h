@@ -1,0 +1,64 @@
+// A game engine in a box for tests: a director on the headless backend with the real assets, a
+// captured log, recorded sounds, a store in memory, and the player's hands (touches, the back key,
+// time). Targets are found by node name, from their boxes, not from copied coordinates.
+#pragma once
+
+#include "engine/director.h"
+#include "engine/headless/headless.h"
+#include "engine/log.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#ifndef SCOOP_ASSETS_DIR
+#define SCOOP_ASSETS_DIR "assets"
+#endif
+
+namespace engine::testing {
+
+class test_game {
+public:
+    explicit test_game(const std::string& assets_folder = SCOOP_ASSETS_DIR);
+    ~test_game();
+
+    // Runs a scene as the running one, at once.
+    void run(std::unique_ptr<scene> s);
+    scene* running() const { return dir.running_scene(); }
+
+    // Time goes on in frames of 1/60 s.
+    void frames(int n);
+    void advance(float seconds);
+
+    // One touch phase, then one frame so that it is delivered.
+    void touch_down(vec2 p, int id = 0);
+    void touch_move(vec2 p, int id = 0);
+    void touch_up(vec2 p, int id = 0);
+    // Down, one frame, up, one frame.
+    void tap(vec2 p, int id = 0);
+    void tap_node(const std::string& node_name);
+    // Down at from, a move every frame along the line for the given time, up at to.
+    void drag(vec2 from, vec2 to, float seconds, int id = 0);
+    void press_back();
+
+    // The topmost visible node of that name in the running scene, or null.
+    node* find(const std::string& name) const;
+    template <class T> T* find_as(const std::string& name) const { return dynamic_cast<T*>(find(name)); }
+    // Every node of that name, in drawing order.
+    std::vector<node*> find_all(const std::string& name) const;
+    // The centre of a node's world box; fails the test when there is no such node.
+    vec2 centre_of(const std::string& name) const;
+
+    bool logged(const std::string& line) const { return log.contains(line); }
+    std::vector<std::string> effects() const { return sound.effects(); }
+
+    folder_assets assets;
+    recording_sound sound;
+    memory_store store;
+    director dir;
+    log_capture log;
+
+    static constexpr float frame_time = 1.0f / 60.0f;
+};
+
+} // namespace engine::testing

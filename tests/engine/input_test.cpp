@@ -1,0 +1,225 @@
+// Touch and key delivery: priority, claiming and swallowing, menus of picture buttons, and the
+// dispatcher's on/off switch.
+#include "engine/director.h"
+#include "engine/sprite.h"
+#include "engine/testing/test_kit.h"
+#include "support.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+using engine::testing::test_game;
+
+namespace {
+
+struct recorder {
+    std::vector<std::string> calls;
+    touch_listener listener(const std::string& who, bool claims = true, bool swallow = false) {
+        touch_listener l;
+        l.swallow = swallow;
+        l.on_begin = [this, who, claims](const touch&) {
+            calls.push_back(who + ":begin");
+            return claims;
+        };
+        l.on_move = [this, who](const touch&) { calls.push_back(who + ":move"); };
+        l.on_end = [this, who](const touch&) { calls.push_back(who + ":end"); };
+        return l;
+    }
+};
+
+struct fixture : ::testing::Test {
+    engine_test::scratch_folder dir;
+    std::unique_ptr<test_game> game;
+    scene* s = nullptr;
+    recorder rec;
+    void SetUp() override {
+        dir.write_png("button.png", 100, 60);
+        dir.write_png("button_down.png", 100, 60);
+        game = std::make_unique<test_game>(dir.path());
+        auto sc = std::make_unique<scene>();
+        s = sc.get();
+        game->run(std::move(sc));
+    }
+    // A menu with one 100 x 60 button centred at (x, y).
+    std::pair<menu*, menu_item_image*> add_menu(node* parent, float x, float y, int z, const std::string& who) {
+        auto m = menu::create();
+        m->set_position(x, y);
+        auto* item = m->add_child(menu_item_image::create("button.png", "button_down.png",
+                                                          [this, who](menu_item_image*) { rec.calls.push_back(who + ":clicked"); }));
+        menu* raw = parent->add_child(std::move(m), z);
+        return {raw, item};
+    }
+};
+
+} // namespace
+
+using Input = fixture;
+
+TEST_F(Input, PriorityIsTheReverseOfDrawingOrder) {
+    auto* below = s->add_child(std::make_unique<node>(), 0);
+    auto* above = s->add_child(std::make_unique<node>(), 10);
+    below->add_touch_listener(rec.listener("below"));
+    above->add_touch_listener(rec.listener("above"));
+    s->add_touch_listener(rec.listener("scene"));
+    game->touch_down({10, 10});
+    game->touch_move({20, 20});
+    game->touch_up({20, 20});
+    EXPECT_EQ(rec.calls, (std::vector<std::string>{"above:begin", "below:begin", "scene:begin", "above:move",
+                                                   "below:move", "scene:move", "above:end", "below:end",
+                                                   "scene:end"}));
+}
+
+TEST_F(Input, OnlyClaimersGetMovesAndEndsAndSwallowersStopTheBegin) {
+    auto* a = s->add_child(std::make_unique<node>(), 2);
+    auto* b = s->add_child(std::make_unique<node>(), 1);
+    auto* c = s->add_child(std::make_unique<node>(), 0);
+    a->add_touch_listener(rec.listener("a", false));
+    b->add_touch_listener(rec.listener("b", true, true));
+    c->add_touch_listener(rec.listener("c"));
+    game->tap({5, 5});
+    EXPECT_EQ(rec.calls, (std::vector<std::string>{"a:begin", "b:begin", "b:end"}));
+}
+
+TEST_F(Input, TouchRemembersWhereItBeganAndWhereItWas) {
+    std::vector<touch> seen;
+    touch_listener l;
+    l.on_begin = [&](const touch& t) { return seen.push_back(t), true; };
+    l.on_move = [&](const touch& t) { seen.push_back(t); };
+    s->add_touch_listener(l);
+    game->touch_down({1, 2}, 7);
+    game->touch_move({3, 4}, 7);
+    game->touch_move({5, 6}, 7);
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[2].id, 7);
+    EXPECT_EQ(seen[2].start_location, (vec2{1, 2}));
+    EXPECT_EQ(seen[2].previous_location, (vec2{3, 4}));
+    EXPECT_EQ(seen[2].location, (vec2{5, 6}));
+}
+
+TEST_F(Input, MenuSwallowsATouchOnItsButtonAndClicksOnReleaseOverIt) {
+    s->add_touch_listener(rec.listener("screen"));
+    auto [m, item] = add_menu(s, 300, 300, 100, "button");
+    (void)m;
+    game->touch_down({300, 300});
+    EXPECT_TRUE(item->selected()) << "the pressed picture shows while the finger is down";
+    game->touch_up({340, 320});
+    EXPECT_EQ(rec.calls, (std::vector<std::string>{"button:clicked"}));
+
+    rec.calls.clear();
+    game->touch_down({300, 300});
+    game->touch_move({500, 500}); // off the button: cancelled
+    EXPECT_FALSE(item->selected());
+    game->touch_up({500, 500});
+    EXPECT_TRUE(rec.calls.empty());
+
+    game->tap({600, 600}); // beside the button: the screen gets it
+    EXPECT_EQ(rec.calls, (std::vector<std::string>{"screen:begin", "screen:end"}));
+}
+
+TEST_F(Input, DisabledHiddenOrZeroScaledMenusLetTheTouchThrough) {
+    s->add_touch_listener(rec.listener("screen"));
+    struct row {
+        const char* what;
+        std::function<void(menu*, menu_item_image*)> change;
+    };
+    const row rows[] = {
+        {"menu disabled", [](menu* m, menu_item_image*) { m->set_enabled(false); }},
+        {"menu hidden", [](menu* m, menu_item_image*) { m->set_visible(false); }},
+        {"item disabled", [](menu*, menu_item_image* i) { i->set_enabled(false); }},
+        {"item hidden", [](menu*, menu_item_image* i) { i->set_visible(false); }},
+        {"item at scale 0", [](menu*, menu_item_image* i) { i->set_scale(0); }},
+    };
+    float x = 100;
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        auto [m, item] = add_menu(s, x, 500, 100, "button");
+        r.change(m, item);
+        rec.calls.clear();
+        game->tap({x, 500});
+        EXPECT_EQ(rec.calls, (std::vector<std::string>{"screen:begin", "screen:end"}));
+        x += 120;
+    }
+
+    // A hidden parent hides the menu too.
+    auto* holder = s->add_child(std::make_unique<node>(), 200);
+    add_menu(holder, 700, 900, 0, "held");
+    holder->set_visible(false);
+    rec.calls.clear();
+    game->tap({700, 900});
+    EXPECT_EQ(rec.calls, (std::vector<std::string>{"screen:begin", "screen:end"}));
+}
+
+TEST_F(Input, PopupMenuOnTopKeepsTheTouchFromTheMenuBelow) {
+    add_menu(s, 384, 512, 1, "below");
+    auto* popup = s->add_child(std::make_unique<node>(), 5000);
+    add_menu(popup, 400, 520, 0, "popup");
+    game->tap({390, 515});
+    EXPECT_EQ(rec.calls, (std::vector<std::string>{"popup:clicked"}));
+}
+
+TEST_F(Input, SwitchedOffDropsEveryEventAndATouchLosesItsEnd) {
+    s->add_touch_listener(rec.listener("screen"));
+    std::vector<int> keys;
+    key_listener k;
+    k.on_released = [&](int code) { keys.push_back(code); };
+    s->add_key_listener(k);
+
+    game->touch_down({10, 10});
+    game->dir.dispatcher().set_enabled(false);
+    game->touch_move({20, 20});
+    game->touch_up({20, 20});
+    game->press_back();
+    game->tap({30, 30});
+    game->dir.dispatcher().set_enabled(true);
+    game->press_back();
+    EXPECT_EQ(rec.calls, (std::vector<std::string>{"screen:begin"}));
+    EXPECT_EQ(keys, (std::vector<int>{key_back}));
+}
+
+TEST_F(Input, SwitchingOffInsideAHandlerDropsTheRestOfTheQueue) {
+    touch_listener l;
+    l.on_begin = [&](const touch&) {
+        rec.calls.push_back("begin");
+        game->dir.dispatcher().set_enabled(false);
+        return true;
+    };
+    l.on_end = [&](const touch&) { rec.calls.push_back("end"); };
+    s->add_touch_listener(l);
+    game->dir.queue_touch(touch_phase::begin, 0, {1, 1});
+    game->dir.queue_touch(touch_phase::end, 0, {1, 1});
+    game->frames(1);
+    EXPECT_EQ(rec.calls, (std::vector<std::string>{"begin"}));
+}
+
+TEST_F(Input, KeysReachEveryListenerInPriorityOrder) {
+    std::vector<std::string> got;
+    auto* top = s->add_child(std::make_unique<node>(), 5);
+    auto add = [&](node* n, const std::string& who) {
+        key_listener k;
+        k.on_pressed = [&got, who](int c) { got.push_back(who + " down " + std::to_string(c)); };
+        k.on_released = [&got, who](int c) { got.push_back(who + " up " + std::to_string(c)); };
+        return n->add_key_listener(k);
+    };
+    add(s, "scene");
+    auto off = add(top, "top");
+    game->press_back();
+    EXPECT_EQ(got, (std::vector<std::string>{"top down 6", "scene down 6", "top up 6", "scene up 6"}));
+    got.clear();
+    off->enabled = false;
+    game->press_back();
+    EXPECT_EQ(got, (std::vector<std::string>{"scene down 6", "scene up 6"}));
+}
+
+TEST_F(Input, SeveralFingersAreSeparateTouches) {
+    std::vector<std::string> got;
+    touch_listener l;
+    l.on_begin = [&](const touch& t) { return got.push_back("b" + std::to_string(t.id)), true; };
+    l.on_end = [&](const touch& t) { got.push_back("e" + std::to_string(t.id)); };
+    s->add_touch_listener(l);
+    game->touch_down({1, 1}, 0);
+    game->touch_down({2, 2}, 1);
+    game->touch_up({2, 2}, 1);
+    game->touch_up({1, 1}, 0);
+    game->touch_up({1, 1}, 3); // never began: nothing
+    EXPECT_EQ(got, (std::vector<std::string>{"b0", "b1", "e1", "e0"}));
+}

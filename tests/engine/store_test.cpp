@@ -1,0 +1,156 @@
+// The key-value store: values, the file format, a broken file, a failed write and a kill in the
+// middle of a flush.
+#include "engine/log.h"
+#include "engine/posix/file_store.h"
+#include "engine/store.h"
+#include "support.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace engine;
+
+namespace {
+monitor* no_monitor = nullptr;
+
+std::string read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+} // namespace
+
+TEST(Store, ValuesSurviveARestartAndAbsentKeysReadAsZero) {
+    engine_test::scratch_folder dir;
+    const std::string path = dir.file("sub/settings.json");
+    {
+        file_store file(path);
+        key_value_store store(file, no_monitor);
+        EXPECT_EQ(store.get_int("temp"), 0);
+        EXPECT_FALSE(store.get_bool("cone[2]"));
+        store.set_int("temp", 1);
+        store.set_int("set_language", -3);
+        store.set_bool("cone[2]", true);
+        EXPECT_TRUE(store.flush());
+    }
+    struct stat st {};
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u) << "the settings are the player's alone";
+    file_store file(path);
+    key_value_store store(file, no_monitor);
+    EXPECT_EQ(store.get_int("temp"), 1);
+    EXPECT_EQ(store.get_int("set_language"), -3);
+    EXPECT_TRUE(store.get_bool("cone[2]"));
+    EXPECT_FALSE(store.get_bool("cone[3]"));
+}
+
+TEST(Store, ParserAcceptsOnlyAnObjectOfIntegersAndBooleans) {
+    struct row {
+        const char* text;
+        bool ok;
+    };
+    const row rows[] = {
+        {"{}", true},
+        {"{\"a\": 1, \"b\": true}", true},
+        {"{\"a\": -2147483648}", true},
+        {"{\"a\": 2147483648}", false},
+        {"{\"a\": 18446744073709551615}", false},
+        {"{\"a\": 1.5}", false},
+        {"{\"a\": \"1\"}", false},
+        {"[1, 2]", false},
+        {"{\"a\": 1", false},
+        {"", false},
+        {"\x89PNG", false},
+    };
+    for (const auto& r : rows) EXPECT_EQ(key_value_store::parse(r.text).has_value(), r.ok) << r.text;
+}
+
+TEST(Store, ABrokenFileIsKeptAsideAndThePreviousCopyUsed) {
+    engine_test::scratch_folder dir;
+    const std::string path = dir.file("settings.json");
+    log_capture log;
+    set_log_to_stderr(false);
+    {
+        file_store file(path);
+        key_value_store store(file, no_monitor);
+        store.set_int("temp", 1);
+        store.flush();
+        store.set_int("set_language", 4);
+        store.flush();
+    }
+    dir.write("settings.json", "{\"temp\": 1, \"set_lang");
+    {
+        file_store file(path);
+        key_value_store store(file, no_monitor);
+        EXPECT_EQ(store.get_int("temp"), 1) << "from the copy before the last save";
+        EXPECT_EQ(store.get_int("set_language"), 0);
+        EXPECT_EQ(log.errors().size(), 1u);
+    }
+    int aside = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+        aside += e.path().filename().string().rfind("settings.json.unreadable-", 0) == 0;
+    EXPECT_EQ(aside, 1) << "the broken file is not thrown away";
+
+    // Garbage and no previous copy: an empty store, no crash.
+    engine_test::scratch_folder other;
+    other.write("settings.json", std::string("\0\xff\xfe{{", 5));
+    file_store file(other.file("settings.json"));
+    key_value_store store(file, no_monitor);
+    EXPECT_TRUE(store.values().empty());
+    set_log_to_stderr(true);
+}
+
+TEST(Store, AFailedWriteIsLoggedAndTheValuesStay) {
+    engine_test::scratch_folder dir;
+    log_capture log;
+    set_log_to_stderr(false);
+    file_store file(dir.file("no/such/place/settings.json"));
+    ::chmod(dir.path().c_str(), 0500);
+    key_value_store store(file, no_monitor);
+    store.set_int("temp", 1);
+    const bool root = ::geteuid() == 0; // root writes anywhere; the read-only case needs a user
+    if (!root) {
+        EXPECT_FALSE(store.flush());
+        EXPECT_EQ(log.errors().size(), 1u);
+    }
+    EXPECT_EQ(store.get_int("temp"), 1);
+    ::chmod(dir.path().c_str(), 0700);
+    set_log_to_stderr(true);
+}
+
+TEST(Store, AKillInTheMiddleOfAFlushLeavesTheOldOrTheNewContent) {
+    engine_test::scratch_folder dir;
+    const std::string path = dir.file("settings.json");
+    int last_seen = -1;
+    for (int round = 0; round < 40; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            file_store file(path);
+            key_value_store store(file, no_monitor);
+            for (int i = store.get_int("n") + 1;; ++i) {
+                store.set_int("n", i);
+                for (int k = 0; k < 20; ++k) store.set_bool("cone[" + std::to_string(k) + "]", i % 2 == 0);
+                store.flush();
+            }
+        }
+        usleep(static_cast<useconds_t>(500 + (round * 797) % 6000));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+
+        const std::string text = read_file(path);
+        if (text.empty() && round == 0 && last_seen < 0) continue; // killed before its first save
+        auto values = key_value_store::parse(text);
+        ASSERT_TRUE(values.has_value()) << "round " << round << ": " << text;
+        const int n = std::get<int>(values->at("n"));
+        EXPECT_GE(n, last_seen) << "never an older content than one already seen";
+        last_seen = n;
+    }
+    EXPECT_GT(last_seen, 0);
+}
