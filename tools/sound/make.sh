@@ -189,8 +189,37 @@ write_levels() {
   } >"$here/levels.txt"
 }
 
+# ---- checks --------------------------------------------------------------------------------
+# The game loads exactly these names; each must be 44.1 kHz, clear of clipping, the tune at least
+# 30 s long and quieter (RMS) than every effect.
+GAME_SOUNDS="Perfect.mp3 chack.mp3 click.mp3 egg.mp3 flavoreadd.mp3 icecream.mp3
+  icecream_making.mp3 milk_add.mp3 ohwow.mp3 play_btn.mp3 pretty.mp3 suger_add.mp3 switch.mp3
+  tap_sound.mp3 texture_change.mp3 touch.mp3 well_done.mp3"
+
+check_sounds() {
+  local f problems=0 made
+  made=$(awk '!/^#/ && $1 != "file" {print $1}' "$here/levels.txt" | sort)
+  if [[ $made != "$(tr -s ' \n' '\n' <<<"$GAME_SOUNDS" | sed '/^$/d' | sort)" ]]; then
+    echo "sound: the tables make other files than the game loads" >&2; problems=1
+  fi
+  for f in $GAME_SOUNDS; do
+    [[ $(soxi -r "$out/$f") == "$RATE" ]] || { echo "sound: $f is not $RATE Hz" >&2; problems=1; }
+  done
+  awk '!/^#/ && $1 != "file" {
+         if ($4 > -1) { print "sound: " $1 " peaks at " $4 " dBFS" > "/dev/stderr"; bad = 1 }
+         if ($1 == "icecream.mp3") { music = $6; if ($2 < 30) { print "sound: the tune lasts " $2 " s" > "/dev/stderr"; bad = 1 } }
+         else if (quietest == "" || $6 < quietest) quietest = $6
+       }
+       END {
+         if (music >= quietest) { print "sound: the tune (" music " dB RMS) is not under the effects (" quietest ")" > "/dev/stderr"; bad = 1 }
+         exit bad
+       }' "$here/levels.txt" || problems=1
+  return "$problems"
+}
+
 make_effects
 make_voices
 make_tune
 write_levels
+check_sounds
 echo "sounds written to $out, levels to $here/levels.txt"
