@@ -19,7 +19,7 @@ LAME=(lame --silent -m m -b 96)       # mono, 96 kbit/s constant: small and clea
 VOICE=en-us+f4                        # bright female variant of espeak-ng's American English
 VOICE_PITCH=80                        # 0..99, default 50: brighter, friendlier
 VOICE_SPEED=135                       # words a minute, default 175: a little slower for children
-LOOP_EDGE=0.015                       # seconds of fade at both ends of a looping sound (see README)
+LOOP_EDGE=0.005                       # seconds of fade at both ends of a looping sound (see README)
 LOOP_XFADE=0.25                       # seconds of an effect loop's tail cross-faded into its start
 MUSIC_PEAK=-16                        # the tune stays well below the effects
 MUSIC_REVERB=(reverb 30 60 60 100 10 -4)
@@ -175,6 +175,7 @@ write_levels() {
   {
     echo "# Loudness of every sound, measured on the decoded MP3 with: sox FILE -n stat"
     echo "# Written by tools/sound/make.sh. Peak and RMS are of the whole file (dB re full scale)."
+    echo "# Lengths include about 50 ms of MP3 encoder delay and padding, which gapless decoders drop."
     printf '%-22s %9s %10s %9s %10s %9s %8s\n' file seconds peak peak_dB rms rms_dB bytes
     for f in $(sed -n 's/^= *\([^ ]*\).*/\1/p' "$here/effects.txt"; awk '!/^#/ && NF {print $1}' "$here/voices.txt"; echo icecream.mp3); do
       stat=$(sox "$out/$f" -n stat 2>&1)
