@@ -37,8 +37,7 @@ encode() {
 effect_name="" effect_peak="" effect_loop="" effect_layers=()
 
 build_effect() {
-  local i=0 layer off gain fx extra=0 mix=() file=$effect_name
-  [[ -n $effect_loop ]] && extra=$LOOP_XFADE
+  local i=0 layer off gain fx mix=() file=$effect_name
   for layer in "${effect_layers[@]}"; do
     read -r off gain fx <<<"$layer"
     # fx is a list of sox arguments from the table, split on purpose
@@ -53,6 +52,10 @@ build_effect() {
     "${SOX[@]}" -m "${mix[@]}" "${FLOAT[@]}" "$work/mix.wav"
   fi
   if [[ -n $effect_loop ]]; then
+    if ! awk -v have="$(soxi -D "$work/mix.wav")" -v need="$effect_loop" -v x="$LOOP_XFADE" \
+         'BEGIN { exit !(have >= need + x - 1e-6) }'; then
+      echo "effects.txt: the layers of $file must last $effect_loop + $LOOP_XFADE s" >&2; exit 1
+    fi
     # The layers ran LOOP_XFADE past the loop; lay that tail over the start, fading it out while
     # the start fades in (complementary raised-cosine curves, so periodic partials stay level).
     "${SOX[@]}" "$work/mix.wav" "$work/head.wav" trim 0 "$effect_loop" fade h "$LOOP_XFADE"
@@ -101,7 +104,7 @@ make_voices() {
 }
 
 # ---- background tune -----------------------------------------------------------------------
-declare -A voice_gain voice_wave voice_fx voice_notes drum_fx voice_units
+declare -A voice_gain voice_wave voice_fx voice_notes drum_fx
 voice_order=()
 unit="" # samples in one eighth note
 
@@ -139,7 +142,7 @@ make_tune() {
              ((unit * 2 * rest == RATE * 60)) || { echo "tune.txt: tempo $rest splits samples" >&2; exit 1; } ;;
       voice) read -r name gain wave fx <<<"$rest"
              voice_gain[$name]=$gain voice_wave[$name]=$wave voice_fx[$name]=$fx
-             voice_notes[$name]="" voice_units[$name]=0 voice_order+=("$name") ;;
+             voice_notes[$name]="" voice_order+=("$name") ;;
       drum)  read -r name fx <<<"$rest"; drum_fx[$name]=$fx ;;
       *:)    v=${key%:}
              [[ -n ${voice_wave[$v]:-} ]] || { echo "tune.txt: no voice '$v'" >&2; exit 1; }
