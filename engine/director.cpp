@@ -129,9 +129,22 @@ void director::apply_pending_scene() {
     if (monitor_) monitor_->on_scene(*running_);
 }
 
+void director::create_view(const std::string& name) {
+    view_name_ = name;
+    if (view_backend_) view_backend_->open(name);
+}
+
+void director::set_design_resolution(size2 design) {
+    if (view_backend_) view_backend_->set_design_resolution(design);
+}
+
 void director::resume() {
     if (paused_) just_resumed_ = true;
     paused_ = false;
+}
+
+void director::schedule_once(std::function<void()> fn, float delay) {
+    if (fn) game_timers_.push_back({std::move(fn), delay, 0, frame_});
 }
 
 void director::queue_touch(touch_phase phase, int id, vec2 location) {
@@ -174,6 +187,19 @@ void director::step(float dt) {
         running_->collect_in_drawing_order(order_);
         for (node* n : order_) n->step_actions(dt, frame_);
         for (node* n : order_) n->run_timers(dt, frame_);
+    }
+    if (!game_timers_.empty()) {
+        std::vector<std::function<void()>> due;
+        for (auto& t : game_timers_) {
+            if (t.born_frame >= frame_) continue;
+            t.elapsed += dt;
+            if (t.elapsed + 1e-6 >= t.delay) {
+                due.push_back(std::move(t.fn));
+                t.fn = nullptr;
+            }
+        }
+        std::erase_if(game_timers_, [](const game_timer& t) { return !t.fn; });
+        for (auto& fn : due) fn();
     }
     if (renderer_) draw(*renderer_);
 }

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -72,6 +73,10 @@ public:
     void set_animation_interval(double seconds) { interval_ = seconds; }
     double animation_interval() const { return interval_; }
 
+    // A timer of the game itself, bound to no node: it runs whichever scene is running then.
+    // Runs in the timers phase of the frame, after the nodes' timers.
+    void schedule_once(std::function<void()> fn, float delay);
+
     // Input from the backend, in design points; delivered at the next frame.
     void queue_touch(touch_phase phase, int id, vec2 location);
     void queue_key(int code, bool pressed);
@@ -82,6 +87,15 @@ public:
     sound_engine& sound() { return sound_; }
     key_value_store& store() { return store_; }
     asset_source& assets() { return assets_; }
+
+    // The view: a backend that can show one sets itself here; the launch opens it.
+    void set_view_backend(view_backend* v) { view_backend_ = v; }
+    bool has_view() const { return !view_name_.empty(); }
+    void create_view(const std::string& name);
+    const std::string& view_name() const { return view_name_; }
+    void set_design_resolution(size2 design);
+    void set_display_stats(bool on) { display_stats_ = on; }
+    bool display_stats() const { return display_stats_; }
 
     void set_renderer(renderer* r) { renderer_ = r; }
     // Draws the running scene through a renderer (also used for screenshots).
@@ -110,6 +124,9 @@ private:
     std::unique_ptr<scene> pending_;
     std::deque<queued_event> input_;
     renderer* renderer_ = nullptr;
+    view_backend* view_backend_ = nullptr;
+    std::string view_name_;
+    bool display_stats_ = false;
     director* previous_instance_ = nullptr;
     double time_ = 0;
     double interval_ = 1.0 / 60;
@@ -117,6 +134,13 @@ private:
     bool paused_ = false;
     bool just_resumed_ = false;
     std::vector<node*> order_; // reused every frame
+    struct game_timer {
+        std::function<void()> fn;
+        double delay = 0;
+        double elapsed = 0;
+        std::uint64_t born_frame = 0;
+    };
+    std::vector<game_timer> game_timers_;
 };
 
 // The frame now being stepped, for what starts during it to wait for the next one.

@@ -129,6 +129,12 @@ bool node::has_timer(const timer_key& key) const {
     return false;
 }
 
+float node::time_until_key(const timer_key& key) const {
+    for (const auto& t : timers_)
+        if (!t->dead && t->key == key) return static_cast<float>(std::max(0.0, t->delay - t->elapsed));
+    return -1;
+}
+
 int node::pending_timers() const {
     int n = 0;
     for (const auto& t : timers_) n += !t->dead;

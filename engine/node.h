@@ -136,6 +136,8 @@ public:
         return has_timer(key_of(fn));
     }
     int pending_timers() const;
+    // Seconds until a pending member function is due, or a negative number when none is.
+    template <class T> float time_until(void (T::*fn)(float)) const { return time_until_key(key_of(fn)); }
 
     // --- input ------------------------------------------------------------------------------
     std::shared_ptr<touch_listener> add_touch_listener(touch_listener l);
@@ -167,6 +169,7 @@ private:
     void add_timer(const timer_key& key, std::function<void(float)> fn, float delay, bool repeat);
     void remove_timer(const timer_key& key);
     bool has_timer(const timer_key& key) const;
+    float time_until_key(const timer_key& key) const;
 
     struct timer {
         timer_key key;

@@ -65,6 +65,15 @@ public:
     virtual void set_effects_volume(float v) = 0;
 };
 
+// The window or screen the game shows itself in. The launch opens it by name if there is none.
+class view_backend {
+public:
+    virtual ~view_backend() = default;
+    virtual void open(const std::string& name) = 0;
+    // The design frame stretched over the whole view (both axes, the aspect ratio not kept).
+    virtual void set_design_resolution(size2 /*design*/) {}
+};
+
 // Where the key-value store lives between runs.
 class store_file {
 public:

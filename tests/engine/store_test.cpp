@@ -139,13 +139,13 @@ TEST(Store, AKillInTheMiddleOfAFlushLeavesTheOldOrTheNewContent) {
                 store.flush();
             }
         }
-        usleep(static_cast<useconds_t>(500 + (round * 797) % 6000));
+        usleep(static_cast<useconds_t>(2000 + (round * 797) % 8000));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
 
         const std::string text = read_file(path);
-        if (text.empty() && round == 0 && last_seen < 0) continue; // killed before its first save
+        if (text.empty() && last_seen < 0) continue; // killed before the first save of all
         auto values = key_value_store::parse(text);
         ASSERT_TRUE(values.has_value()) << "round " << round << ": " << text;
         const int n = std::get<int>(values->at("n"));

@@ -1,0 +1,81 @@
+#include "app/game_state.h"
+
+#include "engine/store.h"
+
+#include <string>
+
+#ifndef SCOOP_HOST_CLASS
+#define SCOOP_HOST_CLASS "org/marbleswirl/scoopkitchen/AppActivity"
+#endif
+
+namespace scoop {
+namespace state {
+
+const char* const AppActivityClassName = SCOOP_HOST_CLASS;
+
+nlohmann::json as_json() {
+    auto ref = [](const void* p) -> nlohmann::json { return p ? nlohmann::json("set") : nlohmann::json(); };
+    return {
+        {"level_choose", level_choose},
+        {"LanguageID", LanguageID},
+        {"is_music_on", is_music_on},
+        {"scale_view", scale_view},
+        {"FullScreen_ad", FullScreen_ad},
+        {"cone_count", cone_count},
+        {"cream_count", cream_count},
+        {"caibain_count", caibain_count},
+        {"sprinkle_count", sprinkle_count},
+        {"fruite_count", fruite_count},
+        {"bg_count", bg_count},
+        {"Setting_Playarea", ref(Setting_Playarea)},
+        {"Setting_Playarea_making", ref(Setting_Playarea_making)},
+        {"Setting_Playarea_machine", ref(Setting_Playarea_machine)},
+        {"Setting_Playarea_decoration", ref(Setting_Playarea_decoration)},
+        {"set_language", ref(set_language)},
+        {"temp_lang", ref(temp_lang)},
+        {"chack_lock", ref(chack_lock)},
+        {"temp", ref(temp)},
+        {"AppActivityClassName", AppActivityClassName},
+    };
+}
+
+void reset() {
+    level_choose = 1;
+    LanguageID = 0;
+    is_music_on = true;
+    scale_view = 1.0f;
+    FullScreen_ad = 0;
+    cone_count = cream_count = caibain_count = sprinkle_count = fruite_count = bg_count = 0;
+    Setting_Playarea = Setting_Playarea_making = Setting_Playarea_machine = Setting_Playarea_decoration =
+        nullptr;
+    set_language = temp_lang = chack_lock = temp = nullptr;
+}
+
+} // namespace state
+
+namespace {
+void seed_flag(engine::key_value_store& store, const char* family, int index) {
+    store.set_bool(std::string(family) + "[" + std::to_string(index) + "]", true);
+    store.flush();
+}
+} // namespace
+
+void seed_stored_settings(engine::key_value_store& store) {
+    state::set_language = &store;
+    if (store.get_int("temp2") != 1) {
+        store.set_int("temp2", 1);
+        store.flush();
+        state::temp_lang = &store;
+    }
+    state::chack_lock = &store;
+    if (store.get_int("temp") == 1) return;
+    store.set_int("temp", 1);
+    store.flush();
+    state::temp = &store;
+    for (int i = 2; i <= 12; i += 2)
+        for (const char* family : {"cone", "cream", "fruite", "bg"}) seed_flag(store, family, i);
+    for (int i = 2; i <= 16; i += 2) seed_flag(store, "caibain", i);
+    for (int i = 2; i <= 30; i += 2) seed_flag(store, "sprinkle", i);
+}
+
+} // namespace scoop

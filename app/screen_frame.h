@@ -1,0 +1,103 @@
+// What every screen of the game repeats, written once: how a screen is made and wrapped in a
+// scene, the window size and design-frame scale, the touch point with the banner adjustment, the
+// input lock, the back key, and the banner polling. A screen derives from screen<itself> and adds
+// only its own members, layout, hit tests and timed steps.
+#pragma once
+
+#include "engine/director.h"
+#include "engine/geometry.h"
+#include "engine/node.h"
+
+#include <memory>
+#include <string>
+
+namespace scoop {
+
+class screen_frame : public engine::layer {
+public:
+    // The frame members.
+    engine::vec2 touch_point;
+    engine::size2 win_size;
+    float scale_x = 1;
+    float scale_y = 1;
+
+    // Ends the input lock: switches event delivery back on.
+    void set_touch_enable(float);
+
+    // The banner polling, started only by the language chooser.
+    void delay_5_second(float);
+    void getscale_method(float);
+    void view_scale(float);
+
+    // Switches the back-key handler on or off for this layer.
+    void set_keypad_enabled(bool on);
+    bool keypad_enabled() const;
+
+    ~screen_frame() override;
+
+protected:
+    // class_name: the screen's class, carried as the layer's name; banner_k: how far a touch
+    // that begins is lowered while the host shows a banner (0 for none).
+    screen_frame(const char* class_name, float banner_k);
+
+    // The frame part of the build step: the layer's anchor at the middle of its top edge, the
+    // window size and the scale factors. Returns false if the layer cannot be initialised.
+    bool init_frame();
+    void read_window_size();
+    // The one-by-one touch listener of the screen: begin, move and end call the touch
+    // operations below; the begin always claims the touch; touches are not swallowed.
+    void register_touch_listener();
+
+    virtual void on_touch_began() {}
+    virtual void on_touch_moved() {}
+    virtual void on_touch_ended() {}
+    // Called on release of the back key after "You pressed back button" is written.
+    virtual void on_back_key() {}
+
+    // Switches input off for the whole game and back on after delay seconds.
+    void lock_input(float delay);
+
+    // Design-frame helpers.
+    engine::vec2 design(float x, float y) const { return {scale_x * x, scale_y * y}; }
+    void give_design_scale(engine::node& n, float factor = 1) const {
+        n.set_scale(scale_x * factor, scale_y * factor);
+    }
+    float uniform_scale() const { return (scale_x + scale_y) / 2; }
+
+    // Adds a node to the screen under a member's name.
+    template <class N> N* add_named(std::unique_ptr<N> n, const std::string& name, int z = 0) {
+        n->set_name(name);
+        return add_child(std::move(n), z);
+    }
+
+    // An effect with the defaults: once, pitch 1, pan 0, gain 1.
+    static void play_effect(const char* file);
+    static engine::director& director() { return *engine::director::instance(); }
+
+private:
+    float banner_k_;
+    std::shared_ptr<engine::key_listener> keys_;
+    engine::vec2 touch_location_; // the touch's own location, for the end-of-touch line
+};
+
+// The factory and the scene wrapper of a screen class T.
+template <class T> class screen : public screen_frame {
+public:
+    // Makes the screen and runs its build step; null when the build step fails.
+    static std::unique_ptr<T> create() {
+        auto s = std::make_unique<T>();
+        if (!s->init()) return nullptr;
+        return s;
+    }
+    // A new scene holding a new screen as its only child.
+    static std::unique_ptr<engine::scene> scene() {
+        auto sc = std::make_unique<engine::scene>();
+        if (auto s = create()) sc->add_child(std::move(s));
+        return sc;
+    }
+
+protected:
+    using screen_frame::screen_frame;
+};
+
+} // namespace scoop

@@ -1,0 +1,29 @@
+#include "app/stages.h"
+
+#include "engine/director.h"
+#include "engine/log.h"
+#include "screens/front/HelloWorld.h"
+#include "screens/front/level_screen.h"
+
+namespace scoop {
+
+namespace {
+void replace_with(std::unique_ptr<engine::scene> s) { engine::director::instance()->replace_scene(std::move(s)); }
+
+// A stage that is not in the game yet: the road stops here, and says so.
+void not_built(const char* stage) { engine::log("the %s is not in this build of the game yet", stage); }
+} // namespace
+
+void open_main_menu() { replace_with(HelloWorld::scene()); }
+void open_flavour_choice() { replace_with(level_screen::scene()); }
+void open_market() { not_built("market"); }
+void open_mixing() { not_built("mixing table"); }
+void open_machine_choice() { not_built("machine choice"); }
+void open_machine() { not_built("machine"); }
+void open_decoration_choice() { not_built("decoration choice"); }
+void open_decoration() { not_built("decoration"); }
+
+void add_home_settings_panel(engine::node&) {}
+void open_language_chooser(engine::node&) {}
+
+} // namespace scoop

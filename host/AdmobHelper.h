@@ -1,0 +1,21 @@
+// The game's calls to its host: ads, sharing, rating, more games, the exit dialog and the banner
+// scale. Each operation looks its host method up afresh, calls it when found and writes its log
+// line either way.
+#pragma once
+
+namespace scoop {
+
+class AdmobHelper {
+public:
+    // Asks the host for the banner scale and keeps it in scale_view.
+    static void getScale_View();
+    static void showVideo();
+    static void showAdFullScreen();
+    static void AppLovin_FullAd();
+    static void exitDialog();
+    static void shareApp();
+    static void moreGames();
+    static void rateUs();
+};
+
+} // namespace scoop

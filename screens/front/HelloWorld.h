@@ -1,0 +1,41 @@
+// The main menu: the title in the player's language over an animated background, the play
+// button to the flavour choice, the language button and the video button.
+#pragma once
+
+#include "app/screen_frame.h"
+
+namespace scoop {
+
+class HelloWorld : public screen<HelloWorld> {
+public:
+    HelloWorld() : screen("HelloWorld", 40) {}
+    bool init();
+
+    // Picks the title picture from the stored language.
+    void lockopen(float);
+    // Switches the back key on, a second after the menu appears.
+    void set_keypad_enable(float);
+
+    engine::node* main_bg = nullptr;
+    engine::node* title_picture = nullptr;
+    engine::node* play_button = nullptr;
+    engine::node* language_button = nullptr;
+    engine::node* video_button = nullptr;
+    engine::node* part_picture = nullptr;
+    engine::node* part_picture_1 = nullptr;
+    engine::node* part_picture_2 = nullptr;
+    engine::node* bg_particle = nullptr;
+
+    // The title picture's number for a device language: ar 1, zh 2, en 3, fr 4, de 5, ja 8,
+    // ko 9, ru 10, es 11, anything else 3.
+    static int title_for_device_language(const std::string& code);
+
+protected:
+    void on_touch_began() override;
+    void on_back_key() override;
+
+private:
+    void add_title_picture(int number);
+};
+
+} // namespace scoop

@@ -1,0 +1,29 @@
+#include "screens/front/Loading_Screen.h"
+
+#include "engine/sprite.h"
+#include "host/AdmobHelper.h"
+#include "app/stages.h"
+
+namespace scoop {
+
+bool Loading_Screen::init() {
+    // Input may have been left off by a lock of the game before a restart of the scenes.
+    director().dispatcher().set_enabled(true);
+    set_keypad_enabled(true);
+    if (!init_frame()) return false;
+
+    splash_picture = add_named(engine::sprite::create("Splash-Screen.png"), "splash_picture");
+    splash_picture->set_position(design(384, 512));
+    give_design_scale(*splash_picture);
+
+    schedule_once(&Loading_Screen::Replace_scene, 5.0f);
+    register_touch_listener();
+    set_keypad_enabled(true);
+    return true;
+}
+
+void Loading_Screen::Replace_scene(float) { open_main_menu(); }
+
+void Loading_Screen::on_back_key() { AdmobHelper::exitDialog(); }
+
+} // namespace scoop

@@ -1,0 +1,23 @@
+// The splash: one full-screen picture for five seconds, then the main menu. Touches change
+// nothing; the back key asks the host for its exit dialog.
+#pragma once
+
+#include "app/screen_frame.h"
+
+namespace scoop {
+
+class Loading_Screen : public screen<Loading_Screen> {
+public:
+    Loading_Screen() : screen("Loading_Screen", 0) {}
+    bool init();
+
+    // Replaces the running scene with a new main menu.
+    void Replace_scene(float);
+
+    engine::node* splash_picture = nullptr;
+
+protected:
+    void on_back_key() override;
+};
+
+} // namespace scoop

@@ -1,0 +1,169 @@
+#include "screens/front/level_screen.h"
+
+#include "app/game_state.h"
+#include "app/stages.h"
+#include "engine/action.h"
+#include "engine/log.h"
+#include "engine/particles.h"
+#include "engine/sprite.h"
+#include "host/AdmobHelper.h"
+
+namespace scoop {
+
+namespace {
+
+// The flavours in strip order. The strip order differs from the flavour numbers: greentea is 3,
+// cookie is 4.
+struct flavour_page {
+    engine::node* level_screen::*picture;
+    const char* member;
+    const char* file;
+    float strip_x;
+    int opacity;
+    int level;
+    const char* log_line;
+    float delay;
+    void (level_screen::*replace)(float);
+};
+
+const flavour_page pages[] = {
+    {&level_screen::vanilla_picture, "vanilla_picture", "iceream_level_venilla.png", 384, 255, 1,
+     "level_vanilla=%d", 1.0f, &level_screen::vanilla_icecream_level_replace},
+    {&level_screen::chocolate_picture, "chocolate_picture", "iceream_level_choclate.png", 1152, 200, 2,
+     "level_chocolate=%d", 2.0f, &level_screen::chocolate_icecream_level_replace},
+    {&level_screen::cookie_picture, "cookie_picture", "iceream_level_coockie.png", 1920, 255, 4,
+     "level_cookie=%d", 1.0f, &level_screen::cookie_icecream_level_replace},
+    {&level_screen::greentea_picture, "greentea_picture", "iceream_level_greentea.png", 2688, 255, 3,
+     "level_greentea=%d", 1.0f, &level_screen::greentea_icecream_level_replace},
+    {&level_screen::strawberry_picture, "strawberry_picture", "iceream_level_strwberry.png", 3456, 255, 5,
+     "level_strawberry=%d", 1.0f, &level_screen::strawberry_icecream_level_replace},
+};
+
+// The order in which a touch tests the flavour pictures.
+constexpr int hit_test_order[] = {0, 1, 3, 2, 4}; // vanilla, chocolate, greentea, cookie, strawberry
+
+} // namespace
+
+bool level_screen::init() {
+    set_keypad_enabled(true);
+    if (!init_frame()) return false;
+    engine::log("1_level");
+
+    AdmobHelper::showAdFullScreen();
+
+    flavour_strip = add_named(std::make_unique<engine::colour_layer>(engine::rgba{0, 0, 0, 0},
+                                                                     engine::size2{3072, 1024}),
+                              "flavour_strip", 50);
+    flavour_strip->set_position(0, 0);
+
+    level_bg = add_named(engine::sprite::create("level_bg.png"), "level_bg");
+    level_bg->set_position(design(384, 512));
+    give_design_scale(*level_bg);
+
+    if (auto p = engine::particle_system::create("Orvelle_bg.plist")) {
+        bg_particle = add_named(std::move(p), "bg_particle");
+        bg_particle->set_position(design(384, 512));
+        give_design_scale(*bg_particle);
+    }
+
+    for (const auto& page_row : pages) {
+        auto picture = engine::sprite::create(page_row.file);
+        picture->set_name(page_row.member);
+        picture->set_position(page_row.strip_x, 512 * scale_y);
+        give_design_scale(*picture);
+        picture->set_opacity(page_row.opacity);
+        this->*page_row.picture = flavour_strip->add_child(std::move(picture));
+    }
+
+    video_button = add_named(engine::sprite::create("video_ads_button.png"), "video_button");
+    video_button->set_position(design(700.430603f, 958.25061f));
+    give_design_scale(*video_button);
+
+    home_button = add_named(engine::sprite::create("Home-Button.png"), "home_button");
+    home_button->set_position(design(70, 958.25061f));
+    give_design_scale(*home_button);
+
+    auto paging_button = [this](const char* file, const char* item_name, const char* menu_name, int tag,
+                                void (level_screen::*callback)(engine::menu_item_image*), engine::vec2 at,
+                                engine::menu_item_image*& item, engine::menu*& m) {
+        auto button = engine::menu_item_image::create(file, file, [this, callback](engine::menu_item_image* b) {
+            (this->*callback)(b);
+        });
+        button->set_name(item_name);
+        button->set_tag(tag);
+        button->set_scale(uniform_scale());
+        auto holder = engine::menu::create();
+        holder->set_position(at);
+        item = holder->add_child(std::move(button));
+        m = add_named(std::move(holder), menu_name, 100);
+    };
+    paging_button("next.png", "next_item", "next_menu", 1, &level_screen::next_clicked, design(700, 220),
+                  next_item, next_menu);
+    engine::log("7_level");
+    paging_button("back.png", "back_item", "back_menu", 2, &level_screen::previous_clicked, design(-70, 220),
+                  back_item, back_menu);
+
+    register_touch_listener();
+    set_keypad_enabled(true);
+    return true;
+}
+
+void level_screen::next_clicked(engine::menu_item_image*) {
+    play_effect("click.mp3");
+    page += 1;
+    flavour_strip->run_action(engine::ease_back_in_out(engine::move_by(0.5f, {-768, 0})));
+    if (page == 4) next_menu->set_position(1200, 220);
+    back_menu->set_position(design(70, 220));
+}
+
+void level_screen::previous_clicked(engine::menu_item_image*) {
+    play_effect("click.mp3");
+    page -= 1;
+    flavour_strip->run_action(engine::ease_back_in_out(engine::move_by(0.5f, {768, 0})));
+    if (page == 0) back_menu->set_position(-200, 220);
+    next_menu->set_position(design(700, 220));
+}
+
+void level_screen::on_touch_began() {
+    if (video_button->bounding_box().contains(touch_point)) {
+        play_effect("click.mp3");
+        AdmobHelper::showVideo();
+        lock_input(0.8f);
+    }
+    if (home_button->bounding_box().contains(touch_point)) {
+        play_effect("click.mp3");
+        open_main_menu();
+    }
+    const engine::vec2 finger = touch_point;
+    touch_point = flavour_strip->convert_to_node_space(touch_point);
+    for (int index : hit_test_order) {
+        const flavour_page& p = pages[index];
+        if (!(this->*p.picture)->bounding_box().contains(touch_point)) continue;
+        state::level_choose = p.level;
+        play_effect("click.mp3");
+        engine::log(p.log_line, state::level_choose);
+        burst_point_ = finger;
+        schedule_once(&level_screen::particle, 0.1f);
+        schedule_once(p.replace, p.delay);
+    }
+}
+
+void level_screen::particle(float) {
+    auto p = engine::particle_system::create("Complete_Star_Blue_Particle.plist");
+    if (!p) return;
+    burst = add_named(std::move(p), "burst", 5000);
+    // Under the finger on every page: the point where the flavour was tapped, in this screen's
+    // space (the strip's own coordinates would put it pages away once the strip has moved).
+    burst->set_position(scale_x * burst_point_.x, scale_y * burst_point_.y);
+    give_design_scale(*burst);
+}
+
+void level_screen::vanilla_icecream_level_replace(float) { open_market(); }
+void level_screen::chocolate_icecream_level_replace(float) { open_market(); }
+void level_screen::cookie_icecream_level_replace(float) { open_market(); }
+void level_screen::greentea_icecream_level_replace(float) { open_market(); }
+void level_screen::strawberry_icecream_level_replace(float) { open_market(); }
+
+void level_screen::on_back_key() { open_main_menu(); }
+
+} // namespace scoop

@@ -1,0 +1,57 @@
+// The flavour choice: five flavour pictures side by side on a strip that the player pages
+// through; tapping the picture on show chooses the flavour, bursts stars under the finger and
+// leads to the market a moment later.
+#pragma once
+
+#include "app/screen_frame.h"
+
+namespace engine {
+class menu;
+class menu_item_image;
+} // namespace engine
+
+namespace scoop {
+
+class level_screen : public screen<level_screen> {
+public:
+    level_screen() : screen("level_screen", 40) {}
+    bool init();
+
+    void next_clicked(engine::menu_item_image*);
+    void previous_clicked(engine::menu_item_image*);
+    // The star burst of a flavour tap.
+    void particle(float);
+    void vanilla_icecream_level_replace(float);
+    void chocolate_icecream_level_replace(float);
+    void cookie_icecream_level_replace(float);
+    void greentea_icecream_level_replace(float);
+    void strawberry_icecream_level_replace(float);
+
+    engine::node* level_bg = nullptr;
+    engine::node* chocolate_picture = nullptr;
+    engine::node* cookie_picture = nullptr;
+    engine::node* greentea_picture = nullptr;
+    engine::node* strawberry_picture = nullptr;
+    engine::node* vanilla_picture = nullptr;
+    engine::node* bg_particle = nullptr;
+    engine::node* burst = nullptr;
+    engine::node* home_button = nullptr;
+    engine::node* video_button = nullptr;
+    engine::node* flavour_strip = nullptr;
+    engine::menu_item_image* next_item = nullptr;
+    engine::menu* next_menu = nullptr;
+    engine::menu_item_image* back_item = nullptr;
+    engine::menu* back_menu = nullptr;
+    // The flavour on show, 0-4 in strip order.
+    int page = 0;
+
+protected:
+    void on_touch_began() override;
+    void on_back_key() override;
+
+private:
+    // Where the finger was, in the screen's own space, when it chose a flavour.
+    engine::vec2 burst_point_;
+};
+
+} // namespace scoop
