@@ -1,0 +1,212 @@
+// The splash, the main menu and the flavour choice, played as a child would.
+#include "app/application.h"
+#include "engine/particles.h"
+#include "engine/platform_facts.h"
+#include "engine/sprite.h"
+#include "game_fixture.h"
+#include "screens/front/HelloWorld.h"
+#include "screens/front/Loading_Screen.h"
+#include "screens/front/level_screen.h"
+
+#include <gtest/gtest.h>
+
+using namespace scoop;
+
+namespace {
+
+class Front : public scoop_test::game_test {
+protected:
+    ~Front() override { engine::set_device_language("en"); }
+    std::string title() {
+        auto* t = game.find_as<engine::sprite>("title_picture");
+        return t ? t->picture_name() : "";
+    }
+};
+
+} // namespace
+
+TEST_F(Front, TheSplashLastsFiveSecondsWhateverTheChildDoes) {
+    show(Loading_Screen::scene());
+    game.advance(1);
+    game.tap({384, 512});
+    game.press_back();
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"extiDialog"}));
+    EXPECT_TRUE(game.logged("You pressed back button"));
+    game.advance(3.9f);
+    EXPECT_EQ(running_class(), "Loading_Screen");
+    game.advance(0.1f);
+    EXPECT_EQ(running_class(), "HelloWorld");
+}
+
+TEST_F(Front, TheTitleFollowsTheStoredLanguageElseTheDevice) {
+    struct row {
+        int stored; // -100: absent
+        const char* device;
+        const char* title;
+    };
+    const row rows[] = {
+        {-100, "fr", "Language_title_4.png"}, {6, "de", "Language_title_6.png"},
+        {12, "it", "Language_title_3.png"},   {0, "it", "Language_title_3.png"},
+        {-1, "ja", "Language_title_8.png"},   {1, "ru", "Language_title_1.png"},
+        {11, "zh", "Language_title_11.png"},  {-100, "ar", "Language_title_1.png"},
+        {-100, "es", "Language_title_11.png"}, {-100, "ko", "Language_title_9.png"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::to_string(r.stored) + " " + r.device);
+        game.store.content_.reset();
+        if (r.stored == -100) game.dir.store().set_int("set_language", 0);
+        else game.dir.store().set_int("set_language", r.stored);
+        engine::set_device_language(r.device);
+        game.log.clear();
+        show(HelloWorld::scene());
+        EXPECT_EQ(title(), r.title);
+        EXPECT_EQ(game.logged("lockopen"), r.stored >= 1 && r.stored <= 11);
+    }
+}
+
+TEST_F(Front, TheMenusBackKeyIsDeadForItsFirstSecond) {
+    show(HelloWorld::scene());
+    game.advance(0.9f);
+    game.press_back();
+    EXPECT_EQ(host.count("extiDialog"), 0);
+    game.advance(0.2f);
+    game.press_back();
+    EXPECT_EQ(host.count("extiDialog"), 1);
+    EXPECT_EQ(running_class(), "HelloWorld");
+}
+
+TEST_F(Front, AVideoTapLocksInputSoAPlayTapIsLost) {
+    show(HelloWorld::scene());
+    tap("video_button");
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"displayVideoAds"}));
+    EXPECT_TRUE(game.logged("showVideo"));
+    game.advance(0.5f);
+    tap("play_button");
+    game.frames(2);
+    EXPECT_EQ(running_class(), "HelloWorld");
+    game.advance(0.3f);
+    tap("play_button");
+    game.frames(1);
+    EXPECT_EQ(running_class(), "level_screen");
+    EXPECT_EQ(game.effects(), (std::vector<std::string>{"click.mp3", "play_btn.mp3"}));
+}
+
+TEST_F(Front, AVideoTapWorksTheSameWithAHostWithoutVideos) {
+    host.missing.insert("displayVideoAds");
+    show(HelloWorld::scene());
+    tap("video_button");
+    EXPECT_TRUE(game.logged("showVideo"));
+    EXPECT_FALSE(game.dir.dispatcher().enabled());
+    game.advance(0.8f);
+    EXPECT_TRUE(game.dir.dispatcher().enabled());
+}
+
+TEST_F(Front, TheFlavourChoiceAsksForAnAdEachTimeItIsBuilt) {
+    show(level_screen::scene());
+    show(level_screen::scene());
+    EXPECT_EQ(host.count("showFullAd"), 2);
+    EXPECT_EQ(game.log.count("Android full screen called"), 2);
+    const auto lines = game.log.lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "7_level"), 2);
+}
+
+TEST_F(Front, PagingReachesBothEndsAndHidesTheButtonThatWouldLeaveThem) {
+    show(level_screen::scene());
+    auto* s = screen<level_screen>();
+    EXPECT_EQ(game.find("back_item")->world_box().max_x < 0, true) << "no back button on the first page";
+    for (int i = 0; i < 4; ++i) {
+        tap("next_item");
+        game.advance(0.6f);
+    }
+    EXPECT_EQ(s->page, 4);
+    EXPECT_GT(game.find("next_item")->world_box().min_x, 768) << "no next button on the last page";
+    EXPECT_NEAR(s->flavour_strip->position().x, -3072, 1e-2);
+    EXPECT_TRUE(game.find("strawberry_picture")->world_box().contains({384, 512}));
+    for (int i = 0; i < 4; ++i) {
+        tap("back_item");
+        game.advance(0.6f);
+    }
+    EXPECT_EQ(s->page, 0);
+    EXPECT_LT(game.find("back_item")->world_box().max_x, 0);
+    EXPECT_NEAR(s->flavour_strip->position().x, 0, 1e-2);
+    EXPECT_EQ(game.effects().size(), 8u);
+}
+
+TEST_F(Front, EachFlavourSetsItsNumberAndLeadsOnAfterItsDelay) {
+    struct row {
+        const char* picture;
+        int pages_on;
+        int level;
+        const char* line;
+        float delay;
+        void (level_screen::*replace)(float);
+    };
+    const row rows[] = {
+        {"vanilla_picture", 0, 1, "level_vanilla=1", 1.0f, &level_screen::vanilla_icecream_level_replace},
+        {"chocolate_picture", 1, 2, "level_chocolate=2", 2.0f, &level_screen::chocolate_icecream_level_replace},
+        {"cookie_picture", 2, 4, "level_cookie=4", 1.0f, &level_screen::cookie_icecream_level_replace},
+        {"greentea_picture", 3, 3, "level_greentea=3", 1.0f, &level_screen::greentea_icecream_level_replace},
+        {"strawberry_picture", 4, 5, "level_strawberry=5", 1.0f,
+         &level_screen::strawberry_icecream_level_replace},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.picture);
+        show(level_screen::scene());
+        auto* s = screen<level_screen>();
+        for (int i = 0; i < r.pages_on; ++i) {
+            tap("next_item");
+            game.advance(0.6f);
+        }
+        game.log.clear();
+        game.touch_down(game.centre_of(r.picture));
+        EXPECT_EQ(state::level_choose, r.level);
+        EXPECT_TRUE(game.logged(r.line));
+        EXPECT_NEAR(s->time_until(r.replace), r.delay, 1e-3);
+        EXPECT_TRUE(game.dir.dispatcher().enabled()) << "a flavour tap does not lock input";
+        game.touch_up(game.centre_of(r.picture));
+    }
+}
+
+TEST_F(Front, ASecondFlavourBeforeTheChangeWins) {
+    show(level_screen::scene());
+    tap("vanilla_picture");
+    tap("next_item");
+    game.advance(0.6f);
+    tap("chocolate_picture");
+    EXPECT_EQ(state::level_choose, 2);
+}
+
+TEST_F(Front, TheBurstLandsUnderTheFingerOnEveryPage) {
+    for (int pages_on : {0, 2}) {
+        SCOPED_TRACE(pages_on);
+        show(level_screen::scene());
+        for (int i = 0; i < pages_on; ++i) {
+            tap("next_item");
+            game.advance(0.6f);
+        }
+        const engine::vec2 finger = game.centre_of("cookie_picture") + engine::vec2{-20, 30};
+        if (pages_on == 0) {
+            game.touch_down(game.centre_of("vanilla_picture"));
+        } else {
+            game.touch_down(finger);
+        }
+        game.advance(0.15f); // the finger stays down past the burst
+        auto* burst = game.find_as<engine::particle_system>("burst");
+        ASSERT_NE(burst, nullptr);
+        const engine::vec2 expected = pages_on == 0 ? game.centre_of("vanilla_picture") : finger;
+        EXPECT_NEAR(burst->world_box().centre().x, expected.x, 1e-2);
+        EXPECT_NEAR(burst->world_box().centre().y, expected.y, 1e-2);
+        EXPECT_EQ(burst->z_order(), 5000);
+    }
+}
+
+TEST_F(Front, TheHomeButtonAndTheBackKeyLeadToTheMenu) {
+    show(level_screen::scene());
+    tap("home_button");
+    game.frames(1);
+    EXPECT_EQ(running_class(), "HelloWorld");
+    show(level_screen::scene());
+    game.press_back();
+    game.frames(1);
+    EXPECT_EQ(running_class(), "HelloWorld");
+}

@@ -1,0 +1,39 @@
+#include "game_fixture.h"
+
+#include <algorithm>
+
+namespace scoop_test {
+
+bool recording_host::call_static_void(const char*, const char* method, const char* signature) {
+    if (missing.count(method) || std::string(signature) != "()V") return false;
+    calls.push_back(method);
+    return true;
+}
+
+std::optional<float> recording_host::call_static_float(const char*, const char* method, const char* signature) {
+    if (missing.count(method) || std::string(signature) != "()F") return std::nullopt;
+    calls.push_back(method);
+    return scale_answer();
+}
+
+int recording_host::count(const std::string& method) const {
+    return static_cast<int>(std::count(calls.begin(), calls.end(), method));
+}
+
+game_test::game_test() {
+    scoop::state::reset();
+    scoop::host::set_facility(&host);
+}
+
+game_test::~game_test() {
+    scoop::host::set_facility(nullptr);
+    scoop::state::reset();
+}
+
+std::string game_test::running_class() const {
+    auto* s = game.running();
+    if (!s || s->children().empty()) return "";
+    return s->children().front()->name();
+}
+
+} // namespace scoop_test

@@ -1,0 +1,50 @@
+// A whole game in a test: the engine's test kit on the real assets, a host that records what it
+// is asked (and can lack methods or answer a banner scale), and the process-wide state fresh.
+#pragma once
+
+#include "app/game_state.h"
+#include "engine/testing/test_kit.h"
+#include "host/host_bridge.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace scoop_test {
+
+class recording_host : public scoop::host::facility {
+public:
+    bool call_static_void(const char* class_path, const char* method, const char* signature) override;
+    std::optional<float> call_static_float(const char* class_path, const char* method,
+                                           const char* signature) override;
+    int count(const std::string& method) const;
+
+    std::vector<std::string> calls; // the methods called, in order
+    std::set<std::string> missing;  // methods the host does not have
+    std::function<float()> scale_answer = [] { return 1.0f; };
+};
+
+class game_test : public ::testing::Test {
+protected:
+    game_test();
+    ~game_test() override;
+
+    // Runs a screen's scene as the running one (replacing what runs, one frame).
+    void show(std::unique_ptr<engine::scene> s) { game.run(std::move(s)); }
+    // The running screen's root layer, by its class.
+    template <class T> T* screen() const {
+        auto* s = game.running();
+        if (!s || s->children().empty()) return nullptr;
+        return dynamic_cast<T*>(s->children().front().get());
+    }
+    std::string running_class() const;
+    void tap(const std::string& node_name) { game.tap_node(node_name); }
+
+    engine::testing::test_game game;
+    recording_host host;
+};
+
+} // namespace scoop_test
