@@ -1,0 +1,439 @@
+#!/usr/bin/env python3
+"""Checks the game's assets folder: standard library only, so any python3 runs it.
+
+    python3 tests/assets/check_assets.py ASSETS_DIR
+
+1. assets/manifest.txt lists exactly the files of the folder, sorted, and every
+   entry decodes: PNG (chunks, CRCs, IDAT inflates to the size the header
+   promises), property list (XML whose root is a plist holding a dict), MP3 (an
+   MPEG audio frame header near the start, after an optional ID3 tag).
+2. Every picture that the screens load by name is there.
+3. The pictures fit the screens: things a screen tests separately do not overlap,
+   the market's shelf areas cover their items, the mixing ingredients start well
+   away from the drop star, the machine's lid covers the opening until it slides,
+   every frame of a series and every applied picture of a decoration category
+   share one canvas, backgrounds fill the 768 x 1024 frame.
+
+Prints one line per problem and exits 1 if there is any.
+"""
+
+import os
+import struct
+import sys
+import xml.etree.ElementTree as ET
+import zlib
+
+PROBLEMS = []
+
+
+def problem(msg):
+    PROBLEMS.append(msg)
+
+
+# ----------------------------------------------------------------- decoding
+PNG_SIG = b"\x89PNG\r\n\x1a\n"
+CHANNELS = {0: 1, 2: 3, 3: 1, 4: 2, 6: 4}
+
+
+def png_size(data):
+    """Parse a PNG fully; return (width, height) or raise ValueError."""
+    if not data.startswith(PNG_SIG):
+        raise ValueError("no PNG signature")
+    pos, idat, ihdr, seen_end = 8, [], None, False
+    while pos < len(data):
+        if pos + 8 > len(data):
+            raise ValueError("truncated chunk header")
+        length, ctype = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        crc_at = pos + 8 + length
+        if len(body) != length or crc_at + 4 > len(data):
+            raise ValueError("truncated %s chunk" % ctype.decode("latin-1"))
+        (crc,) = struct.unpack(">I", data[crc_at:crc_at + 4])
+        if zlib.crc32(ctype + body) & 0xFFFFFFFF != crc:
+            raise ValueError("bad CRC in %s chunk" % ctype.decode("latin-1"))
+        if ihdr is None and ctype != b"IHDR":
+            raise ValueError("first chunk is not IHDR")
+        if ctype == b"IHDR":
+            ihdr = struct.unpack(">IIBBBBB", body)
+        elif ctype == b"IDAT":
+            idat.append(body)
+        elif ctype == b"IEND":
+            seen_end = True
+            break
+        pos = crc_at + 4
+    if not seen_end:
+        raise ValueError("no IEND chunk")
+    if not idat:
+        raise ValueError("no IDAT chunk")
+    w, h, depth, colour, _, _, interlace = ihdr
+    if w == 0 or h == 0:
+        raise ValueError("zero size %dx%d" % (w, h))
+    if colour not in CHANNELS:
+        raise ValueError("unknown colour type %d" % colour)
+    raw = zlib.decompress(b"".join(idat))
+    if interlace == 0:
+        row = (w * CHANNELS[colour] * depth + 7) // 8
+        if len(raw) != h * (row + 1):
+            raise ValueError("image data is %d bytes, expected %d" % (len(raw), h * (row + 1)))
+    return w, h
+
+
+def check_plist(data):
+    root = ET.fromstring(data)
+    if root.tag != "plist":
+        raise ValueError("root element is <%s>, not <plist>" % root.tag)
+    if len(root) < 1 or root[0].tag != "dict":
+        raise ValueError("the plist does not hold a dict")
+
+
+BITRATE_OK = set(range(1, 15))
+
+
+def mp3_header_ok(b):
+    if b[0] != 0xFF or (b[1] & 0xE0) != 0xE0:
+        return False
+    version, layer = (b[1] >> 3) & 3, (b[1] >> 1) & 3
+    bitrate, rate = b[2] >> 4, (b[2] >> 2) & 3
+    return version != 1 and layer != 0 and bitrate in BITRATE_OK and rate != 3
+
+
+def check_mp3(data):
+    start = 0
+    if data[:3] == b"ID3" and len(data) >= 10:
+        size = 0
+        for byte in data[6:10]:
+            size = (size << 7) | (byte & 0x7F)
+        start = 10 + size + (10 if data[5] & 0x10 else 0)
+    window = data[start:start + 8192]
+    for i in range(len(window) - 3):
+        if mp3_header_ok(window[i:i + 4]):
+            return
+    raise ValueError("no MPEG audio frame header in the first 8 KB after the tag")
+
+
+def check_files(assets):
+    """Manifest against the folder, and every listed file decodes.  Returns
+    the sizes of the pictures by name."""
+    sizes = {}
+    path = os.path.join(assets, "manifest.txt")
+    try:
+        with open(path, encoding="utf-8") as f:
+            listed = [line.rstrip("\n") for line in f if line.strip()]
+    except OSError as e:
+        problem("manifest.txt: cannot read (%s)" % e)
+        return sizes
+    if listed != sorted(set(listed), key=lambda s: s.encode("utf-8")):
+        problem("manifest.txt: not sorted bytewise or has duplicates")
+    on_disk = set()
+    for dirpath, _, files in os.walk(assets):
+        for name in files:
+            rel = os.path.relpath(os.path.join(dirpath, name), assets).replace(os.sep, "/")
+            if rel != "manifest.txt":
+                on_disk.add(rel)
+    for rel in sorted(on_disk - set(listed)):
+        problem("%s: in the folder but not in manifest.txt" % rel)
+    for rel in listed:
+        full = os.path.join(assets, rel)
+        if not os.path.isfile(full):
+            problem("%s: listed in manifest.txt but missing" % rel)
+            continue
+        with open(full, "rb") as f:
+            data = f.read()
+        if not data:
+            problem("%s: empty file" % rel)
+            continue
+        ext = os.path.splitext(rel)[1].lower()
+        try:
+            if ext == ".png":
+                sizes[rel] = png_size(data)
+            elif ext == ".plist":
+                check_plist(data)
+            elif ext == ".mp3":
+                check_mp3(data)
+        except (ValueError, zlib.error, ET.ParseError, struct.error) as e:
+            problem("%s: does not decode: %s" % (rel, e))
+    return sizes
+
+
+# ----------------------------------------------------------------- the pictures the screens load
+SINGLE = """
+Splash-Screen.png Main_Bg.png bg_part.png bg_part_01.png bg_part_02.png Play-Button.png
+video_ads_button.png Multi_Button_lanternhollow.png level_bg.png Home-Button.png next.png back.png
+iceream_level_venilla.png iceream_level_choclate.png iceream_level_coockie.png
+iceream_level_greentea.png iceream_level_strwberry.png
+market_bg.png panel_bowl.png panel_milk1.png panel_suger.png panel_egg.png panel_whisk.png
+panel_vanilla.png panel_chocolate.png panel_greentea.png panel_cookie.png panel_strawberry.png
+basket_01.png basket_02.png bowl.png milk.png suger.png egg.png whisk.png vanilla.png chocolate.png
+greentea.png cookie.png strawberry.png btn_list.png done.png PopUp_Close.png
+vanila_item_panel.png chocolate_item_panel.png greentea_item_panel.png cookie_item_panel.png
+strawberry_item_panel.png
+ice_make_bg.png ice_make_bowl.png bowl-milk.png bowl-suger.png ice_make_egg_Bowl_01.png
+ice_make_egg_Bowl_02.png ice_make_milk.png ice_make_suger.png ice_make_whisk_01.png
+ice_make_whisk_02.png vanilla_bowl.png chocolate_01.png greentea_flavor.png cookies_01.png
+_strawberry.png vanilla_bottle_01.png vanilla_bottle_02.png chocolate_box.png greentea_box.png
+cookie_box.png strawberry_bowl_01.png strawberry_bowl_02.png strawberry_bowl_03.png
+machine_level.png machine_playarea_bg.png machine.png machine_01.png switch_01.png switch_02.png
+light_01.png light_02.png handle_01.png handle_02.png cone_01.png cone_02.png cone_03.png cone_04.png
+machine_bowl_01.png machine_bowl_02.png machine__down_bowl_01_anim.png
+machine__down_icecream_anim.png Hint_hand.png
+decoration_level.png decoration_bg.png panel_01.png panel_02.png Next_Arrow.png Prew_Arrow.png
+black_bg_lanternhollow.png popup_lanternhollow.png Setting-Button.png Rate-Us.png Sound-On.png
+Sound-Off.png main_Share-Button.png More.png Menu-Button.png
+""".split() + ["1471709227_Star Red.png"]
+
+FLAVOURS = ["vanilla", "chocolate", "greentea", "cookie", "strawberry"]
+CRUSH = ["vanilla", "choco", "green", "cookie", "strawbery"]
+SERIES = [  # pattern, first, last: "%d" and "0%d" are written as the game writes them
+    ("Language_title_%d.png", 1, 11), ("Language_%d_lanternhollow.png", 1, 11),
+    ("ice_make_egg_%02d.png", 1, 4), ("milk_anim_%02d.png", 1, 8), ("suger_anim_%02d.png", 1, 7),
+    ("machine__down_icecream_%02d.png", 1, 15), ("machine_icecreem_%02d.png", 1, 5),
+    ("buttton_%02d.png", 1, 7),
+    ("cone_panel_%d.png", 1, 12), ("deco_cone_0%d.png", 1, 12),
+    ("cream_panel_0%d.png", 1, 12), ("cream_0%d.png", 1, 12),
+    ("caibain_panel_%d.png", 1, 17), ("ice_cream_caibain_%d.png", 1, 17),
+    ("sprinkle_panel_%d.png", 1, 30), ("sprinkle_%d.png", 1, 30),
+    ("fruits_panel_0%d.png", 1, 12), ("fruits_0%d.png", 1, 12),
+    ("bg_panel_0%d.png", 1, 12), ("bg_0%d.png", 1, 12),
+] + [("mix_%s_%%02d.png" % f, 1, 4) for f in FLAVOURS] \
+  + [("cream_%s_%%02d.png" % f, 1, 4) for f in FLAVOURS] \
+  + [("%s_crush_%%02d.png" % c, 1, 3) for c in CRUSH]
+
+
+def expected_pictures():
+    names = list(SINGLE)
+    for pattern, first, last in SERIES:
+        names += [pattern % i for i in range(first, last + 1)]
+    return names
+
+
+# ----------------------------------------------------------------- fit
+class Fit:
+    def __init__(self, sizes):
+        self.sizes = sizes
+
+    def box(self, name, x, y, sx=1.0, sy=None, anchor=(0.5, 0.5)):
+        """The bounding box (x0, y0, x1, y1) of picture `name` placed at
+        (x, y) with scale (sx, sy), or None when the picture is missing."""
+        if name not in self.sizes:
+            return None
+        w, h = self.sizes[name]
+        sy = sx if sy is None else sy
+        w, h = w * sx, h * sy
+        return (x - anchor[0] * w, y - anchor[1] * h, x + (1 - anchor[0]) * w, y + (1 - anchor[1]) * h)
+
+
+def overlap(a, b, margin=0.0):
+    return a[0] < b[2] + margin and b[0] < a[2] + margin and a[1] < b[3] + margin and b[1] < a[3] + margin
+
+
+def inside(inner, outer):
+    return outer[0] <= inner[0] and outer[1] <= inner[1] and inner[2] <= outer[2] and inner[3] <= outer[3]
+
+
+def apart(fit, group, what, margin=0.0):
+    """Report every pair of the group that overlaps (or comes nearer than margin)."""
+    boxes = [(label, fit.box(*spec)) for label, spec in group]
+    boxes = [(l, b) for l, b in boxes if b]
+    for i in range(len(boxes)):
+        for j in range(i + 1, len(boxes)):
+            if overlap(boxes[i][1], boxes[j][1], margin):
+                problem("%s: %s and %s overlap" % (what, boxes[i][0], boxes[j][0]))
+
+
+VIDEO = ("video", ("video_ads_button.png", 700.430603, 958.25061))
+HOME = ("home", ("Home-Button.png", 70, 958.25061))
+
+SHELF = [("bowl", "panel_bowl.png", "bowl.png", 128.419403, 571.901611),
+         ("milk", "panel_milk1.png", "milk.png", 631.592896, 574.896729),
+         ("sugar", "panel_suger.png", "suger.png", 174.343948, 494.029541),
+         ("egg", "panel_egg.png", "egg.png", 80.498085, 331.296814),
+         ("whisk", "panel_whisk.png", "whisk.png", 171.348862, 672.736023),
+         ("vanilla", "panel_vanilla.png", "vanilla.png", 385.996307, 497.024628),
+         ("chocolate", "panel_chocolate.png", "chocolate.png", 135.407913, 408.170532),
+         ("greentea", "panel_greentea.png", "greentea.png", 628.597839, 490.036072),
+         ("cookie", "panel_cookie.png", "cookie.png", 382.002869, 409.168915),
+         ("strawberry", "panel_strawberry.png", "strawberry.png", 631.592896, 412.163971)]
+DONE_MARKS = [(309.12323, 617.825867), (309.12323, 502.016449), (309.12323, 380.204956),
+              (534.751892, 617.825867), (534.751892, 502.016449), (534.751892, 379.218506)]
+LIST_PANELS = ["vanila_item_panel.png", "chocolate_item_panel.png", "greentea_item_panel.png",
+               "cookie_item_panel.png", "strawberry_item_panel.png"]
+
+
+def settings_rows(fit):
+    ingame = ["Setting-Button.png", "Menu-Button.png", "Sound-On.png", "main_Share-Button.png", "More.png"]
+    home = ["Setting-Button.png", "Rate-Us.png", "Sound-On.png", "main_Share-Button.png", "More.png"]
+    for files, (x, y), (dx, dy), what in ((ingame, (60, 960), (120, 0), "in-game settings row"),
+                                          (home, (700, 200), (0, 120), "home settings row")):
+        group = [(f, (f, x + dx * i, y + dy * i, 1.2 if i == 0 else 1.0)) for i, f in enumerate(files)]
+        group.append(("Sound-Off.png", ("Sound-Off.png", x + 2 * dx, y + 2 * dy)))
+        apart(fit, group[:5], what + " unfolded")
+        # folded, the settings button lies on top and must cover the others
+        top = fit.box("Setting-Button.png", x, y, 1.2)
+        for f in files[1:] + ["Sound-Off.png"]:
+            b = fit.box(f, x, y)
+            if top and b and not inside(b, top):
+                problem("%s folded: %s sticks out from under the settings button" % (what, f))
+    return fit
+
+
+def front_fit(fit):
+    apart(fit, [VIDEO, HOME, ("next", ("next.png", 700, 220)), ("back", ("back.png", 70, 220)),
+                ("flavour picture", ("iceream_level_venilla.png", 384, 512))], "flavour choice")
+    settings = [("settings button %d" % i, ("Setting-Button.png", 700, 200 + 120 * i, 1.2)) for i in range(1)]
+    apart(fit, [("play", ("Play-Button.png", 500, 200, 1.0)),
+                ("video", ("video_ads_button.png", 100, 220, 1.1)),
+                ("language", ("Multi_Button_lanternhollow.png", 300, 220, 1.1))] + settings, "main menu")
+    grid = [(180, 740), (380, 740), (580, 740), (180, 570), (380, 570), (580, 570),
+            (180, 400), (380, 400), (580, 400), (180, 235), (380, 235)]
+    group = [("language %d" % (k + 1), ("Language_%d_lanternhollow.png" % (k + 1), x, y, 0.7))
+             for k, (x, y) in enumerate(grid)]
+    group.append(("close", ("PopUp_Close.png", 670, 860, 1.0, 1.0, (0.5, 1.0))))
+    apart(fit, group, "language chooser")
+    for name, x, y in (("machine_level.png", 384, 512), ("decoration_level.png", 384, 512)):
+        apart(fit, [VIDEO, HOME, (name, (name, x, y))], "choice screen")
+
+
+def market_fit(fit):
+    apart(fit, [(n, (area, x, y)) for n, area, _, x, y in SHELF], "market shelf areas")
+    for n, area, item, x, y in SHELF:
+        a, i = fit.box(area, x, y), fit.box(item, x, y)
+        if a and i and not inside(i, a):
+            problem("market: the shelf area of the %s does not cover its item" % n)
+    buttons = [VIDEO, ("list", ("btn_list.png", 70, 790)), ("next", ("next.png", 700, 850, 0.8)),
+               ("settings", ("Setting-Button.png", 60, 960, 1.2))]
+    apart(fit, buttons, "market buttons")
+    shelves = [(n, (area, x, y)) for n, area, _, x, y in SHELF]
+    for b in buttons:
+        for s in shelves:
+            apart(fit, [b, s], "market")
+    for panel in LIST_PANELS:
+        box = fit.box(panel, 384, 512)
+        if not box:
+            continue
+        for x, y in DONE_MARKS:
+            mark = fit.box("done.png", x, y)
+            if mark and not inside(mark, box):
+                problem("market: %s does not hold the done mark at (%g, %g)" % (panel, x, y))
+        for cx, cy in ((640.566711, 679.724548), (647.566711, 679.724548)):
+            if abs(cx - box[2]) > 40 or abs(cy - box[3]) > 40:
+                problem("market: the close button at (%g, %g) is not at the top-right corner of %s"
+                        % (cx, cy, panel))
+
+
+def mixing_fit(fit):
+    star = fit.box("1471709227_Star Red.png", 383.999573, 620.821289)
+    homes = [("milk bottle", "ice_make_milk.png", 209.286545, 729.642578),
+             ("sugar jar", "ice_make_suger.png", 108.452164, 529.97052),
+             ("first egg", "ice_make_egg_01.png", 541.740479, 727.645813),
+             ("second egg", "ice_make_egg_01.png", 635.586304, 724.650757),
+             ("whisk", "ice_make_whisk_01.png", 657.550293, 490.036072),
+             ("berry 1", "strawberry_bowl_03.png", 495.815887, 292.360779),
+             ("berry 2", "strawberry_bowl_03.png", 547.730652, 302.34436),
+             ("berry 3", "strawberry_bowl_03.png", 579.678162, 327.303375)] + \
+        [(f, f, 535, 300) for f in ("vanilla_bottle_01.png", "chocolate_box.png", "greentea_box.png",
+                                    "cookie_box.png")]
+    for label, name, x, y in homes:
+        b = fit.box(name, x, y)
+        if star and b and overlap(star, b, margin=30):
+            problem("mixing: the %s starts within 30 points of the drop star" % label)
+    apart(fit, [(l, (n, x, y)) for l, n, x, y in homes[:5]], "mixing ingredients")
+    bowl = fit.box("ice_make_bowl.png", 384, 512)
+    for name in ["bowl-milk.png", "bowl-suger.png", "vanilla_bowl.png", "chocolate_01.png",
+                 "greentea_flavor.png", "cookies_01.png", "_strawberry.png"] + \
+            ["mix_%s_%02d.png" % (f, k) for f in FLAVOURS for k in range(1, 5)]:
+        b = fit.box(name, 384, 512)
+        if bowl and b and not inside(b, bowl):
+            problem("mixing: %s is larger than the bowl it is centred on" % name)
+
+
+def machine_fit(fit):
+    marker = fit.box("light_01.png", 283.165192, 831.475281)
+    closed = fit.box("machine_01.png", 377.011505, 829.477539)
+    opened = fit.box("machine_01.png", 556.045471, 829.491638)
+    if marker and closed and not inside(marker, closed):
+        problem("machine: the closed lid does not cover the opening at the drop marker")
+    if marker and opened and overlap(marker, opened):
+        problem("machine: the slid lid still covers the opening at the drop marker")
+    bowl = fit.box("machine_bowl_01.png", 130, 200)
+    if marker and bowl and overlap(marker, bowl, margin=100):
+        problem("machine: the bowl starts within 100 points of the opening")
+    apart(fit, [VIDEO, ("settings", ("Setting-Button.png", 60, 960, 1.2)),
+                ("switch", ("switch_02.png", 614.620789, 759.593323)),
+                ("handle", ("handle_01.png", 387.993408, 695.697693)),
+                ("bowl", ("machine_bowl_02.png", 130, 200)), ("next", ("next.png", 700, 800, 0.9))],
+          "machine")
+
+
+def decoration_fit(fit):
+    cats = {"cone": ("cone_panel_%d.png", "deco_cone_0%d.png", 12),
+            "cream": ("cream_panel_0%d.png", "cream_0%d.png", 12),
+            "topping": ("caibain_panel_%d.png", "ice_cream_caibain_%d.png", 17),
+            "sprinkle": ("sprinkle_panel_%d.png", "sprinkle_%d.png", 30),
+            "fruit": ("fruits_panel_0%d.png", "fruits_0%d.png", 12),
+            "background": ("bg_panel_0%d.png", "bg_0%d.png", 12)}
+    slots = [720, 620, 520, 420, 320, 220]
+    arrows = [("next arrow", ("Next_Arrow.png", 725.437134, 130.559189)),
+              ("prev arrow", ("Prew_Arrow.png", 716, 839.46051))]
+    for cat, (thumb, applied, n) in cats.items():
+        for page in range((n + 5) // 6):
+            group = [("%s %d" % (cat, i), (thumb % i, 715, slots[(i - 1) % 6]))
+                     for i in range(page * 6 + 1, min(n, page * 6 + 6) + 1)]
+            apart(fit, group + arrows + [VIDEO], "decoration side panel, %s page %d" % (cat, page + 1))
+        canvas = {fit.sizes.get(applied % i) for i in range(1, n + 1)} - {None}
+        if len(canvas) > 1:
+            problem("decoration: the %s pictures do not share one canvas: %s" % (cat, sorted(canvas)))
+    buttons = [("category %s" % k, ("buttton_%s.png" % k, 55.539097, y))
+               for k, y in (("01", 732.637634), ("02", 622), ("04", 512), ("03", 402), ("05", 292),
+                            ("06", 182))]
+    apart(fit, buttons + [("done", ("done.png", 60, 850, 1.2)),
+                          ("settings", ("Setting-Button.png", 60, 960, 1.2))], "decoration left panel")
+    for f in ["decoration_bg.png"] + ["bg_0%d.png" % i for i in range(1, 13)]:
+        if f in fit.sizes and fit.sizes[f] != (768, 1024):
+            problem("decoration: %s is %dx%d, not 768x1024" % ((f,) + fit.sizes[f]))
+
+
+def series_fit(fit):
+    for f in ["Splash-Screen.png", "Main_Bg.png", "level_bg.png", "market_bg.png", "ice_make_bg.png",
+              "machine_playarea_bg.png", "black_bg_lanternhollow.png"]:
+        if f in fit.sizes and fit.sizes[f] != (768, 1024):
+            problem("%s is %dx%d, not 768x1024" % ((f,) + fit.sizes[f]))
+    series = [["milk_anim_%02d.png" % k for k in range(1, 9)],
+              ["suger_anim_%02d.png" % k for k in range(1, 8)],
+              ["ice_make_egg_%02d.png" % k for k in range(1, 5)],
+              ["machine__down_icecream_%02d.png" % k for k in range(1, 16)] +
+              ["machine__down_icecream_anim.png", "machine__down_bowl_01_anim.png"],
+              ["cream_%s_%02d.png" % (f, k) for f in FLAVOURS for k in range(1, 5)],
+              ["%s_crush_%02d.png" % (c, k) for c in CRUSH for k in range(1, 4)],
+              ["mix_%s_%02d.png" % (f, k) for f in FLAVOURS for k in range(1, 5)],
+              ["switch_01.png", "switch_02.png"], ["handle_01.png", "handle_02.png"],
+              ["light_01.png", "light_02.png"], ["cone_01.png", "cone_02.png"], ["cone_03.png", "cone_04.png"],
+              ["Sound-On.png", "Sound-Off.png"], ["vanilla_bottle_01.png", "vanilla_bottle_02.png"]]
+    for names in series:
+        canvas = {fit.sizes.get(n) for n in names} - {None}
+        if len(canvas) > 1:
+            problem("frames %s ... do not share one canvas: %s" % (names[0], sorted(canvas)))
+
+
+def main(argv):
+    if len(argv) != 2:
+        print("usage: check_assets.py ASSETS_DIR", file=sys.stderr)
+        return 2
+    assets = argv[1]
+    sizes = check_files(assets)
+    for name in expected_pictures():
+        if not os.path.isfile(os.path.join(assets, name)):
+            problem("%s: missing (a screen loads it by name)" % name)
+    fit = Fit(sizes)
+    for check in (settings_rows, front_fit, market_fit, mixing_fit, machine_fit, decoration_fit, series_fit):
+        check(fit)
+    for line in PROBLEMS:
+        print(line)
+    if PROBLEMS:
+        print("%d problem(s)" % len(PROBLEMS), file=sys.stderr)
+        return 1
+    print("assets ok: %d pictures checked and fitted" % len(sizes))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

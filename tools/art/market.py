@@ -1,0 +1,331 @@
+"""The market: the shop with its ten items on the shelves, the basket, the
+shopping lists and the shelf areas that the player taps."""
+
+import food
+from core import (FLAVOURS, Pic, circle, dark, ellipse, flat, gloss, light, line,
+                  outline_of, poly, rrect, rrect_c, shade, shadow, smooth, vgrad)
+from reg import picture
+
+W, H = 768, 1024
+
+# Each item's shelf area: centre (where the market places it) and size.  The
+# sizes keep neighbouring areas apart (the left column stands at 78-point
+# steps) while each one covers the item painted on the shelf.
+SHELF = {
+    "bowl": (128.419403, 571.901611, 104, 74),
+    "milk": (631.592896, 574.896729, 100, 90),
+    "suger": (174.343948, 494.029541, 100, 74),
+    "egg": (80.498085, 331.296814, 104, 74),
+    "whisk": (171.348862, 672.736023, 104, 92),
+    "vanilla": (385.996307, 497.024628, 100, 84),
+    "chocolate": (135.407913, 408.170532, 104, 74),
+    "greentea": (628.597839, 490.036072, 100, 74),
+    "cookie": (382.002869, 409.168915, 100, 84),
+    "strawberry": (631.592896, 412.163971, 100, 74),
+}
+SHELF_FILES = {"bowl": "panel_bowl.png", "milk": "panel_milk1.png", "suger": "panel_suger.png",
+               "egg": "panel_egg.png", "whisk": "panel_whisk.png", "vanilla": "panel_vanilla.png",
+               "chocolate": "panel_chocolate.png", "greentea": "panel_greentea.png",
+               "cookie": "panel_cookie.png", "strawberry": "panel_strawberry.png"}
+# size of each item picture (it flies into the basket)
+ITEM_SIZE = {"bowl": (92, 62), "milk": (56, 86), "suger": (66, 70), "egg": (94, 62), "whisk": (94, 86),
+             "vanilla": (52, 80), "chocolate": (92, 62), "greentea": (62, 70), "cookie": (84, 72),
+             "strawberry": (88, 68)}
+
+# the shopping list: done mark positions and the entry each one belongs to
+MARKS = [("whisk", 309.12323, 617.825867), ("bowl", 309.12323, 502.016449),
+         ("egg", 309.12323, 380.204956), ("suger", 534.751892, 617.825867),
+         ("milk", 534.751892, 502.016449), (None, 534.751892, 379.218506)]
+LIST_FILES = {"vanilla": "vanila_item_panel.png", "chocolate": "chocolate_item_panel.png",
+              "greentea": "greentea_item_panel.png", "cookie": "cookie_item_panel.png",
+              "strawberry": "strawberry_item_panel.png"}
+LIST_W, LIST_H = 512, 392
+
+
+def item(cr, name, x, y, k=1.0):
+    """Draw one shop item centred on (x, y) at size factor k (1 = the size
+    of its picture)."""
+    cr.save()
+    cr.translate(x, y)
+    cr.scale(k, k)
+    lw = 3.5
+    if name == "bowl":
+        cr.move_to(-44, 14)
+        cr.curve_to(-44, -20, -24, -29, 0, -29)
+        cr.curve_to(24, -29, 44, -20, 44, 14)
+        cr.close_path()
+        shade(cr, "#8fd0ff", horizontal=True, lw=lw, hi=0.5)
+        ellipse(cr, 0, 14, 44, 12)
+        shade(cr, "#cfeeff", lw=lw)
+        ellipse(cr, 0, 13, 36, 8)
+        flat(cr, "#7ab8e6")
+        gloss(cr, -26, -4, 6, 12, 0.6, -0.4)
+    elif name == "milk":
+        food.milk_bottle(cr, 0, 0, 50, 82, lw=lw)
+    elif name == "suger":
+        food.sugar_jar(cr, 0, 0, 62, 66, lw=lw)
+    elif name == "egg":
+        rrect_c(cr, 0, -14, 90, 30, 8)
+        shade(cr, "#d9b38a", lw=lw)
+        for dx in (-28, 0, 28):
+            food.egg(cr, dx, 8, 13, 17, lw=3)
+        rrect_c(cr, 0, -12, 90, 26, 8)
+        shade(cr, "#e8c9a0", lw=lw)
+        for dx in (-30, -10, 10, 30):
+            circle(cr, dx, -12, 4)
+            flat(cr, "#c49a6c")
+    elif name == "whisk":
+        food.whisk(cr, -8, -10, 84, angle=0.55, lw=lw)
+    elif name == "vanilla":
+        vanilla_bottle(cr, 0, 0, 48, 76, lw=lw)
+    elif name == "chocolate":
+        food.choc_bar(cr, 8, 0, 70, 44, 0.12, lw=lw)
+        rrect_c(cr, -22, -4, 40, 52, 6)
+        shade(cr, "#ff5a7a", lw=lw)
+        rrect_c(cr, -22, -4, 40, 14, 4)
+        flat(cr, "#ffd84a")
+    elif name == "greentea":
+        matcha_tin(cr, 0, 0, 58, 66, lw=lw)
+    elif name == "cookie":
+        food.cookie(cr, -14, -6, 28, lw=lw)
+        food.cookie(cr, 16, 4, 24, lw=lw, seed=2)
+    elif name == "strawberry":
+        rrect_c(cr, 0, -16, 84, 32, 8)
+        shade(cr, "#ffffff", outline="#4aa3ff", lw=lw)
+        for dx in (-28, -4, 20, 36):
+            cr.move_to(dx, -30)
+            cr.line_to(dx + 6, -2)
+        line(cr, "#4aa3ff", 2.5)
+        for dx, dy, a in ((-22, 10, 0.3), (2, 16, -0.1), (24, 8, -0.4)):
+            food.strawberry(cr, dx, dy, 34, a, lw=3)
+        rrect_c(cr, 0, -18, 84, 26, 8)
+        shade(cr, "#ffffff", outline="#4aa3ff", lw=lw, alpha=0.92)
+    cr.restore()
+
+
+def vanilla_bottle(cr, x, y, w, h, lw=3.5, open_=False, angle=0.0):
+    cr.save()
+    cr.translate(x, y)
+    cr.rotate(angle)
+    rrect_c(cr, 0, -h * 0.12, w, h * 0.72, w * 0.3)
+    shade(cr, "#c98a3a", outline="#6a3a1a", horizontal=True, lw=lw, hi=0.35)
+    rrect_c(cr, 0, h * 0.3, w * 0.42, h * 0.2, 5)
+    shade(cr, "#c98a3a", outline="#6a3a1a", lw=lw)
+    if not open_:
+        rrect_c(cr, 0, h * 0.42, w * 0.56, h * 0.16, 6)
+        shade(cr, "#ff7aa8", lw=lw)
+    else:
+        ellipse(cr, 0, h * 0.4, w * 0.2, h * 0.035)
+        flat(cr, "#5a2a10")
+    rrect_c(cr, 0, -h * 0.12, w * 0.8, h * 0.36, 8)
+    shade(cr, "#fff6d0", outline="#6a3a1a", lw=lw * 0.7)
+    food.vanilla_flower(cr, 0, -h * 0.12, w * 0.5, lw=2)
+    gloss(cr, -w * 0.28, -h * 0.05, w * 0.07, h * 0.22, 0.6)
+    cr.restore()
+
+
+def matcha_tin(cr, x, y, w, h, lw=3.5):
+    rrect_c(cr, x, y - 4, w, h - 8, 8)
+    shade(cr, "#6cbf3a", horizontal=True, lw=lw)
+    rrect_c(cr, x, y + h / 2 - 6, w + 4, 14, 5)
+    shade(cr, "#3f8f2a", lw=lw)
+    rrect_c(cr, x, y - 6, w * 0.74, h * 0.44, 8)
+    shade(cr, "#fff6d0", outline="#3f7a2a", lw=lw * 0.7)
+    food.leaf(cr, x - 6, y - 6, h * 0.36, 0.5, colour="#5cb83a", lw=2)
+    food.leaf(cr, x + 8, y - 8, h * 0.3, -0.5, colour="#8fd14f", lw=2)
+    gloss(cr, x - w * 0.32, y, w * 0.06, h * 0.25, 0.5)
+
+
+def item_picture(name):
+    w, h = ITEM_SIZE[name]
+    p = Pic(w, h)
+    item(p.cr, name, w / 2, h / 2)
+    return p
+
+
+def shelf_area(name):
+    """The shelf area of an item: the size of its hit area.  The game keeps
+    it invisible; it is drawn as a soft glow so that it shows on the
+    contact sheet."""
+    x, y, w, h = SHELF[name]
+    p = Pic(w, h)
+    rrect_c(p.cr, w / 2, h / 2, w - 4, h - 4, 14)
+    flat(p.cr, "#fff3a0", 0.35, keep=True)
+    line(p.cr, "#ffb300", 3, 0.6)
+    return p
+
+
+# ----------------------------------------------------------------- the shop
+CABINETS = [  # x0, x1, y0, y1 (the wooden cabinets that hold the shelves)
+    (14, 244, 280, 735),
+    (292, 480, 352, 560),
+    (528, 740, 360, 640),
+]
+
+
+def market_bg():
+    p = Pic(W, H)
+    cr = p.cr
+    vgrad(cr, 0, 0, W, H, [(0, "#ffe1ec"), (1, "#fff1dc")])
+    for i in range(0, W, 64):  # wallpaper stripes
+        cr.rectangle(i, 250, 32, H)
+    flat(cr, "#ffffff", 0.28)
+    # floor
+    vgrad(cr, 0, 0, W, 270, [(0, "#f6c7a0"), (1, "#e8a97a")])
+    for i in range(-6, 14):
+        cr.move_to(i * 70, 0)
+        cr.line_to(384 + (i * 70 - 384) * 0.55, 270)
+    for y in (60, 130, 200):
+        cr.move_to(0, y)
+        cr.line_to(W, y)
+    line(cr, "#d58f5f", 3, 0.5)
+    cr.rectangle(0, 262, W, 16)
+    shade(cr, "#b86f45", lw=0)
+    # awning with scallops at the top
+    cr.rectangle(0, 930, W, 94)
+    flat(cr, "#ffffff")
+    for i in range(0, W, 96):
+        cr.rectangle(i, 930, 48, 94)
+    flat(cr, "#ff6f91")
+    pts = [(0, 940)]
+    for i in range(17):
+        x0 = i * 48
+        cr.new_sub_path()
+        cr.arc_negative(x0 + 24, 930, 24, 0, -3.14159)
+    cr.close_path()
+    del pts
+    for i in range(16):
+        cr.new_sub_path()
+        cr.arc_negative(i * 48 + 24, 932, 24, 0, -3.14159)
+        cr.close_path()
+        flat(cr, "#ff6f91" if i % 2 == 0 else "#ffffff")
+        cr.new_sub_path()
+        cr.arc_negative(i * 48 + 24, 932, 24, 0, -3.14159)
+        line(cr, "#b23a62", 3)
+    cr.rectangle(0, 928, W, 8)
+    flat(cr, "#b23a62")
+    # shop sign: a basket and a scoop, no words
+    rrect_c(cr, 384, 845, 300, 110, 40)
+    shade(cr, "#ffd84a", outline="#b87a10", lw=6)
+    rrect_c(cr, 384, 845, 270, 84, 30)
+    line(cr, "#ffffff", 4, 0.7)
+    food.cone(cr, 320, 860, 800, 40, lw=3)
+    food.scoop(cr, 320, 868, 22, FLAVOURS["strawberry"], lw=3)
+    basket_shape(cr, 430, 840, 0.36)
+    # windows at the back wall between the cabinets
+    for x0, x1, y0, y1 in CABINETS:
+        shadow(cr, (x0 + x1) / 2, y0 - 6, (x1 - x0) * 0.55, 16, 0.3)
+        rrect(cr, x0, y0, x1 - x0, y1 - y0, 14)
+        shade(cr, "#c8875a", outline="#7a4a2a", lw=6, horizontal=True, hi=0.25)
+        rrect(cr, x0 + 12, y0 + 12, x1 - x0 - 24, y1 - y0 - 24, 8)
+        shade(cr, "#f3d3b0", outline="#a86a42", lw=3, hi=0.1, lo=0.15)
+    # a plank under each item, and the item on it
+    for name, (x, y, w, h) in SHELF.items():
+        cab = next(c for c in CABINETS if c[0] <= x <= c[1] and c[2] <= y <= c[3])
+        iw, ih = ITEM_SIZE[name]
+        board = y - ih / 2 - 2
+        rrect(cr, cab[0] + 10, board - 12, cab[1] - cab[0] - 20, 14, 4)
+        shade(cr, "#d99a68", outline="#7a4a2a", lw=3)
+        shadow(cr, x, board + 2, iw * 0.45, 6, 0.3)
+        item(cr, name, x, y)
+    return p
+
+
+# ----------------------------------------------------------------- basket
+def basket_shape(cr, x, y, k, front=True, back=True):
+    """The shopping basket, centred on (x, y) at factor k (1 = 300 wide)."""
+    cr.save()
+    cr.translate(x, y)
+    cr.scale(k, k)
+    if back:
+        # handle
+        cr.new_sub_path()
+        cr.arc(0, 20, 108, 0.15, 3.0)
+        line(cr, "#7a4a2a", 22)
+        cr.new_sub_path()
+        cr.arc(0, 20, 108, 0.15, 3.0)
+        line(cr, "#ff8fb3", 13)
+        ellipse(cr, 0, 14, 146, 30)
+        shade(cr, "#b87a4a", outline="#6a3a1a", lw=5)
+        ellipse(cr, 0, 12, 132, 22)
+        flat(cr, "#7a4a2a")
+    if front:
+        cr.move_to(-148, 14)
+        cr.line_to(-128, -78)
+        cr.curve_to(-110, -92, 110, -92, 128, -78)
+        cr.line_to(148, 14)
+        cr.curve_to(100, -14, -100, -14, -148, 14)
+        cr.close_path()
+        shade(cr, "#e0a463", outline="#6a3a1a", lw=5)
+        for i in range(-5, 6):  # weave
+            cr.move_to(i * 24, -5)
+            cr.line_to(i * 22, -82)
+        line(cr, "#b87a4a", 4, 0.8)
+        for yy in (-30, -58):
+            cr.move_to(-140, yy)
+            cr.curve_to(-80, yy - 14, 80, yy - 14, 140, yy)
+        line(cr, "#b87a4a", 5, 0.8)
+        cr.move_to(-148, 14)
+        cr.curve_to(-100, -14, 100, -14, 148, 14)
+        line(cr, "#ff8fb3", 10)
+        gloss(cr, -70, -40, 40, 12, 0.35)
+    cr.restore()
+
+
+def basket(front):
+    # the rim sits low in the picture so that the items dropped in show
+    # their tops over it
+    p = Pic(310, 240)
+    basket_shape(p.cr, 155, 96, 1.0, front=front, back=not front)
+    return p
+
+
+# ----------------------------------------------------------------- shopping list
+def list_panel(flavour):
+    """The shopping list, drawn where the market shows it (centre 384, 512):
+    six entries, each with a tick box exactly where the done mark lands."""
+    p = Pic(LIST_W, LIST_H, 384, 512)
+    cr = p.cr
+    x0, y0 = 384 - LIST_W / 2, 512 - LIST_H / 2
+    shadow(cr, 384, 500, LIST_W * 0.5, LIST_H * 0.5, 0.35)
+    rrect(cr, x0 + 3, y0 + 3, LIST_W - 6, LIST_H - 6, 30)
+    shade(cr, "#fffaf0", outline="#7a4a6a", lw=6, hi=0.0, lo=0.06)
+    cr.save()
+    rrect(cr, x0 + 3, y0 + 3, LIST_W - 6, LIST_H - 6, 30)
+    cr.clip()
+    cr.rectangle(x0, 664, LIST_W, 60)
+    shade(cr, FLAVOURS[flavour] if flavour != "vanilla" else "#ffd84a",
+          outline=False, hi=0.3)
+    for yy in range(344, 650, 40):  # ruled paper
+        cr.move_to(x0 + 20, yy)
+        cr.line_to(x0 + LIST_W - 20, yy)
+    line(cr, "#bfe3ff", 2)
+    cr.restore()
+    rrect(cr, x0 + 3, y0 + 3, LIST_W - 6, LIST_H - 6, 30)
+    line(cr, "#7a4a6a", 6)
+    # header: the basket and a scoop of the chosen flavour
+    basket_shape(cr, 330, 690, 0.16)
+    food.scoop(cr, 420, 686, 16, FLAVOURS[flavour], lw=3, bits=food.CRUMB if flavour == "cookie" else None)
+    for dx in (-30, 30):
+        circle(cr, 384 + dx * 4.5, 686, 6)
+        flat(cr, "#ffffff")
+    for name, mx, my in MARKS:
+        name = name or flavour
+        iw, ih = ITEM_SIZE[name]
+        k = min(78 / iw, 70 / ih)
+        item(cr, name, mx - 96, my, k)
+        rrect_c(cr, mx, my, 52, 52, 12)
+        shade(cr, "#ffffff", outline="#9a7aaa", lw=4, hi=0, lo=0.06)
+    return p
+
+
+for _n in SHELF:
+    picture(SHELF_FILES[_n], shelf_area, _n)
+    picture("%s.png" % _n, item_picture, _n)
+for _f, _file in LIST_FILES.items():
+    picture(_file, list_panel, _f)
+picture("market_bg.png", market_bg)
+picture("basket_01.png", basket, True)
+picture("basket_02.png", basket, False)
+
+_ = (dark, light, outline_of, poly, smooth)

@@ -1,0 +1,470 @@
+"""The mixing table: the bowl and what goes into it, the ingredients around
+it and their pouring frames.  Everything that belongs in the bowl is drawn
+on the bowl's own canvas (centre 384, 512), so it fits when centred there."""
+
+import math
+
+import food
+from core import (CRUMB, FLAVOURS, TAU, Pic, circle, dark, ellipse, flat, gloss,
+                  light, line, mix, outline_of, poly, rgb, rrect, rrect_c, shade,
+                  shadow, smooth, star_pts, vgrad)
+from market import matcha_tin, vanilla_bottle
+from reg import picture
+
+W, H = 768, 1024
+BOWL_C = (384, 512)
+BOWL_SIZE = (440, 320)
+BOWL_W, BOWL_H = 412, 300
+STAR = (383.999573, 620.821289)
+POUR_AT = (STAR[0] + 60, STAR[1] - 20)      # where the bottle and the jar pour
+EGG_AT = (STAR[0], STAR[1] - 20)            # where an egg cracks
+MILK_HOME = (209.286545, 729.642578)
+SUGAR_HOME = (108.452164, 529.97052)
+EGG_BOWL = (590.660156, 688.709717)
+EGGS = [(541.740479, 727.645813), (635.586304, 724.650757), (587.665039, 697.695007)]
+WHISK_HOME = (657.550293, 490.036072)
+FLAVOUR_HOME = (535, 300)
+BERRIES = [(495.815887, 292.360779), (547.730652, 302.34436), (579.678162, 327.303375)]
+
+MILK_SIZE = (100, 170)
+SUGAR_SIZE = (104, 126)
+EGG_SIZE = (72, 88)
+POUR_SIZE = (320, 440)
+
+
+def interior():
+    """The inside of the bowl as (cx, cy, rx, ry), in design points."""
+    return (384, 542, 190, 96)
+
+
+def draw_bowl(cr):
+    cx, cy, rx, ry = interior()
+    shadow(cr, 384, 372, 200, 30, 0.35)
+    food.bowl_3q(cr, 384, 452, BOWL_W, BOWL_H * 0.72, "#8fd0ff", rim_y=cy + 3)
+
+
+def bowl():
+    p = Pic(*BOWL_SIZE, *BOWL_C)
+    draw_bowl(p.cr)
+    return p
+
+
+def _bowl_canvas():
+    return Pic(*BOWL_SIZE, *BOWL_C)
+
+
+def _surface(cr, colour, level, lw=3):
+    food.liquid(cr, interior(), colour, level=level, lw=lw)
+
+
+def milk_layer():
+    p = _bowl_canvas()
+    _surface(p.cr, "#fbfdff", 0.82)
+    cx, cy, rx, ry = interior()
+    gloss(p.cr, cx - 60, cy + 30, 60, 14, 0.9)
+    return p
+
+
+def sugar_layer():
+    p = _bowl_canvas()
+    cr = p.cr
+    cx, cy, rx, ry = interior()
+    smooth(cr, [(cx - 80, cy - 6), (cx - 40, cy + 26), (cx + 5, cy + 40), (cx + 50, cy + 24),
+                (cx + 84, cy - 4), (cx, cy - 22)], k=0.6)
+    shade(cr, "#ffffff", outline="#b8c8e0", lw=3, hi=0, lo=0.08)
+    for i in range(26):
+        a = i * 2.39996
+        d = 70 * math.sqrt((i + 0.5) / 26)
+        smooth(cr, star_pts(cx + d * math.cos(a), cy + 8 + d * 0.35 * math.sin(a), 4.5, 1.8, n=4), k=0.1)
+        flat(cr, "#cfe3ff")
+    return p
+
+
+def flavour_layer(flavour):
+    p = _bowl_canvas()
+    cr = p.cr
+    cx, cy, rx, ry = interior()
+    base = FLAVOURS[flavour]
+    if flavour == "vanilla":
+        for i, (dx, dy, r) in enumerate(((-40, 10, 34), (30, -6, 28), (6, 26, 22), (58, 22, 16))):
+            ellipse(cr, cx + dx, cy + dy, r * 1.3, r * 0.55)
+            shade(cr, "#e8b04a", lw=3, hi=0.4)
+            gloss(cr, cx + dx - r * 0.3, cy + dy + r * 0.15, r * 0.4, r * 0.12, 0.7)
+    elif flavour == "chocolate":
+        for i, (dx, dy, a) in enumerate(((-60, 0, 0.3), (-10, 22, -0.2), (40, 4, 0.5), (0, -20, 0.1),
+                                         (70, 26, -0.4), (-50, 30, 0.8))):
+            rrect_c(cr, 0, 0, 1, 1, 0)
+            cr.new_path()
+            food.choc_bar(cr, cx + dx, cy + dy, 46, 30, a, lw=3)
+    elif flavour == "greentea":
+        smooth(cr, [(cx - 70, cy - 4), (cx - 30, cy + 24), (cx + 10, cy + 34), (cx + 56, cy + 20),
+                    (cx + 76, cy - 6), (cx, cy - 20)], k=0.6)
+        shade(cr, base, lw=3, hi=0.3)
+        food.crumbs(cr, cx, cy + 6, 60, 16, n=30, colour=dark(base, 0.25), size=3)
+    elif flavour == "cookie":
+        food.crumbs(cr, cx, cy, 120, 50, n=60, colour=base, size=10, seed=1)
+        food.crumbs(cr, cx, cy, 120, 50, n=40, colour=CRUMB, size=6, seed=2)
+        food.cookie(cr, cx - 30, cy + 12, 26, lw=3)
+        food.cookie(cr, cx + 44, cy - 8, 22, lw=3, seed=3)
+    else:
+        ellipse(cr, cx, cy, 120, 46)
+        shade(cr, base, lw=3, hi=0.3)
+        for dx, dy, a in ((-60, 4, 0.4), (-10, 18, -0.3), (48, 0, 0.2), (10, -20, 1.0)):
+            food.strawberry(cr, cx + dx, cy + dy, 40, a, lw=3)
+    return p
+
+
+MIX_T = [0.35, 0.55, 0.75, 1.0]
+
+
+def mix_frame(flavour, k):
+    """Frame k (1-4) of the whisked mix: streaks of flavour swirl through the
+    milk and blend, until frame 4 shows the finished smooth mix."""
+    p = _bowl_canvas()
+    cr = p.cr
+    cx, cy, rx, ry = interior()
+    base = FLAVOURS[flavour]
+    if flavour == "vanilla":
+        base = "#ffe07a"
+    t = MIX_T[k - 1]
+    body = mix("#ffffff", base, t)
+    _surface(cr, body, 0.9)
+    cr.save()
+    ellipse(cr, cx, cy - ry * 0.045, rx * 0.93, ry * 0.93)
+    cr.clip()
+    if k < 4:
+        phase = (k - 1) * 1.1
+        for arm in range(3):
+            pts = []
+            for j in range(22):
+                s = j / 21.0
+                a = phase + arm * TAU / 3 + s * 4.2
+                r = 8 + s * 165
+                pts.append((cx + r * math.cos(a), cy + r * 0.5 * math.sin(a)))
+            smooth(cr, pts, close=False)
+            line(cr, mix(base, "#000000", 0.12 if flavour != "vanilla" else 0.0), 16 - 3 * k, 0.9)
+            smooth(cr, pts, close=False)
+            line(cr, "#ffffff", 5, 0.7 * (1 - t))
+    else:
+        for r in (120, 70):
+            ellipse(cr, cx, cy, r, r * 0.5)
+            line(cr, dark(base, 0.12), 4, 0.6)
+        gloss(cr, cx - 60, cy + 28, 70, 14, 0.7)
+    if flavour == "cookie":
+        food.crumbs(cr, cx, cy, 150, 70, n=36 + 4 * k, colour=CRUMB, size=5, seed=k)
+    if flavour == "strawberry" and k < 4:
+        for i in range(4 - k + 1):
+            food.strawberry(cr, cx - 80 + i * 50, cy + 10 - 12 * (i % 2), 26 - 4 * k, i, lw=2.5, leaves=False)
+    cr.restore()
+    return p
+
+
+# ----------------------------------------------------------------- milk
+def milk_home():
+    p = Pic(*MILK_SIZE)
+    shadow(p.cr, 50, 10, 40, 8, 0.3)
+    food.milk_bottle(p.cr, 50, 88, 86, 160)
+    return p
+
+
+def stream(cr, x0, y0, x1, y1, colour, width, wobble=0.0, outline=None):
+    """A poured stream from (x0, y0) falling to (x1, y1)."""
+    pts_l, pts_r = [], []
+    n = 10
+    for i in range(n + 1):
+        s = i / n
+        x = x0 + (x1 - x0) * (s * s)
+        y = y0 + (y1 - y0) * s
+        w = width * (1.0 - 0.35 * s) + wobble * math.sin(s * 9)
+        pts_l.append((x - w / 2, y))
+        pts_r.append((x + w / 2, y))
+    smooth(cr, pts_l + list(reversed(pts_r)), k=0.4)
+    shade(cr, colour, outline=outline, lw=3, horizontal=True, hi=0.3, lo=0.1)
+    ellipse(cr, x1, y1, width * 0.9, width * 0.25)
+    flat(cr, colour)
+
+
+MILK_POSE = [  # angle (degrees, ccw), centre offset from the pouring place, stream
+    (0, (20, 90), 0), (35, (10, 110), 0), (70, (-5, 125), 0), (100, (-15, 130), 20),
+    (115, (-20, 132), 26), (115, (-20, 132), 22), (100, (-15, 130), 10), (50, (5, 118), 0),
+]
+
+
+def milk_frame(k):
+    angle, (dx, dy), flow = MILK_POSE[k - 1]
+    p = Pic(*POUR_SIZE, *POUR_AT)
+    cr = p.cr
+    bx, by = POUR_AT[0] + dx, POUR_AT[1] + dy
+    a = math.radians(angle)
+    h = 160
+    mx, my = bx - math.sin(a) * h * 0.5, by + math.cos(a) * h * 0.5
+    if flow:
+        stream(cr, mx, my, mx - 12, interior()[1] + 10, "#fbfdff", flow, wobble=2, outline="#8fa8c8")
+    elif k == 8:
+        circle(cr, mx - 4, my - 30, 6)
+        shade(cr, "#fbfdff", outline="#8fa8c8", lw=2)
+    food.milk_bottle(cr, bx, by, 86, h, angle=a)
+    return p
+
+
+# ----------------------------------------------------------------- sugar
+def sugar_home():
+    p = Pic(*SUGAR_SIZE)
+    shadow(p.cr, 52, 10, 42, 8, 0.3)
+    food.sugar_jar(p.cr, 52, 66, 92, 112)
+    return p
+
+
+SUGAR_POSE = [(40, (10, 100), 0), (100, (0, 125), 0), (130, (-10, 135), 8), (150, (-2, 140), 14),
+              (125, (-14, 135), 14), (150, (-2, 140), 12), (90, (0, 122), 4)]
+
+
+def sugar_frame(k):
+    angle, (dx, dy), grains = SUGAR_POSE[k - 1]
+    p = Pic(*POUR_SIZE, *POUR_AT)
+    cr = p.cr
+    bx, by = POUR_AT[0] + dx, POUR_AT[1] + dy
+    a = math.radians(angle)
+    h = 112
+    mx, my = bx - math.sin(a) * h * 0.55, by + math.cos(a) * h * 0.55
+    for i in range(grains * 2):
+        gx = mx - 10 + ((i * 37) % 30) - 8 * (i % 3)
+        gy = my - 12 - (i * 61 % 100) / 100 * (my - interior()[1] - 10)
+        rrect_c(cr, gx, gy, 7, 7, 2)
+        shade(cr, "#ffffff", outline="#7a8aaa", lw=1.5)
+    if k >= 3:  # little motion marks: the jar is being shaken
+        for s in (-1, 1):
+            cr.move_to(bx + s * 70, by + 20)
+            cr.line_to(bx + s * 86, by + 34)
+            cr.move_to(bx + s * 74, by)
+            cr.line_to(bx + s * 92, by + 4)
+        line(cr, "#ffffff", 5, 0.9)
+    food.sugar_jar(cr, bx, by, 92, h, angle=a, lid=False)
+    return p
+
+
+# ----------------------------------------------------------------- eggs
+def egg_frame(k):
+    """1 whole egg, 2 cracked, 3 the shell opens and the yolk drops, 4 the
+    egg in the bowl (white and yolk)."""
+    p = Pic(*EGG_SIZE)
+    cr = p.cr
+    cx, cy = EGG_SIZE[0] / 2, EGG_SIZE[1] / 2
+    if k in (1, 2):
+        food.egg(cr, cx, cy, 30, 38)
+        if k == 2:
+            poly(cr, [(cx - 28, cy + 4), (cx - 16, cy + 12), (cx - 6, cy), (cx + 6, cy + 12),
+                      (cx + 16, cy + 2), (cx + 28, cy + 10)], close=False)
+            line(cr, "#8a5a3a", 4)
+    elif k == 3:
+        circle(cr, cx, cy - 14, 13)
+        radial_yolk(cr, cx, cy - 14, 13)
+        for s in (-1, 1):
+            cr.save()
+            cr.translate(cx + s * 16, cy + 14)
+            cr.rotate(-s * 0.7)
+            cr.move_to(-20, 0)
+            cr.curve_to(-20, 26, 20, 26, 20, 0)
+            poly_z = [(20, 0), (12, -7), (4, 0), (-4, -7), (-12, 0), (-20, -6)]
+            for px, py in poly_z:
+                cr.line_to(px, py)
+            cr.close_path()
+            shade(cr, "#fff4e0", outline="#8a5a3a", lw=3.5)
+            cr.restore()
+    else:
+        smooth(cr, [(cx - 32, cy - 4), (cx - 18, cy + 22), (cx + 8, cy + 20), (cx + 30, cy + 8),
+                    (cx + 26, cy - 18), (cx - 4, cy - 24), (cx - 26, cy - 20)], k=0.6)
+        shade(cr, "#ffffff", outline="#d0c8b8", lw=3, hi=0, lo=0.05)
+        circle(cr, cx, cy, 15)
+        radial_yolk(cr, cx, cy, 15)
+    return p
+
+
+def radial_yolk(cr, x, y, r):
+    from core import radial
+    radial(cr, "#ffc21a", x, y, r, lw=3)
+    gloss(cr, x - r * 0.3, y + r * 0.35, r * 0.35, r * 0.2, 0.8)
+
+
+def egg_bowl(front):
+    p = Pic(200, 120, *EGG_BOWL)
+    cr = p.cr
+    x, y = EGG_BOWL
+    if not front:
+        shadow(cr, x, y - 46, 90, 14, 0.3)
+        ellipse(cr, x, y + 6, 96, 26)
+        shade(cr, "#ffd84a", lw=4)
+        ellipse(cr, x, y + 4, 84, 18)
+        flat(cr, "#e0a820")
+    else:
+        cr.move_to(x - 96, y + 6)
+        cr.curve_to(x - 92, y - 40, x - 50, y - 52, x, y - 52)
+        cr.curve_to(x + 50, y - 52, x + 92, y - 40, x + 96, y + 6)
+        cr.curve_to(x + 50, y - 14, x - 50, y - 14, x - 96, y + 6)
+        cr.close_path()
+        shade(cr, "#ffd84a", lw=4, horizontal=True)
+        for dx in (-50, 0, 50):
+            circle(cr, x + dx, y - 30, 6)
+            flat(cr, "#ffffff", 0.8)
+        gloss(cr, x - 56, y - 24, 12, 6, 0.6)
+    return p
+
+
+# ----------------------------------------------------------------- whisk
+def whisk_home():
+    p = Pic(110, 200)
+    shadow(p.cr, 55, 30, 40, 10, 0.25)
+    food.whisk(p.cr, 66, 60, 190, angle=-0.35)
+    return p
+
+
+def whisk_in_bowl():
+    """The whisk upright in the mix: the wire head is at the picture centre,
+    so the head follows the points the mixing moves it through."""
+    p = Pic(120, 420)
+    food.whisk(p.cr, 60, 210, 240, angle=0.15)
+    return p
+
+
+# ----------------------------------------------------------------- flavour items
+ITEM_SIZE = (112, 140)
+
+
+def flavour_item(kind):
+    p = Pic(*ITEM_SIZE)
+    cr = p.cr
+    x, y = ITEM_SIZE[0] / 2, ITEM_SIZE[1] / 2
+    shadow(cr, x, 10, 44, 8, 0.3)
+    if kind == "vanilla_01":
+        vanilla_bottle(cr, x, y - 4, 70, 120)
+    elif kind == "vanilla_02":
+        vanilla_bottle(cr, x, y - 4, 70, 120, open_=True)
+        circle(cr, x - 0.0, y + 66, 0)
+        smooth(cr, [(x, y + 64), (x + 7, y + 52), (x, y + 46), (x - 7, y + 52)], k=0.7)
+        shade(cr, "#e8b04a", lw=2)
+    elif kind == "chocolate":
+        rrect_c(cr, x, y - 14, 100, 76, 10)
+        shade(cr, "#ff6f91", lw=4)
+        for i in range(3):
+            food.choc_bar(cr, x - 26 + i * 26, y + 26 - (i % 2) * 8, 30, 40, 0.2 - i * 0.2, lw=3)
+        rrect_c(cr, x, y - 20, 100, 64, 10)
+        shade(cr, "#ff8fb3", lw=4)
+        food.choc_bar(cr, x, y - 20, 50, 32, 0, lw=2.5)
+    elif kind == "greentea":
+        matcha_tin(cr, x, y - 8, 84, 112, lw=4)
+    elif kind == "cookie":
+        rrect_c(cr, x, y - 14, 100, 76, 10)
+        shade(cr, "#4aa3ff", lw=4)
+        for i in range(3):
+            food.cookie(cr, x - 28 + i * 28, y + 30 - (i % 2) * 8, 18, lw=3, seed=i)
+        rrect_c(cr, x, y - 20, 100, 64, 10)
+        shade(cr, "#7ac3ff", lw=4)
+        food.cookie(cr, x, y - 20, 20, lw=2.5)
+    return p
+
+
+def berry_bowl(front):
+    p = Pic(170, 110, *FLAVOUR_HOME)
+    cr = p.cr
+    x, y = FLAVOUR_HOME
+    if not front:
+        shadow(cr, x, y - 40, 80, 12, 0.3)
+        ellipse(cr, x, y + 4, 82, 24)
+        shade(cr, "#ffffff", outline="#4aa3ff", lw=4)
+        ellipse(cr, x, y + 2, 72, 16)
+        flat(cr, "#cfe8ff")
+    else:
+        cr.move_to(x - 82, y + 4)
+        cr.curve_to(x - 78, y - 36, x - 44, y - 46, x, y - 46)
+        cr.curve_to(x + 44, y - 46, x + 78, y - 36, x + 82, y + 4)
+        cr.curve_to(x + 40, y - 14, x - 40, y - 14, x - 82, y + 4)
+        cr.close_path()
+        shade(cr, "#ffffff", outline="#4aa3ff", lw=4, horizontal=True, hi=0, lo=0.1)
+        for dx in (-44, 0, 44):
+            food.heart(cr, x + dx, y - 28, 8)
+            flat(cr, "#ff6f91")
+    return p
+
+
+def berry():
+    p = Pic(46, 50)
+    food.strawberry(p.cr, 23, 24, 46, lw=3)
+    return p
+
+
+# ----------------------------------------------------------------- the table
+def kitchen_bg():
+    p = Pic(W, H)
+    cr = p.cr
+    # wall with tiles and a window
+    vgrad(cr, 0, 820, W, H, [(0, "#d6f0ff"), (1, "#bfe6ff")])
+    for x in range(0, W, 64):
+        cr.move_to(x, 820)
+        cr.line_to(x, H)
+    for y in range(820, H, 64):
+        cr.move_to(0, y)
+        cr.line_to(W, y)
+    line(cr, "#ffffff", 3, 0.7)
+    rrect_c(cr, 384, 935, 260, 150, 24)
+    shade(cr, "#ffffff", outline="#7a8aaa", lw=6, hi=0, lo=0.05)
+    rrect_c(cr, 384, 935, 230, 122, 16)
+    vgrad(cr, 270, 875, 498, 995, [(0, "#7fd0ff"), (1, "#e0f6ff")])
+    circle(cr, 440, 960, 22)
+    flat(cr, "#ffe066")
+    ellipse(cr, 330, 955, 40, 14)
+    flat(cr, "#ffffff")
+    cr.move_to(384, 875)
+    cr.line_to(384, 995)
+    cr.move_to(270, 935)
+    cr.line_to(498, 935)
+    line(cr, "#ffffff", 6)
+    # table with a gingham cloth
+    vgrad(cr, 0, 0, W, 830, [(0, "#ffeaf2"), (1, "#ffd9e8")])
+    for i in range(0, W, 48):
+        cr.rectangle(i, 0, 24, 830)
+    flat(cr, "#ff9cc2", 0.35)
+    for j in range(0, 830, 48):
+        cr.rectangle(0, j, W, 24)
+    flat(cr, "#ff9cc2", 0.35)
+    cr.rectangle(0, 812, W, 26)
+    shade(cr, "#ff6f91", lw=0)
+    for i in range(0, W + 32, 32):
+        circle(cr, i, 812, 10)
+    flat(cr, "#ff6f91")
+    return p
+
+
+# ----------------------------------------------------------------- register
+picture("ice_make_bg.png", kitchen_bg)
+picture("ice_make_bowl.png", bowl)
+picture("bowl-milk.png", milk_layer)
+picture("bowl-suger.png", sugar_layer)
+picture("ice_make_egg_Bowl_01.png", egg_bowl, True)
+picture("ice_make_egg_Bowl_02.png", egg_bowl, False)
+for _k in range(1, 5):
+    picture("ice_make_egg_%02d.png" % _k, egg_frame, _k)
+picture("ice_make_milk.png", milk_home)
+picture("ice_make_suger.png", sugar_home)
+picture("ice_make_whisk_01.png", whisk_home)
+picture("ice_make_whisk_02.png", whisk_in_bowl)
+for _k in range(1, 9):
+    picture("milk_anim_%02d.png" % _k, milk_frame, _k)
+for _k in range(1, 8):
+    picture("suger_anim_%02d.png" % _k, sugar_frame, _k)
+LAYER_FILES = {"vanilla": "vanilla_bowl.png", "chocolate": "chocolate_01.png",
+               "greentea": "greentea_flavor.png", "cookie": "cookies_01.png",
+               "strawberry": "_strawberry.png"}
+for _f, _file in LAYER_FILES.items():
+    picture(_file, flavour_layer, _f)
+    for _k in range(1, 5):
+        picture("mix_%s_%02d.png" % (_f, _k), mix_frame, _f, _k)
+picture("vanilla_bottle_01.png", flavour_item, "vanilla_01")
+picture("vanilla_bottle_02.png", flavour_item, "vanilla_02")
+picture("chocolate_box.png", flavour_item, "chocolate")
+picture("greentea_box.png", flavour_item, "greentea")
+picture("cookie_box.png", flavour_item, "cookie")
+picture("strawberry_bowl_01.png", berry_bowl, True)
+picture("strawberry_bowl_02.png", berry_bowl, False)
+picture("strawberry_bowl_03.png", berry)
+
+_ = (light, outline_of, rgb, rrect)
