@@ -80,8 +80,9 @@ private:
     engine::vec2 touch_location_; // the touch's own location, for the end-of-touch line
 };
 
-// The factory and the scene wrapper of a screen class T.
-template <class T> class screen : public screen_frame {
+// The factory and the scene wrapper of a screen class T (derived from Base, the frame or a
+// design shared by several screens).
+template <class T, class Base = screen_frame> class screen : public Base {
 public:
     // Makes the screen and runs its build step; null when the build step fails.
     static std::unique_ptr<T> create() {
@@ -97,7 +98,7 @@ public:
     }
 
 protected:
-    using screen_frame::screen_frame;
+    using Base::Base;
 };
 
 } // namespace scoop

@@ -23,7 +23,4 @@ void open_machine() { not_built("machine"); }
 void open_decoration_choice() { not_built("decoration choice"); }
 void open_decoration() { not_built("decoration"); }
 
-void add_home_settings_panel(engine::node&) {}
-void open_language_chooser(engine::node&) {}
-
 } // namespace scoop

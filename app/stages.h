@@ -3,10 +3,6 @@
 // screen never needs the class of the next one.
 #pragma once
 
-namespace engine {
-class node;
-}
-
 namespace scoop {
 
 void open_main_menu();
@@ -17,9 +13,5 @@ void open_machine_choice();
 void open_machine();
 void open_decoration_choice();
 void open_decoration();
-
-// The panels of the main menu: the home settings panel it carries, the language chooser it opens.
-void add_home_settings_panel(engine::node& menu);
-void open_language_chooser(engine::node& menu);
 
 } // namespace scoop

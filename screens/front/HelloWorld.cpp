@@ -8,6 +8,8 @@
 #include "engine/platform_facts.h"
 #include "engine/sprite.h"
 #include "host/AdmobHelper.h"
+#include "screens/panels/LanguageSelection.h"
+#include "screens/panels/settings_panel.h"
 
 #include <cstdio>
 
@@ -85,7 +87,8 @@ bool HelloWorld::init() {
     give_design_scale(*language_button);
     language_button->run_action(pulse(uniform_scale(), 1.1f * uniform_scale()));
 
-    add_home_settings_panel(*this);
+    // The home settings panel, at drawing order 5, where it places itself; not kept.
+    if (auto panel = Baby_setting_panel::create()) add_child(std::move(panel), 5);
 
     register_touch_listener();
     schedule_once(&HelloWorld::set_keypad_enable, 1.0f);
@@ -113,7 +116,8 @@ void HelloWorld::set_keypad_enable(float) { set_keypad_enabled(true); }
 void HelloWorld::on_touch_began() {
     if (language_button->bounding_box().contains(touch_point)) {
         play_effect("click.mp3");
-        open_language_chooser(*this);
+        // Every tap adds a new chooser on top.
+        if (auto chooser = LanguageSelection::create()) add_child(std::move(chooser), 5000);
     }
     if (play_button->bounding_box().contains(touch_point)) {
         play_effect("play_btn.mp3");

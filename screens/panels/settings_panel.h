@@ -1,0 +1,75 @@
+// The fold-out settings row: one settings button that unfolds four more in a row (sound on and
+// off, share, more games, and the way back or rating). The in-game panel of the four stages and
+// the home panel of the main menu are this one design with two sets of values.
+#pragma once
+
+#include "app/screen_frame.h"
+
+#include <vector>
+
+namespace engine {
+class menu;
+class menu_item_image;
+} // namespace engine
+
+namespace scoop {
+
+class settings_panel : public screen_frame {
+public:
+    // A scale of the button's uniform design scale held for some seconds, one step of a bounce.
+    struct bounce_step {
+        float factor;
+        float seconds;
+    };
+    // What tells the two panels apart.
+    struct design_values {
+        const char* class_name;
+        int slide_direction; // 3: the row unfolds to the right; 2: upwards
+        engine::vec2 place;  // design point of every menu
+        const char* second_picture; // slot 2: the way back to the flavour choice, or rating
+        bool second_is_rate;
+        bool settings_button_turns;
+        bool share_taps_twice;
+        std::vector<bounce_step> bounces[6]; // by tag 2-5; empty: none
+    };
+
+    bool init();
+
+    // The callback of all five buttons, told apart by their tag.
+    void panel_clicked(engine::menu_item_image* button);
+    // Makes the whole panel deaf, or not.
+    void panel_desable(float);
+    void panel_enable(float);
+    // Leads to the flavour choice (the in-game panel's menu button).
+    void goto_levelScreen(float);
+
+    int button_count = 0;
+    bool is_open = false;
+    int slide_direction = 0;
+    engine::menu_item_image* items[100] = {};
+    engine::menu* menus[100] = {};
+
+protected:
+    explicit settings_panel(const design_values& values);
+
+private:
+    void slide_row(bool out);
+    void bounce(engine::menu_item_image& button, const std::vector<bounce_step>& steps);
+    void toggle_sound(engine::menu_item_image& button);
+    const design_values& values_;
+};
+
+// The in-game panel of the market, the mixing, the machine and the decoration: top-left,
+// unfolding to the right, with the way back to the flavour choice.
+class Setting_Playarea : public screen<Setting_Playarea, settings_panel> {
+public:
+    Setting_Playarea();
+};
+
+// The main menu's panel: bottom-right, unfolding upwards, with a rate button.
+class Baby_setting_panel : public screen<Baby_setting_panel, settings_panel> {
+public:
+    Baby_setting_panel();
+};
+
+} // namespace scoop

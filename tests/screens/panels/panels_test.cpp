@@ -1,0 +1,227 @@
+// The two settings panels and the language chooser, played as a parent would.
+#include "app/application.h"
+#include "engine/sprite.h"
+#include "game_fixture.h"
+#include "screens/front/HelloWorld.h"
+#include "screens/front/level_screen.h"
+#include "screens/panels/LanguageSelection.h"
+#include "screens/panels/settings_panel.h"
+
+#include <gtest/gtest.h>
+
+using namespace scoop;
+
+namespace {
+
+class Panels : public scoop_test::game_test {
+protected:
+    // A stage-like screen that carries an in-game panel, as the four stages do.
+    Setting_Playarea* show_in_game_panel() {
+        auto s = std::make_unique<engine::scene>();
+        auto* panel = s->add_child(Setting_Playarea::create(), 5);
+        show(std::move(s));
+        return panel;
+    }
+    engine::vec2 menu_position(settings_panel& p, int slot) { return p.menus[slot]->position(); }
+    int effect_count(const std::string& file) {
+        auto e = game.effects();
+        return static_cast<int>(std::count(e.begin(), e.end(), file));
+    }
+    std::string title() { return game.find_as<engine::sprite>("title_picture")->picture_name(); }
+};
+
+} // namespace
+
+TEST_F(Panels, ASecondSettingsTapWithinASecondIsIgnored) {
+    auto* panel = show_in_game_panel();
+    tap("items[1]");
+    EXPECT_TRUE(panel->is_open);
+    game.advance(0.5f);
+    tap("items[1]");
+    EXPECT_TRUE(panel->is_open) << "the panel is deaf for 1.0 s after a tap";
+    game.advance(0.6f);
+    tap("items[1]");
+    EXPECT_FALSE(panel->is_open);
+    EXPECT_EQ(effect_count("tap_sound.mp3"), 2);
+}
+
+TEST_F(Panels, TheRowUnfoldsToTheRightAndAFoldDuringTheUnfoldEndsWhereItStarted) {
+    auto* panel = show_in_game_panel();
+    engine::vec2 start[6];
+    for (int i = 1; i <= 5; ++i) start[i] = menu_position(*panel, i);
+    tap("items[1]");
+    game.advance(1.5f);
+    for (int i = 1; i <= 5; ++i) {
+        EXPECT_NEAR(menu_position(*panel, i).x, start[i].x + 120 * (i - 1), 1e-2) << "slot " << i;
+        EXPECT_NEAR(menu_position(*panel, i).y, start[i].y, 1e-2);
+    }
+    EXPECT_NEAR(panel->items[1]->rotation(), 180, 1e-2) << "the settings button turns";
+
+    tap("items[1]"); // fold
+    game.advance(1.5f);
+    tap("items[1]"); // unfold again, then fold 1.05 s later while slot 5 still slides out
+    game.advance(1.05f);
+    tap(panel->items[1]->name());
+    game.advance(2.0f);
+    for (int i = 1; i <= 5; ++i) {
+        EXPECT_NEAR(menu_position(*panel, i).x, start[i].x, 1e-2) << "slot " << i;
+        EXPECT_EQ(panel->menus[i]->running_actions(), 0);
+    }
+    EXPECT_FALSE(panel->is_open);
+}
+
+TEST_F(Panels, TheSoundSwitchIsSharedByEveryPanelBuiltAfterIt) {
+    auto* panel = show_in_game_panel();
+    tap("items[1]");
+    game.advance(1.5f);
+    tap("items[3]");
+    EXPECT_FALSE(state::is_music_on);
+    EXPECT_EQ(panel->items[3]->picture_name(), "Sound-Off.png");
+    EXPECT_FLOAT_EQ(game.sound.music_volume(), 0);
+    EXPECT_FLOAT_EQ(game.sound.effects_volume(), 0);
+
+    game.sound.set_music_volume(0.5f); // anything; the next panel sets it again
+    game.sound.set_effects_volume(1.0f);
+    auto* next = show_in_game_panel();
+    EXPECT_EQ(next->items[3]->picture_name(), "Sound-Off.png");
+    EXPECT_FLOAT_EQ(game.dir.sound().music_volume(), 0);
+    EXPECT_FLOAT_EQ(game.dir.sound().effects_volume(), 0);
+
+    // Away and back with the sound off: the music resumes at volume 0.
+    native_start();
+    application::instance()->applicationDidEnterBackground();
+    application::instance()->applicationWillEnterForeground();
+    EXPECT_FLOAT_EQ(game.sound.music_volume(), 0);
+
+    // On again: the tap sound plays twice (the tap, then the switch's own).
+    tap("items[1]");
+    game.advance(1.5f);
+    game.sound.clear();
+    tap("items[3]");
+    EXPECT_TRUE(state::is_music_on);
+    EXPECT_EQ(next->items[3]->picture_name(), "Sound-On.png");
+    EXPECT_FLOAT_EQ(game.sound.music_volume(), 0.5f);
+    EXPECT_FLOAT_EQ(game.sound.effects_volume(), 1.0f);
+    EXPECT_EQ(effect_count("tap_sound.mp3"), 2);
+}
+
+TEST_F(Panels, TheMenuButtonLeadsToTheFlavourChoiceHalfASecondLater) {
+    show_in_game_panel();
+    tap("items[1]");
+    game.advance(1.5f);
+    tap("items[2]");
+    game.advance(0.4f);
+    EXPECT_EQ(running_class(), "Setting_Playarea");
+    game.advance(0.15f);
+    EXPECT_EQ(running_class(), "level_screen");
+}
+
+TEST_F(Panels, ShareAndMoreGamesGoToTheHost) {
+    show_in_game_panel();
+    tap("items[1]");
+    game.advance(1.5f);
+    game.sound.clear();
+    tap("items[4]");
+    EXPECT_EQ(effect_count("tap_sound.mp3"), 1) << "in a stage, share taps once";
+    game.advance(1.1f);
+    tap("items[5]");
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"shareApp", "moreGames"}));
+    EXPECT_TRUE(game.logged("More_games"));
+}
+
+TEST_F(Panels, TheHomeRowUnfoldsUpwardsWithRateAndADoubleTapSoundOnShare) {
+    show(HelloWorld::scene());
+    auto* panel = game.find("menus[5]");
+    const engine::vec2 start = panel->position();
+    EXPECT_NEAR(start.x, 700, 1e-3);
+    EXPECT_NEAR(start.y, 200, 1e-3);
+    tap("items[1]");
+    game.advance(1.5f);
+    EXPECT_NEAR(panel->position().y, 680, 1e-2) << "slot 5 ends 480 points higher";
+    EXPECT_NEAR(panel->position().x, 700, 1e-2);
+    EXPECT_NEAR(game.find("items[1]")->rotation(), 0, 1e-3) << "the home settings button does not turn";
+
+    tap("items[2]");
+    EXPECT_EQ(host.calls.back(), "rateUs");
+    EXPECT_TRUE(game.logged("RATE US"));
+    EXPECT_EQ(running_class(), "HelloWorld");
+    game.advance(1.1f);
+    game.sound.clear();
+    tap("items[4]");
+    EXPECT_EQ(effect_count("tap_sound.mp3"), 2);
+    EXPECT_EQ(host.calls.back(), "shareApp");
+}
+
+TEST_F(Panels, ALanguageButtonStoresItsNumberAndTheNewMenuShowsItsTitle) {
+    for (int k : {0, 10}) {
+        SCOPED_TRACE(k);
+        show(HelloWorld::scene());
+        tap("language_button");
+        game.advance(1.1f);
+        tap("language_items[" + std::to_string(k) + "]");
+        game.frames(1);
+        EXPECT_EQ(game.dir.store().get_int("set_language"), k + 1);
+        EXPECT_EQ(state::LanguageID, k);
+        EXPECT_TRUE(game.logged("lang_id" + std::to_string(k)));
+        EXPECT_EQ(running_class(), "HelloWorld");
+        EXPECT_EQ(title(), "Language_title_" + std::to_string(k + 1) + ".png");
+        EXPECT_TRUE(game.logged("ID" + std::to_string(k)));
+    }
+}
+
+TEST_F(Panels, ClosingAndReopeningLeavesTwoChoosersTheFirstFarAway) {
+    show(HelloWorld::scene());
+    tap("language_button");
+    game.advance(2.1f);
+    tap("close_item");
+    game.advance(0.2f);
+    tap("language_button");
+    std::vector<LanguageSelection*> choosers;
+    for (auto& c : game.running()->children().front()->children())
+        if (auto* l = dynamic_cast<LanguageSelection*>(c.get())) choosers.push_back(l);
+    ASSERT_EQ(choosers.size(), 2u);
+    EXPECT_GT(choosers[0]->position().x, 1e8f);
+    EXPECT_EQ(choosers[1]->position().x, 0);
+    EXPECT_EQ(choosers[1]->z_order(), 5000);
+}
+
+TEST_F(Panels, TheBackKeyWithTheChooserOpenReachesTheMenu) {
+    show(HelloWorld::scene());
+    game.advance(1.1f);
+    tap("language_button");
+    game.press_back();
+    EXPECT_EQ(host.count("extiDialog"), 1);
+}
+
+TEST_F(Panels, TapsDuringTheChoosersFirstSecondReachNothing) {
+    show(HelloWorld::scene());
+    const engine::vec2 play = game.centre_of("play_button");
+    tap("language_button");
+    game.advance(0.5f);
+    // The first language button lies hidden; beneath it, and under the play button, the backdrop.
+    game.tap({180, 740});
+    game.tap(play);
+    game.frames(2);
+    EXPECT_EQ(running_class(), "HelloWorld");
+    EXPECT_EQ(game.dir.store().get_int("set_language"), 0);
+}
+
+TEST_F(Panels, TheChooserAsksForTheBannerAndItsAnswerLowersLaterTouches) {
+    int asked = 0;
+    host.scale_answer = [&] { return ++asked == 3 ? 0.9f : 1.0f; };
+    show(HelloWorld::scene());
+    tap("language_button");
+    game.frames(10);
+    EXPECT_EQ(asked, 3);
+    auto* chooser = game.find_as<LanguageSelection>("LanguageSelection");
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_FLOAT_EQ(chooser->engine::node::scale_y(), 0.9f);
+    EXPECT_NEAR(chooser->world_box().max_y, 1024, 1e-3) << "scaled towards its top edge";
+    EXPECT_TRUE(game.logged("tobiro_VIEW_SCALE= 0.900000"));
+
+    show(level_screen::scene());
+    auto* flavours = screen<level_screen>();
+    game.touch_down({384, 600});
+    // The strip has not moved: the touch point (converted into it) is 40 points lower.
+    EXPECT_NEAR(flavours->touch_point.y, 560, 1e-3);
+}
