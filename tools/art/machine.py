@@ -31,7 +31,7 @@ CONE_FRONT = (383.001617, 476.059174)
 CONE_BACK = (383.001617, 479.05423)
 CONE_SIZE = (140, 180)
 CRUSH_AT = (386.995087, 545.944153)
-CRUSH_SIZE = (80, 170)
+CRUSH_SIZE = (80, 210)
 CREAM_AT = (383.001617, 585.878479)
 CREAM_SIZE = (170, 180)
 BOWL_AT = (130, 200)
@@ -39,8 +39,8 @@ BOWL_SIZE = (204, 132)
 
 # geometry of the machine, design points
 OPENING = (MARKER[0], 824)        # the hopper's mouth under the lid
-NOZZLE_TIP = (387, 622)
-RIM_Y, TIP_Y, CONE_W = 526, 398, 116   # the cone under the nozzle
+NOZZLE_TIP = (387, 640)
+RIM_Y, TIP_Y, CONE_W = 506, 398, 108   # the cone under the nozzle
 BODY_COL = "#bfe6ff"
 TRIM = "#ff7aa8"
 
@@ -79,15 +79,15 @@ def draw_body(cr):
     ellipse(cr, ox, oy, 50, 11)
     shade(cr, "#3a4a66", outline="#3f5f8a", lw=3, hi=0.1)
     # the bay where the cone is filled
-    rrect(cr, 298, 378, 180, 290, 40)
+    rrect(cr, 298, 370, 180, 298, 40)
     shade(cr, "#eaf6ff", outline="#3f5f8a", lw=5, hi=0.0, lo=0.12)
-    rrect(cr, 312, 382, 152, 30, 12)
+    rrect(cr, 312, 374, 152, 24, 10)
     shade(cr, "#9aa8c0", lw=3)
     for i in range(5):
-        rrect_c(cr, 330 + i * 29, 397, 16, 8, 4)
+        rrect_c(cr, 330 + i * 29, 386, 16, 7, 3)
         flat(cr, "#6a7890")
     # the nozzle
-    poly(cr, [(362, 668), (412, 668), (402, 640), (396, NOZZLE_TIP[1]), (378, NOZZLE_TIP[1]), (372, 640)])
+    poly(cr, [(364, 668), (410, 668), (400, 652), (397, NOZZLE_TIP[1]), (377, NOZZLE_TIP[1]), (374, 652)])
     shade(cr, "#c9d6e8", outline="#3f5f8a", lw=4, horizontal=True)
     # control panel for the light and the switch
     rrect(cr, 526, 706, 140, 104, 22)
@@ -167,7 +167,7 @@ def draw_handle(cr, x, y, pulled):
     ang = math.radians(-62 if pulled else 8)
     kx, ky = hub[0] + 72 * math.sin(ang) * -1, hub[1] + 72 * math.cos(ang)
     if pulled:
-        kx, ky = hub[0] + 46, hub[1] + 14
+        kx, ky = hub[0] + 34, hub[1] + 26
     cr.move_to(*hub)
     cr.line_to(kx, ky)
     line(cr, "#3f5f8a", 16)
@@ -247,7 +247,7 @@ def crush(flavour, k):
     cr = p.cr
     col = fcol(flavour)
     x, top = NOZZLE_TIP
-    bot = 470
+    bot = 500
     pts_l, pts_r = [], []
     for i in range(13):
         s = i / 12
@@ -277,7 +277,7 @@ CREAM_H = [0.28, 0.55, 0.8, 1.0]
 def cream_shape(cr, flavour, x, base, t, lw=4):
     col = fcol(flavour)
     bits = CRUMB if flavour == "cookie" else None
-    full = 92
+    full = 126
     h = full * t
     w = CONE_W * (0.84 + 0.1 * t)
     if t < 0.4:

@@ -13,7 +13,7 @@ from reg import picture
 
 W, H = 768, 1024
 BOWL_C = (384, 512)
-BOWL_SIZE = (440, 320)
+BOWL_SIZE = (440, 340)
 BOWL_W, BOWL_H = 412, 300
 STAR = (383.999573, 620.821289)
 POUR_AT = (STAR[0] + 60, STAR[1] - 20)      # where the bottle and the jar pour
@@ -39,8 +39,8 @@ def interior():
 
 def draw_bowl(cr):
     cx, cy, rx, ry = interior()
-    shadow(cr, 384, 372, 200, 30, 0.35)
-    food.bowl_3q(cr, 384, 452, BOWL_W, BOWL_H * 0.72, "#8fd0ff", rim_y=cy + 3)
+    shadow(cr, 384, 366, 190, 20, 0.35)
+    food.bowl_3q(cr, 384, 462, BOWL_W, 200, "#8fd0ff", rim_y=cy + 3)
 
 
 def bowl():
