@@ -87,6 +87,11 @@ node* test_game::find(const std::string& name) const {
     return nullptr;
 }
 
+node* test_game::find_any(const std::string& name) const {
+    auto all = find_all(name);
+    return all.empty() ? nullptr : all.back();
+}
+
 vec2 test_game::centre_of(const std::string& name) const {
     node* n = find(name);
     if (!n) throw std::runtime_error("no visible node named " + name);

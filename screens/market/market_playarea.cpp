@@ -1,0 +1,267 @@
+#include "screens/market/market_playarea.h"
+
+#include "app/game_state.h"
+#include "app/stages.h"
+#include "engine/action.h"
+#include "engine/log.h"
+#include "engine/sprite.h"
+#include "host/AdmobHelper.h"
+#include "screens/panels/settings_panel.h"
+
+#include <string>
+
+namespace scoop {
+
+// One ingredient of the shop: where it stands, how it flies into the basket, which tick it has.
+struct market_playarea::item {
+    const char* name; // the item's own word, for the node names
+    int market_playarea::*state;
+    engine::node* market_playarea::*picture;
+    engine::node* market_playarea::*area;
+    const char* area_file;
+    const char* picture_file;
+    engine::vec2 shelf; // the shelf area's design point
+    bool turns;         // turns once on the way; the egg does not
+    engine::vec2 drop;  // where it lands in the basket
+    int done_mark;
+    int flavour; // 0 for the five common items, else the flavour number it belongs to
+};
+
+namespace {
+
+using M = market_playarea;
+
+// The ten ingredients, in the order their shelf areas are built.
+const M::item items[] = {
+    {"bowl", &M::bowl_state, &M::bowl_picture, &M::bowl_area, "panel_bowl.png", "bowl.png",
+     {128.419403f, 571.901611f}, true, {300, 200}, 2, 0},
+    {"milk", &M::milk_state, &M::milk_picture, &M::milk_area, "panel_milk1.png", "milk.png",
+     {631.592896f, 574.896729f}, true, {480, 240}, 5, 0},
+    {"sugar", &M::sugar_state, &M::sugar_picture, &M::sugar_area, "panel_suger.png", "suger.png",
+     {174.343948f, 494.029541f}, true, {430, 180}, 4, 0},
+    {"egg", &M::egg_state, &M::egg_picture, &M::egg_area, "panel_egg.png", "egg.png",
+     {80.498085f, 331.296814f}, false, {420, 200}, 3, 0},
+    {"whisk", &M::whisk_state, &M::whisk_picture, &M::whisk_area, "panel_whisk.png", "whisk.png",
+     {171.348862f, 672.736023f}, true, {390, 210}, 1, 0},
+    {"vanilla", &M::vanilla_state, &M::vanilla_picture, &M::vanilla_area, "panel_vanilla.png", "vanilla.png",
+     {385.996307f, 497.024628f}, true, {390, 180}, 6, 1},
+    {"chocolate", &M::chocolate_state, &M::chocolate_picture, &M::chocolate_area, "panel_chocolate.png",
+     "chocolate.png", {135.407913f, 408.170532f}, true, {400, 190}, 6, 2},
+    {"greentea", &M::greentea_state, &M::greentea_picture, &M::greentea_area, "panel_greentea.png",
+     "greentea.png", {628.597839f, 490.036072f}, true, {400, 190}, 6, 3},
+    {"cookie", &M::cookie_state, &M::cookie_picture, &M::cookie_area, "panel_cookie.png", "cookie.png",
+     {382.002869f, 409.168915f}, true, {400, 190}, 6, 4},
+    {"strawberry", &M::strawberry_state, &M::strawberry_picture, &M::strawberry_area, "panel_strawberry.png",
+     "strawberry.png", {631.592896f, 412.163971f}, true, {400, 190}, 6, 5},
+};
+constexpr int common_items = 5;
+
+// The list panel of each flavour, by flavour number.
+const char* const list_panels[] = {nullptr, "vanila_item_panel.png", "chocolate_item_panel.png",
+                                   "greentea_item_panel.png", "cookie_item_panel.png",
+                                   "strawberry_item_panel.png"};
+
+// The place of each done mark on the list, by mark.
+constexpr engine::vec2 done_mark_places[] = {{0, 0},
+                                             {309.12323f, 617.825867f},
+                                             {309.12323f, 502.016449f},
+                                             {309.12323f, 380.204956f},
+                                             {534.751892f, 617.825867f},
+                                             {534.751892f, 502.016449f},
+                                             {534.751892f, 379.218506f}};
+
+const M::item* flavour_item() {
+    for (const auto& it : items)
+        if (it.flavour != 0 && it.flavour == state::level_choose) return &it;
+    return nullptr;
+}
+
+// Grows a node from nothing to full size after a wait.
+engine::action_ptr grow(float wait, float seconds) {
+    return engine::sequence(engine::delay(wait), engine::scale_to(seconds, 1));
+}
+
+} // namespace
+
+bool market_playarea::init() {
+    set_keypad_enabled(true);
+    if (!init_frame()) return false;
+    engine::log("1_level");
+
+    market_bg = add_named(engine::sprite::create("market_bg.png"), "market_bg");
+    market_bg->set_position(design(384, 512));
+    give_design_scale(*market_bg);
+
+    // The invisible hit areas of the shelves, in the order of the shop's table.
+    for (int index : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}) {
+        const item& it = items[index];
+        auto area = engine::sprite::create(it.area_file);
+        area->set_position(design(it.shelf.x, it.shelf.y));
+        give_design_scale(*area);
+        area->set_visible(false);
+        this->*it.area = add_named(std::move(area), std::string(it.name) + "_area");
+    }
+
+    const engine::vec2 basket_start = design(-358.042206f, 151.59198f);
+    const engine::vec2 basket_end = design(358.042206f, 201.59198f);
+    basket_back = add_named(engine::sprite::create("basket_02.png"), "basket_back");
+    basket_back->set_position(basket_start);
+    give_design_scale(*basket_back);
+    basket_back->run_action(engine::move_to(2.0f, basket_end));
+
+    // The pictures wait off screen above their shelves; they are drawn between the two basket
+    // layers, so an item dropped into the basket is seen inside it.
+    for (const auto& it : items) {
+        auto picture = engine::sprite::create(it.picture_file);
+        picture->set_position(design(it.shelf.x, it.shelf.y) + engine::vec2{0, 2000});
+        give_design_scale(*picture);
+        this->*it.picture = add_named(std::move(picture), std::string(it.name) + "_picture");
+    }
+
+    basket_front = add_named(engine::sprite::create("basket_01.png"), "basket_front");
+    basket_front->set_position(basket_start);
+    give_design_scale(*basket_front);
+    basket_front->run_action(engine::move_to(2.0f, basket_end));
+
+    list_button = add_named(engine::sprite::create("btn_list.png"), "list_button");
+    list_button->set_position(design(70, 790));
+    give_design_scale(*list_button);
+
+    add_list_panel();
+    if (list_panel) list_panel->run_action(engine::scale_to(0.5f, 1));
+
+    for (loop_index = 1; loop_index <= 6; ++loop_index) {
+        auto mark = engine::sprite::create("done.png");
+        mark->set_position(2000, 2000);
+        mark->set_scale(0);
+        mark->set_tag(loop_index);
+        done_marks[loop_index] = add_named(std::move(mark), "done_marks[" + std::to_string(loop_index) + "]", 1);
+    }
+    for (loop_index = 1; loop_index <= 6; ++loop_index)
+        done_marks[loop_index]->set_position(design(done_mark_places[loop_index].x, done_mark_places[loop_index].y));
+
+    add_close_button(design(640.566711f, 679.724548f));
+    close_button->run_action(engine::scale_to(1.0f, 1));
+
+    video_button = add_named(engine::sprite::create("video_ads_button.png"), "video_button");
+    video_button->set_position(design(700.430603f, 958.25061f));
+    give_design_scale(*video_button);
+
+    next_button = add_named(engine::sprite::create("next.png"), "next_button");
+    next_button->set_position(design(7000.430603f, 860));
+    give_design_scale(*next_button, 0.8f);
+
+    auto panel = Setting_Playarea::create();
+    state::Setting_Playarea = panel.get();
+    add_child(std::move(panel), 5);
+
+    register_touch_listener();
+    return true;
+}
+
+void market_playarea::add_list_panel() {
+    const int flavour = state::level_choose;
+    if (flavour < 1 || flavour > 5) return; // no list for a flavour the shop does not know
+    auto panel = engine::sprite::create(list_panels[flavour]);
+    panel->set_position(design(384, 512));
+    panel->set_scale(0);
+    list_panel = add_named(std::move(panel), "list_panel");
+}
+
+void market_playarea::add_close_button(engine::vec2 at) {
+    auto close = engine::sprite::create("PopUp_Close.png");
+    close->set_position(at);
+    close->set_scale(0);
+    close_button = add_named(std::move(close), "close_button");
+}
+
+bool market_playarea::in_basket(const item& it) const { return this->*it.state == 2; }
+
+void market_playarea::on_touch_began() {
+    if (video_button->bounding_box().contains(touch_point)) {
+        play_effect("click.mp3");
+        AdmobHelper::showVideo();
+        lock_input(0.8f);
+    }
+
+    if (close_button->bounding_box().contains(touch_point)) {
+        play_effect("click.mp3");
+        list_state = 1;
+        touch_var = 1;
+        close_button->run_action(engine::scale_to(0.1f, 0));
+        if (list_panel) list_panel->run_action(engine::scale_to(0.5f, 0));
+        for (int i = 1; i <= 6; ++i) done_marks[i]->run_action(engine::scale_to(0.1f, 0));
+    }
+
+    if (list_state == 1 && list_button->bounding_box().contains(touch_point)) {
+        play_effect("click.mp3");
+        list_state = 2;
+        touch_var = 2;
+        add_list_panel();
+        if (list_panel) list_panel->run_action(engine::scale_to(0.5f, 1));
+        for (const auto& it : items) {
+            if (it.flavour != 0 && it.flavour != state::level_choose) continue;
+            if (in_basket(it)) done_marks[it.done_mark]->run_action(grow(0.5f, 0.5f));
+        }
+        add_close_button(design(647.566711f, 679.724548f));
+        close_button->run_action(grow(0.5f, 0.5f));
+    }
+
+    if (touch_var == 1) {
+        engine::log("touch_var=%d", touch_var);
+        const item* flavour = flavour_item();
+        for (int i = 0; i < common_items; ++i) {
+            const item& it = items[i];
+            if (this->*it.state == 1 && (this->*it.area)->bounding_box().contains(touch_point)) take(it);
+        }
+        if (flavour && this->*flavour->state == 1 && (this->*flavour->area)->bounding_box().contains(touch_point))
+            take(*flavour);
+        bool complete = flavour && in_basket(*flavour);
+        for (int i = 0; i < common_items; ++i) complete = complete && in_basket(items[i]);
+        if (complete) schedule_once(&market_playarea::next_method, 3.0f);
+    }
+
+    if (next_button->bounding_box().contains(touch_point)) {
+        play_effect("click.mp3");
+        open_mixing();
+    }
+}
+
+void market_playarea::take(const item& it) {
+    play_effect("touch.mp3");
+    this->*it.state = 2;
+
+    engine::node* picture = this->*it.picture;
+    picture->set_position((this->*it.area)->position());
+    std::vector<engine::action_ptr> flight;
+    flight.push_back(engine::move_to(0.5f, design(380, 380)));
+    if (it.turns) flight.push_back(engine::rotate_by(0.5f, 360));
+    flight.push_back(engine::move_to(0.5f, design(it.drop.x, it.drop.y)));
+    picture->run_action(engine::sequence_of(std::move(flight)));
+
+    schedule_once(&market_playarea::chack_sound_panel, 2.0f);
+
+    if (list_panel) list_panel->run_action(grow(1.5f, 0.5f));
+    close_button->run_action(grow(2.0f, 0.5f));
+    for (const auto& other : items) {
+        if (other.flavour != 0 && other.flavour != state::level_choose) continue;
+        if (in_basket(other)) done_marks[other.done_mark]->run_action(grow(2.0f, 0.5f));
+    }
+    list_state = 2;
+
+    if (it.flavour == 0) {
+        touch_var = 2;
+        engine::log("touch_var=%d", touch_var);
+    }
+}
+
+void market_playarea::chack_sound_panel(float) { play_effect("chack.mp3"); }
+
+void market_playarea::next_method(float) {
+    next_button->set_position(design(700, 850));
+    next_button->run_action(engine::repeat_forever(engine::sequence(engine::scale_to(0.8f, 0.8f), engine::scale_to(0.7f, 0.7f))));
+}
+
+void market_playarea::on_back_key() { open_flavour_choice(); }
+
+} // namespace scoop

@@ -1,0 +1,191 @@
+// The market: the shopping list, taking the six ingredients into the basket, and the way on.
+#include "game_fixture.h"
+#include "screens/market/market_playarea.h"
+
+#include <gtest/gtest.h>
+
+using namespace scoop;
+
+namespace {
+
+struct flavour_item {
+    int level;
+    const char* area;
+    int market_playarea::*state;
+};
+const flavour_item flavours[] = {
+    {1, "vanilla_area", &market_playarea::vanilla_state},
+    {2, "chocolate_area", &market_playarea::chocolate_state},
+    {3, "greentea_area", &market_playarea::greentea_state},
+    {4, "cookie_area", &market_playarea::cookie_state},
+    {5, "strawberry_area", &market_playarea::strawberry_state},
+};
+const char* const common[] = {"bowl_area", "milk_area", "sugar_area", "egg_area", "whisk_area"};
+
+class Market : public scoop_test::game_test {
+protected:
+    market_playarea* open(int level) {
+        state::level_choose = level;
+        show(market_playarea::scene());
+        return screen<market_playarea>();
+    }
+    engine::vec2 area(const std::string& name) { return game.find_any(name)->world_box().centre(); }
+    void take(const std::string& name) { game.tap(area(name)); }
+    // Waits for the list's close button to grow, then closes the list.
+    void close_list() {
+        game.advance(2.6f);
+        tap("close_button");
+    }
+    bool arrow_on_screen() { return game.find("next_button")->world_box().max_x < 768; }
+};
+
+} // namespace
+
+TEST_F(Market, NothingCanBeTakenWhileTheFirstListIsOpen) {
+    auto* m = open(1);
+    EXPECT_EQ(m->touch_var, 0);
+    EXPECT_EQ(m->list_state, 2);
+    game.advance(1.0f);
+    take("milk_area");
+    tap("list_button");
+    EXPECT_EQ(m->milk_state, 1);
+    EXPECT_EQ(m->list_state, 2) << "the list button is dead while the list shows";
+    EXPECT_TRUE(game.effects().empty());
+    for (int i = 1; i <= 6; ++i) EXPECT_EQ(m->done_marks[i]->scale_x(), 0) << "no ticks on a new list";
+}
+
+TEST_F(Market, EachFlavourCompletesWithItsOwnItemAndNoOther) {
+    for (const auto& f : flavours) {
+        SCOPED_TRACE(f.level);
+        auto* m = open(f.level);
+        close_list();
+        // Another flavour's item is never taken.
+        const auto& other = flavours[f.level % 5];
+        take(other.area);
+        EXPECT_EQ(m->*other.state, 1);
+        // The common items in another order, closing the list after each.
+        for (const char* name : {"whisk_area", "egg_area", "milk_area", "bowl_area", "sugar_area"}) {
+            take(name);
+            EXPECT_EQ(m->touch_var, 2);
+            close_list();
+        }
+        EXPECT_FALSE(m->is_scheduled(&market_playarea::next_method));
+        take(f.area);
+        EXPECT_EQ(m->*f.state, 2);
+        EXPECT_TRUE(m->is_scheduled(&market_playarea::next_method));
+        EXPECT_EQ(m->touch_var, 1) << "the flavour item leaves picking open";
+        EXPECT_NE(m->list_panel, nullptr);
+    }
+}
+
+TEST_F(Market, TheArrowComesThreeSecondsAfterTheLastItemAndPulses) {
+    auto* m = open(2);
+    close_list();
+    take("chocolate_area"); // the flavour item first: picking stays open
+    for (const char* name : common) {
+        take(name);
+        if (std::string(name) != "whisk_area") close_list();
+    }
+    // Nothing leads on before the arrow has come.
+    EXPECT_FALSE(arrow_on_screen());
+    game.advance(2.9f);
+    EXPECT_FALSE(arrow_on_screen());
+    game.advance(0.15f);
+    ASSERT_TRUE(arrow_on_screen());
+    EXPECT_NEAR(m->next_button->position().x, 700, 1e-3);
+    EXPECT_NEAR(m->next_button->position().y, 850, 1e-3);
+    float low = 10, high = 0;
+    for (int i = 0; i < 200; ++i) {
+        game.frames(1);
+        low = std::min(low, m->next_button->scale_x());
+        high = std::max(high, m->next_button->scale_x());
+    }
+    EXPECT_NEAR(high, 0.8f, 0.01f);
+    EXPECT_NEAR(low, 0.7f, 0.01f);
+    tap("next_button");
+    EXPECT_EQ(game.effects().back(), "click.mp3");
+}
+
+TEST_F(Market, AfterACommonItemTheShelvesWaitForTheCloseButtonAfterTheFlavourItemTheyDoNot) {
+    auto* m = open(3);
+    close_list();
+    take("bowl_area");
+    take("milk_area");
+    EXPECT_EQ(m->milk_state, 1);
+    close_list();
+    take("greentea_area");
+    take("milk_area");
+    EXPECT_EQ(m->milk_state, 2) << "taken while the list shows after the flavour item";
+    const int ticks = game.log.count("touch_var=2");
+    EXPECT_EQ(ticks, 2);
+}
+
+TEST_F(Market, ATouchAfterCompletionChecksAgainAndAddsAPulse) {
+    auto* m = open(4);
+    close_list();
+    take("cookie_area");
+    for (const char* name : common) {
+        take(name);
+        close_list();
+    }
+    game.advance(3.1f);
+    ASSERT_TRUE(arrow_on_screen());
+    EXPECT_EQ(m->next_button->running_actions(), 1);
+    game.tap({384, 60}); // anywhere: the check runs again
+    game.advance(3.1f);
+    EXPECT_EQ(m->next_button->running_actions(), 2) << "one more pulse on the same arrow";
+    EXPECT_NEAR(m->next_button->position().x, 700, 1e-3);
+}
+
+TEST_F(Market, TheCloseTapIsFollowedInTheSameTouchByTheListAndShelfTests) {
+    auto* m = open(1);
+    game.advance(1.0f);
+    // The first list's close button lies over no shelf; after closing, the same touch finds the
+    // list button and shelves where it is: nothing there, so picking logs once and takes nothing.
+    tap("close_button");
+    EXPECT_EQ(m->list_state, 1);
+    EXPECT_EQ(m->touch_var, 1);
+    EXPECT_EQ(game.log.count("touch_var=1"), 1);
+    // Taking an item and reopening the list with the list button shows the ticks so far.
+    take("egg_area");
+    close_list();
+    tap("list_button");
+    EXPECT_EQ(m->list_state, 2);
+    EXPECT_EQ(m->touch_var, 2);
+    game.advance(1.1f);
+    EXPECT_FLOAT_EQ(m->done_marks[3]->scale_x(), 1) << "the egg's tick";
+    EXPECT_FLOAT_EQ(m->done_marks[1]->scale_x(), 0);
+    EXPECT_NEAR(m->close_button->position().x, 647.566711, 1e-3);
+}
+
+TEST_F(Market, TheVideoButtonLocksEverythingForAMoment) {
+    auto* m = open(5);
+    game.advance(1.0f);
+    tap("video_button");
+    EXPECT_EQ(host.count("displayVideoAds"), 1);
+    tap("close_button");
+    EXPECT_EQ(m->list_state, 2);
+    game.advance(0.8f);
+    tap("close_button");
+    EXPECT_EQ(m->list_state, 1);
+}
+
+TEST_F(Market, TheBackKeyLeadsToTheFlavourChoice) {
+    open(1);
+    game.press_back();
+    game.frames(1);
+    EXPECT_EQ(running_class(), "level_screen");
+}
+
+TEST_F(Market, AFlavourNumberOutsideTheShopBuildsNoList) {
+    for (int level : {0, 6, -1}) {
+        auto* m = open(level);
+        EXPECT_EQ(m->list_panel, nullptr);
+        EXPECT_EQ(game.find_all("list_panel").size(), 0u);
+        EXPECT_NE(m->close_button, nullptr);
+        EXPECT_NE(m->done_marks[6], nullptr);
+        close_list();
+        take("bowl_area");
+        EXPECT_EQ(m->bowl_state, 2);
+    }
+}
