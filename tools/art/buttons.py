@@ -4,8 +4,7 @@ for small fingers.  The sizes here are the hit areas the screens test."""
 import math
 
 import food
-from core import (Pic, circle, ellipse, flat, gloss, line, outline_of, poly,
-                  rgb, rrect_c, shade, shadow, smooth, star_pts)
+from core import (Pic, circle, ellipse, flat, gloss, line, rrect_c, shade, shadow, smooth, star_pts)
 from icons import button_disc, pill_button, round_button
 from reg import picture
 
@@ -166,6 +165,3 @@ def drop_star(size=140):
 
 
 picture("1471709227_Star Red.png", drop_star)
-
-__all__ = ["ROUND", "category_button"]
-_ = (outline_of, rgb, poly)

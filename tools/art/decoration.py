@@ -9,9 +9,8 @@ import math
 import random
 
 import food
-from core import (CRUMB, FLAVOURS, TAU, Pic, circle, dark, ellipse, flat, gloss,
-                  heart, light, line, mix, outline_of, poly, radial, rgb, rrect,
-                  rrect_c, shade, shadow, smooth, star_pts, vgrad)
+from core import (CRUMB, TAU, Pic, circle, dark, ellipse, flat, gloss, heart, line, poly, radial,
+                 rrect, rrect_c, shade, shadow, smooth, star_pts, vgrad)
 from reg import picture
 
 W, H = 768, 1024
@@ -84,10 +83,6 @@ def draw_cream(cr, i):
         food.soft_serve(cr, x, CREAM_BASE, 280, 250, cols[0], lw=5)
     elif shape == "rainbow":
         th = 250 / 3.6
-        for k in range(3):
-            cr.save()
-            cr.rectangle(0, CREAM_BASE - 40 + k * th * 0.92 if k else 0, W, H)
-            cr.restore()
         food.soft_serve(cr, x, CREAM_BASE, 280, 250, cols[0], lw=5)
         cr.save()
         cr.rectangle(0, CREAM_BASE + th * 0.95, W, H)
@@ -511,4 +506,3 @@ for _cat, _n in COUNT.items():
         else:
             picture(applied_file(_cat, _i), applied, _cat, _i)
 
-_ = (FLAVOURS, light, mix, outline_of, rgb, rrect)

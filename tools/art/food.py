@@ -2,9 +2,8 @@
 
 import math
 
-from core import (CRUMB, TAU, circle, dark, ellipse, flat, gloss, heart, light, line,
-                  mix, outline_of, poly, radial, rgb, rrect, rrect_c, shade,
-                  shadow, smooth, star_pts)
+from core import (CRUMB, TAU, circle, dark, ellipse, flat, gloss, light, line, outline_of, poly,
+                 radial, rrect, rrect_c, shade, smooth, star_pts)
 
 WAFFLE = "#e8a65a"
 
@@ -465,6 +464,3 @@ def fruit(cr, kind, cx, cy, s, angle=0.0):
 
 FRUITS = ["strawberry", "cherry", "banana", "kiwi", "orange", "blueberry", "grape",
           "pineapple", "raspberry", "watermelon", "peach", "mango"]
-
-__all__ = [n for n in dir() if not n.startswith("_")]
-__all__ += ["mix", "rgb", "shadow", "poly"]

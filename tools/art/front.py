@@ -3,9 +3,8 @@
 import math
 
 import food
-from core import (FLAVOURS, TAU, Pic, circle, dark, ellipse, flat, gloss, light,
-                  line, mix, outline_of, poly, rgb, rrect_c, shade, shadow,
-                  smooth, star_pts, text, vgrad)
+from core import (FLAVOURS, TAU, Pic, circle, ellipse, flat, gloss, light, line, outline_of, rgb,
+                 rrect_c, shade, shadow, smooth, star_pts, text, vgrad)
 from reg import picture
 
 W, H = 768, 1024
@@ -202,7 +201,6 @@ def language_popup():
     rrect_c(cr, 384, 492, w - 50, h - 110, 32)
     shade(cr, "#fff8fc", outline="#f2a6c9", lw=4, hi=0, lo=0.04)
     # header: a globe and a speech bubble, no words needed
-    food.scoop(cr, 330, 835, 28, "#3fb6ff", lw=4)
     from icons import icon_globe
     icon_globe(cr, 330, 835, 70)
     for k, (dx, c) in enumerate(((-0.0, "#ff6fa8"), (60, "#ffc531"), (120, "#4cd964"))):
@@ -242,8 +240,7 @@ def flavour_picture(flavour):
     shade(cr, light(base, 0.55), outline=outline_of(base), lw=7, hi=0.4, lo=0.0)
     rrect_c(cr, 384, 512, w - 40, h - 40, 44)
     line(cr, "#ffffff", 5, 0.8)
-    rays(cr, 384, 600, "#ffffff", 0.0)
-    food.shadow(cr, 384, 270, 110, 20, 0.25)
+    shadow(cr, 384, 270, 110, 20, 0.25)
     food.cone(cr, 384, 470, 270, 190, lw=5)
     bits = food.CRUMB if flavour == "cookie" else None
     food.scoop(cr, 384, 500, 112, base, lw=5, bits=bits, seed=1)
@@ -270,4 +267,3 @@ for _i in range(1, 12):
 for _f, _name in FLAVOUR_PICS:
     picture(_name, flavour_picture, _f)
 
-_ = (dark, mix, poly, rgb, ellipse)

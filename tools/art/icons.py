@@ -2,9 +2,8 @@
 
 import math
 
-from core import (TAU, Pic, circle, dark, ellipse, flat, gloss, heart, light,
-                  line, outline_of, poly, radial, rgb, rrect_c, shade, shadow,
-                  smooth, star_pts)
+from core import (TAU, Pic, circle, ellipse, gloss, line, outline_of, poly, radial, rgb, rrect_c,
+                 shade, shadow, smooth, star_pts)
 
 ICON_OUT = "#3d2346"
 
@@ -242,7 +241,3 @@ def pill_button(w, h, colour, icon):
     gloss(cr, w * 0.38, h * 0.72, w * 0.3, h * 0.12, 0.6)
     ICONS[icon](cr, w / 2, h / 2 + 2, h * 0.66)
     return p
-
-
-__all__ = ["round_button", "pill_button", "button_disc", "ICONS", "heart",
-           "light", "dark", "flat", "gloss"]

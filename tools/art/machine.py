@@ -6,9 +6,8 @@ and the cream grows out of the cone."""
 import math
 
 import food
-from core import (CRUMB, FLAVOURS, Pic, circle, dark, ellipse, flat, gloss, light,
-                  line, mix, outline_of, poly, radial, rgb, rrect, rrect_c, shade,
-                  shadow, smooth, star_pts, vgrad)
+from core import (CRUMB, FLAVOURS, Pic, circle, dark, ellipse, flat, gloss, light, line, poly,
+                 radial, rgb, rrect, rrect_c, shade, shadow, smooth, star_pts, vgrad)
 from reg import picture
 
 W, H = 768, 1024
@@ -438,8 +437,6 @@ def machine_level():
     already filled, on a round stage."""
     p = Pic(560, 640, 384, 512)
     cr = p.cr
-    circle(cr, 384, 512, 300)
-    flat(cr, "#ffffff", 0.0)
     ellipse(cr, 384, 228, 250, 40)
     shade(cr, "#ffd84a", outline="#b87a10", lw=5)
     cr.save()
@@ -480,4 +477,3 @@ for _f, _i in FLAVOUR_INDEX.items():
     for _k in range(1, 5):
         picture("cream_%s_%02d.png" % (_f, _k), cream, _f, _k)
 
-_ = (mix, outline_of, poly, rrect_c, star_pts)

@@ -2,8 +2,8 @@
 shopping lists and the shelf areas that the player taps."""
 
 import food
-from core import (FLAVOURS, Pic, circle, dark, ellipse, flat, gloss, light, line,
-                  outline_of, poly, rrect, rrect_c, shade, shadow, smooth, vgrad)
+from core import (FLAVOURS, Pic, circle, ellipse, flat, gloss, line, rrect, rrect_c, shade, shadow,
+                 vgrad)
 from reg import picture
 
 W, H = 768, 1024
@@ -187,13 +187,6 @@ def market_bg():
     for i in range(0, W, 96):
         cr.rectangle(i, 930, 48, 94)
     flat(cr, "#ff6f91")
-    pts = [(0, 940)]
-    for i in range(17):
-        x0 = i * 48
-        cr.new_sub_path()
-        cr.arc_negative(x0 + 24, 930, 24, 0, -3.14159)
-    cr.close_path()
-    del pts
     for i in range(16):
         cr.new_sub_path()
         cr.arc_negative(i * 48 + 24, 932, 24, 0, -3.14159)
@@ -228,6 +221,15 @@ def market_bg():
         shade(cr, "#d99a68", outline="#7a4a2a", lw=3)
         shadow(cr, x, board + 2, iw * 0.45, 6, 0.3)
         item(cr, name, x, y)
+    # a poster of a sundae over the middle cabinet
+    rrect_c(cr, 386, 676, 150, 140, 16)
+    shade(cr, "#ffffff", outline="#7a4a2a", lw=6, hi=0, lo=0.05)
+    rrect_c(cr, 386, 676, 124, 114, 10)
+    vgrad(cr, 324, 619, 448, 733, [(0, "#bfe6ff"), (1, "#fff0f6")])
+    food.cone(cr, 386, 676, 628, 44, lw=3)
+    food.scoop(cr, 386, 688, 24, FLAVOURS["chocolate"], lw=3)
+    food.scoop(cr, 386, 712, 20, FLAVOURS["strawberry"], lw=3)
+    food.fruit(cr, "cherry", 388, 734, 22)
     return p
 
 
@@ -328,4 +330,3 @@ picture("market_bg.png", market_bg)
 picture("basket_01.png", basket, True)
 picture("basket_02.png", basket, False)
 
-_ = (dark, light, outline_of, poly, smooth)

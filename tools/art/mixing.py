@@ -5,9 +5,8 @@ on the bowl's own canvas (centre 384, 512), so it fits when centred there."""
 import math
 
 import food
-from core import (CRUMB, FLAVOURS, TAU, Pic, circle, dark, ellipse, flat, gloss,
-                  light, line, mix, outline_of, poly, rgb, rrect, rrect_c, shade,
-                  shadow, smooth, star_pts, vgrad)
+from core import (CRUMB, FLAVOURS, TAU, Pic, circle, dark, ellipse, flat, gloss, heart, line, mix, poly,
+                 rrect_c, shade, shadow, smooth, star_pts, vgrad)
 from market import matcha_tin, vanilla_bottle
 from reg import picture
 
@@ -93,8 +92,6 @@ def flavour_layer(flavour):
     elif flavour == "chocolate":
         for i, (dx, dy, a) in enumerate(((-60, 0, 0.3), (-10, 22, -0.2), (40, 4, 0.5), (0, -20, 0.1),
                                          (70, 26, -0.4), (-50, 30, 0.8))):
-            rrect_c(cr, 0, 0, 1, 1, 0)
-            cr.new_path()
             food.choc_bar(cr, cx + dx, cy + dy, 46, 30, a, lw=3)
     elif flavour == "greentea":
         smooth(cr, [(cx - 70, cy - 4), (cx - 30, cy + 24), (cx + 10, cy + 34), (cx + 56, cy + 20),
@@ -339,7 +336,6 @@ def flavour_item(kind):
         vanilla_bottle(cr, x, y - 4, 70, 120)
     elif kind == "vanilla_02":
         vanilla_bottle(cr, x, y - 4, 70, 120, open_=True)
-        circle(cr, x - 0.0, y + 66, 0)
         smooth(cr, [(x, y + 64), (x + 7, y + 52), (x, y + 46), (x - 7, y + 52)], k=0.7)
         shade(cr, "#e8b04a", lw=2)
     elif kind == "chocolate":
@@ -381,7 +377,7 @@ def berry_bowl(front):
         cr.close_path()
         shade(cr, "#ffffff", outline="#4aa3ff", lw=4, horizontal=True, hi=0, lo=0.1)
         for dx in (-44, 0, 44):
-            food.heart(cr, x + dx, y - 28, 8)
+            heart(cr, x + dx, y - 28, 8)
             flat(cr, "#ff6f91")
     return p
 
@@ -467,4 +463,3 @@ picture("strawberry_bowl_01.png", berry_bowl, True)
 picture("strawberry_bowl_02.png", berry_bowl, False)
 picture("strawberry_bowl_03.png", berry)
 
-_ = (light, outline_of, rgb, rrect)
