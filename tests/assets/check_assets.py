@@ -232,7 +232,7 @@ def inside(inner, outer):
 
 def apart(fit, group, what, margin=0.0):
     """Report every pair of the group that overlaps (or comes nearer than margin)."""
-    boxes = [(label, fit.box(*spec)) for label, spec in group]
+    boxes = [(label, fit.box(*where)) for label, where in group]
     boxes = [(l, b) for l, b in boxes if b]
     for i in range(len(boxes)):
         for j in range(i + 1, len(boxes)):
@@ -279,10 +279,11 @@ def settings_rows(fit):
 def front_fit(fit):
     apart(fit, [VIDEO, HOME, ("next", ("next.png", 700, 220)), ("back", ("back.png", 70, 220)),
                 ("flavour picture", ("iceream_level_venilla.png", 384, 512))], "flavour choice")
-    settings = [("settings button %d" % i, ("Setting-Button.png", 700, 200 + 120 * i, 1.2)) for i in range(1)]
+    # the video and language buttons pulse up to 1.1; the settings button is the folded home row
     apart(fit, [("play", ("Play-Button.png", 500, 200, 1.0)),
                 ("video", ("video_ads_button.png", 100, 220, 1.1)),
-                ("language", ("Multi_Button_lanternhollow.png", 300, 220, 1.1))] + settings, "main menu")
+                ("language", ("Multi_Button_lanternhollow.png", 300, 220, 1.1)),
+                ("settings", ("Setting-Button.png", 700, 200, 1.2))], "main menu")
     grid = [(180, 740), (380, 740), (580, 740), (180, 570), (380, 570), (580, 570),
             (180, 400), (380, 400), (580, 400), (180, 235), (380, 235)]
     group = [("language %d" % (k + 1), ("Language_%d_lanternhollow.png" % (k + 1), x, y, 0.7))

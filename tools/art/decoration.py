@@ -16,7 +16,7 @@ from reg import picture
 W, H = 768, 1024
 TARGET = {"cone": (384, 435.331238), "cream": (384, 693.906555), "caibain": (384, 693.906555),
           "sprinkle": (390.988098, 750.813049), "fruit": (384, 637)}
-CANVAS = {"cone": (300, 400), "cream": (340, 320), "caibain": (340, 320), "sprinkle": (250, 180),
+CANVAS = {"cone": (300, 400), "cream": (340, 320), "caibain": (340, 400), "sprinkle": (260, 200),
           "fruit": (340, 500)}
 STACK = ["cone", "cream", "caibain", "sprinkle", "fruit"]
 START = {"cone": "deco_cone_04.png", "cream": "cream_05.png", "caibain": "ice_cream_caibain_5.png",
@@ -124,9 +124,9 @@ def draw_topping(cr, i):
     if i in (8, 9):  # wafer rolls
         for dx, a in ((-30, 0.35), (34, -0.3)):
             cr.save()
-            cr.translate(x + dx, top + 10)
+            cr.translate(x + dx, top)
             cr.rotate(a)
-            rrect_c(cr, 0, 0, 22, 110, 10)
+            rrect_c(cr, 0, 0, 22, 104, 10)
             shade(cr, "#e8b066", horizontal=True, lw=4)
             for k in range(5):
                 cr.move_to(-11, -44 + k * 22)
@@ -149,16 +149,19 @@ def draw_topping(cr, i):
             rrect_c(cr, x + dx, top + dy, 36, 30, 10)
             shade(cr, ["#ffffff", "#ffc8dc", "#c8e8ff"][k % 3], outline="#9a7aaa", lw=3)
     if i == 15:  # a lollipop
-        cr.move_to(x + 30, top - 60)
-        cr.line_to(x + 60, top + 30)
-        line(cr, "#ffffff", 10)
-        circle(cr, x + 64, top + 50, 34)
-        radial(cr, "#ff7aa8", x + 64, top + 50, 34, lw=4)
+        cr.move_to(x + 24, top - 70)
+        cr.line_to(x + 54, top + 10)
+        line(cr, "#9a7aaa", 13)
+        cr.move_to(x + 24, top - 70)
+        cr.line_to(x + 54, top + 10)
+        line(cr, "#ffffff", 8)
+        circle(cr, x + 58, top + 18, 30)
+        radial(cr, "#ff7aa8", x + 58, top + 18, 30, lw=4)
         cr.new_sub_path()
-        for k in range(40):
+        for k in range(36):
             a = k * 0.45
-            r = 2 + k * 0.75
-            cr.line_to(x + 64 + r * math.cos(a), top + 50 + r * math.sin(a))
+            r = 2 + k * 0.72
+            cr.line_to(x + 58 + r * math.cos(a), top + 18 + r * math.sin(a))
         line(cr, "#ffffff", 5)
     if i == 16:  # gummy drops
         for k, (dx, dy) in enumerate(((-64, -40), (-22, -14), (24, -28), (66, -54), (0, -66), (-40, -80))):
@@ -213,8 +216,9 @@ def scatter(cr, i, cx, cy, rx, ry, n, s):
     shape, pal = sprinkle_params(i)
     rnd = random.Random(1000 + i)
     for k in range(n):
-        a = rnd.random() * TAU
-        d = math.sqrt(rnd.random())
+        # sunflower spread, a little jittered: even cover without clumps
+        a = k * 2.39996 + rnd.random() * 0.5
+        d = min(1.0, math.sqrt((k + 0.5) / n) + (rnd.random() - 0.5) * 0.12)
         one_sprinkle(cr, shape, cx + rx * d * math.cos(a), cy + ry * d * math.sin(a),
                      s * (0.85 + 0.3 * rnd.random()), rnd.random() * TAU, pal[k % len(pal)])
 

@@ -88,36 +88,34 @@ def scoop(cr, cx, cy, r, colour, drips=6, lw=4, bits=None, seed=0):
 
 
 def soft_serve(cr, cx, base_y, w, h, colour, lw=4, tip=True, bits=None):
-    """Soft-serve swirl: tiers that narrow upwards, ending in a curl."""
-    tiers = 3 if h > w * 0.75 else 2
-    th = h / (tiers + 0.6)
-    for i in range(tiers):
-        tw = w * (1.0 - 0.26 * i)
-        y0 = base_y + i * th * 0.92
-        pts = [(cx - tw / 2, y0 + th * 0.35), (cx - tw / 2 + 6, y0 + th * 0.85),
-               (cx, y0 + th * 1.05), (cx + tw / 2 - 6, y0 + th * 0.8),
-               (cx + tw / 2, y0 + th * 0.3), (cx + tw * 0.3, y0 - th * 0.05),
-               (cx, y0 - th * 0.12), (cx - tw * 0.3, y0 - th * 0.02)]
-        smooth(cr, pts)
-        shade(cr, colour, lw=lw, hi=0.5)
-        # the groove of the swirl
-        cr.move_to(cx - tw / 2 + 8, y0 + th * 0.55)
-        cr.curve_to(cx - tw * 0.1, y0 + th * 0.2, cx + tw * 0.2, y0 + th * 0.7, cx + tw / 2 - 8, y0 + th * 0.5)
-        line(cr, dark(colour, 0.18), lw * 0.8, 0.7)
-        gloss(cr, cx - tw * 0.22, y0 + th * 0.65, tw * 0.18, th * 0.14, 0.55, 0.2)
-        if bits:
-            for j in range(6):
-                bx = cx - tw * 0.35 + j * tw * 0.14
-                by = y0 + th * (0.3 + 0.35 * ((j * 0.37) % 1))
-                ellipse(cr, bx, by, w * 0.025, w * 0.018, j)
-                flat(cr, bits)
+    """Soft serve piped in a spiral: a wide base narrowing to a curl that
+    leans to one side, with the ridges of the spiral wrapping round it."""
+    b = base_y
+    left = [(-0.5, 0.1), (-0.47, 0.27), (-0.4, 0.38), (-0.37, 0.52), (-0.28, 0.63), (-0.22, 0.76)]
+    right = [(0.22, 0.74), (0.27, 0.62), (0.37, 0.56), (0.4, 0.43), (0.48, 0.33), (0.5, 0.12)]
     if tip:
-        ty = base_y + tiers * th * 0.92
-        smooth(cr, [(cx - w * 0.16, ty + th * 0.05), (cx - w * 0.05, ty + th * 0.55),
-                    (cx + w * 0.1, ty + th * 0.75), (cx + w * 0.05, ty + th * 0.4),
-                    (cx + w * 0.14, ty + th * 0.05)], k=0.5)
-        shade(cr, colour, lw=lw, hi=0.5)
-        gloss(cr, cx - w * 0.04, ty + th * 0.35, w * 0.05, th * 0.12, 0.5)
+        top = [(-0.12, 0.88), (0.02, 0.97), (0.16, 1.02), (0.1, 0.9)]
+    else:
+        top = [(-0.13, 0.86), (0.0, 0.9), (0.13, 0.86)]
+    bottom = [(0.3, -0.03), (0.0, -0.05), (-0.3, -0.03)]
+    pts = [(cx + u * w, b + v * h) for u, v in left + top + right + bottom]
+    smooth(cr, pts, k=0.55)
+    shade(cr, colour, lw=lw, hi=0.5, lo=0.2)
+    cr.save()
+    smooth(cr, pts, k=0.55)
+    cr.clip()
+    for i in range(3):
+        yl = b + h * (0.2 + 0.25 * i)
+        half = w * (0.52 - 0.12 * i)
+        for off, col, lwk, alpha in ((0, dark(colour, 0.22), 1.0, 0.8), (-lw * 1.1, light(colour, 0.6), 0.7, 0.7)):
+            cr.move_to(cx - half, yl + off)
+            cr.curve_to(cx - half * 0.4, yl - h * 0.09 + off, cx + half * 0.4, yl - h * 0.02 + off,
+                        cx + half, yl + h * 0.1 + off)
+            line(cr, col, lw * lwk, alpha)
+    if bits:
+        crumbs(cr, cx, b + h * 0.45, w * 0.38, h * 0.38, n=18, colour=bits, size=max(2.5, w * 0.028))
+    gloss(cr, cx - w * 0.26, b + h * 0.42, w * 0.07, h * 0.2, 0.55, -0.3)
+    cr.restore()
 
 
 def drips(cr, cx, y, w, colour, n=6, depth=30, lw=3, seed=0, keep_top=12):
