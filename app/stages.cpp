@@ -5,6 +5,7 @@
 #include "screens/front/HelloWorld.h"
 #include "screens/front/level_screen.h"
 #include "screens/market/market_playarea.h"
+#include "screens/mixing/icecream_making_playarea.h"
 
 namespace scoop {
 
@@ -18,7 +19,7 @@ void not_built(const char* stage) { engine::log("the %s is not in this build of 
 void open_main_menu() { replace_with(HelloWorld::scene()); }
 void open_flavour_choice() { replace_with(level_screen::scene()); }
 void open_market() { replace_with(market_playarea::scene()); }
-void open_mixing() { not_built("mixing table"); }
+void open_mixing() { replace_with(icecream_making_playarea::scene()); }
 void open_machine_choice() { not_built("machine choice"); }
 void open_machine() { not_built("machine"); }
 void open_decoration_choice() { not_built("decoration choice"); }

@@ -1,0 +1,411 @@
+#include "screens/mixing/icecream_making_playarea.h"
+
+#include "app/game_state.h"
+#include "app/stages.h"
+#include "engine/action.h"
+#include "engine/log.h"
+#include "engine/particles.h"
+#include "engine/sprite.h"
+#include "host/AdmobHelper.h"
+#include "screens/panels/settings_panel.h"
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace scoop {
+
+using M = icecream_making_playarea;
+
+// What the chosen flavour brings to the table: its layer in the bowl, its item (none for
+// strawberry, whose three berries have a table of their own) and the order of its mix frames.
+struct icecream_making_playarea::flavour_row {
+    int level;
+    engine::node* M::*layer;
+    const char* layer_name;
+    const char* layer_file;
+    engine::node* M::*item;
+    const char* item_name;
+    const char* item_file;
+    int M::*state;
+    const char* mix;
+    std::array<int, 17> mix_order;
+};
+
+// How milk, sugar and the eggs pour: where they tip over the star, their frames, where they go
+// after, which bowl layer fills, and which hop comes next.
+struct icecream_making_playarea::pour_row {
+    engine::node* M::*ingredient;
+    int M::*state;
+    const char* sound;
+    bool stops_actions;
+    int next_step;
+    engine::vec2 over_star;
+    const char* frame_pattern;
+    int frame_count;
+    const char* rest_frame; // shown after the frames, or none
+    engine::vec2 home;       // its place on the table
+    float wait;
+    bool goes_home;          // else into the bowl, beside the sugar layer
+    engine::vec2 into_bowl;  // from the sugar layer's position
+    engine::node* M::*bowl_layer;
+    float layer_wait, layer_seconds;
+    void (M::*hop)(float);
+    float hop_delay;
+};
+
+struct icecream_making_playarea::berry_row {
+    engine::node* M::*berry;
+    const char* name;
+    int M::*state;
+    int M::*ready;
+    int M::*next_ready; // the berry that may be picked once this one is in; none for the last
+    engine::vec2 home;
+    engine::vec2 landing; // from the drop star
+};
+
+namespace {
+
+constexpr std::array<int, 17> usual_mix{1, 2, 3, 2, 3, 2, 3, 2, 3, 2, 3, 2, 3, 2, 3, 2, 4};
+
+const M::flavour_row flavour_rows[] = {
+    {1, &M::vanilla_layer, "vanilla_layer", "vanilla_bowl.png", &M::vanilla_bottle, "vanilla_bottle",
+     "vanilla_bottle_01.png", &M::vanilla_state, "vanilla", usual_mix},
+    {2, &M::chocolate_layer, "chocolate_layer", "chocolate_01.png", &M::chocolate_box, "chocolate_box",
+     "chocolate_box.png", &M::chocolate_state, "chocolate", usual_mix},
+    {3, &M::greentea_layer, "greentea_layer", "greentea_flavor.png", &M::greentea_box, "greentea_box",
+     "greentea_box.png", &M::greentea_state, "greentea", {1, 2, 3, 1, 2, 3, 2, 3, 2, 3, 2, 3, 2, 3, 2, 3, 4}},
+    {4, &M::cookie_layer, "cookie_layer", "cookies_01.png", &M::cookie_box, "cookie_box", "cookie_box.png",
+     &M::cookie_state, "cookie", usual_mix},
+    {5, &M::strawberry_layer, "strawberry_layer", "_strawberry.png", nullptr, nullptr, nullptr, nullptr,
+     "strawberry", {1, 2, 3, 2, 3, 2, 3, 2, 3, 2, 2, 3, 2, 2, 3, 2, 4}},
+};
+
+const M::pour_row pour_rows[] = {
+    {&M::milk_bottle, &M::milk_state, "milk_add.mp3", false, 2, {60, -20}, "milk_anim_%02d.png", 8,
+     "ice_make_milk.png", {209.286545f, 729.642578f}, 1.8f, true, {}, &M::milk_layer, 0.8f, 1.0f,
+     &M::suger_jump_method, 2.0f},
+    {&M::sugar_jar, &M::sugar_state, "suger_add.mp3", false, 3, {60, -20}, "suger_anim_%02d.png", 7,
+     "ice_make_suger.png", {108.452164f, 529.97052f}, 1.6f, true, {}, &M::sugar_layer, 0.6f, 0.8f,
+     &M::egg_jump_method, 2.0f},
+    {&M::egg1, &M::egg1_state, "egg.mp3", true, 4, {0, -20}, "ice_make_egg_%02d.png", 4, nullptr,
+     {541.740479f, 727.645813f}, 0.5f, false, {0, 20}, nullptr, 0, 0, &M::egg_jump_method, 1.0f},
+    {&M::egg2, &M::egg2_state, "egg.mp3", true, 5, {0, -20}, "ice_make_egg_%02d.png", 4, nullptr,
+     {635.586304f, 724.650757f}, 0.5f, false, {0, -10}, nullptr, 0, 0, &M::flevore_jump_method, 1.0f},
+};
+const M::pour_row& milk_row = pour_rows[0];
+const M::pour_row& sugar_row = pour_rows[1];
+const M::pour_row& egg1_row = pour_rows[2];
+const M::pour_row& egg2_row = pour_rows[3];
+constexpr engine::vec2 whisk_home{657.550293f, 490.036072f};
+
+const M::berry_row berry_rows[] = {
+    {&M::berry1, "berry1", &M::berry1_state, &M::berry1_ready, &M::berry2_ready, {495.815887f, 292.360779f},
+     {0, -100}},
+    {&M::berry2, "berry2", &M::berry2_state, &M::berry2_ready, &M::berry3_ready, {547.730652f, 302.34436f},
+     {-60, -60}},
+    {&M::berry3, "berry3", &M::berry3_state, &M::berry3_ready, nullptr, {579.678162f, 327.303375f}, {50, -50}},
+};
+
+constexpr engine::vec2 flavour_item_home{535, 300};
+// The whisk's circle round the bowl, four times, back to where it began.
+constexpr engine::vec2 whisk_circle[] = {{410, 600}, {450, 510}, {384, 444}, {312, 530}};
+
+// The hop that tells the child which ingredient to take next.
+engine::action_ptr hop() { return engine::repeat_forever(engine::jump_by(1.0f, {0, 0}, 5, 3)); }
+
+std::string numbered(const char* pattern, int n) {
+    char file[64];
+    std::snprintf(file, sizeof file, pattern, n);
+    return file;
+}
+
+} // namespace
+
+const M::flavour_row* icecream_making_playarea::flavour() const {
+    for (const auto& row : flavour_rows)
+        if (row.level == state::level_choose) return &row;
+    return nullptr;
+}
+
+engine::node* icecream_making_playarea::add_picture(engine::node* M::*member, const char* name, const char* file,
+                                                   engine::vec2 at, bool starts_at_zero) {
+    engine::node* n = add_named(engine::sprite::create(file), name);
+    n->set_position(design(at.x, at.y));
+    if (starts_at_zero) n->set_scale(0);
+    else give_design_scale(*n);
+    if (member) this->*member = n;
+    return n;
+}
+
+engine::vec2 icecream_making_playarea::star_plus(float dx, float dy) const {
+    return drop_star->position() + design(dx, dy);
+}
+
+bool icecream_making_playarea::init() {
+    set_keypad_enabled(true);
+    if (!init_frame()) return false;
+    engine::log("1_level");
+
+    const flavour_row* f = flavour();
+    add_picture(&M::mix_bg, "mix_bg", "ice_make_bg.png", {384, 512});
+    add_picture(&M::bowl, "bowl", "ice_make_bowl.png", {384, 512});
+    add_picture(&M::milk_layer, "milk_layer", "bowl-milk.png", {384, 512}, true);
+    add_picture(&M::sugar_layer, "sugar_layer", "bowl-suger.png", {384, 512}, true);
+    add_picture(&M::egg_bowl_back, "egg_bowl_back", "ice_make_egg_Bowl_02.png", {590.660156f, 688.709717f});
+    add_picture(&M::egg1, "egg1", "ice_make_egg_01.png", egg1_row.home);
+    add_picture(&M::egg2, "egg2", "ice_make_egg_01.png", egg2_row.home);
+    add_picture(&M::egg3, "egg3", "ice_make_egg_01.png", {587.665039f, 697.695007f}); // only lies there
+    add_picture(&M::egg_bowl_front, "egg_bowl_front", "ice_make_egg_Bowl_01.png", {590.660156f, 688.709717f});
+    if (f) add_picture(f->layer, f->layer_name, f->layer_file, {384, 512}, true);
+    add_picture(&M::milk_bottle, "milk_bottle", "ice_make_milk.png", milk_row.home);
+    add_picture(&M::sugar_jar, "sugar_jar", "ice_make_suger.png", sugar_row.home);
+    add_picture(&M::whisk, "whisk", "ice_make_whisk_01.png", whisk_home);
+    if (f && f->item) {
+        add_picture(f->item, f->item_name, f->item_file, flavour_item_home);
+    } else if (f) {
+        add_picture(&M::berry_bowl_back, "berry_bowl_back", "strawberry_bowl_02.png", {535, 300});
+        for (const auto& b : berry_rows) add_picture(b.berry, b.name, "strawberry_bowl_03.png", b.home);
+        add_picture(&M::berry_bowl_front, "berry_bowl_front", "strawberry_bowl_01.png", {535, 300});
+    }
+    // Invisible: its box is the drop target over the bowl.
+    add_picture(&M::drop_star, "drop_star", "1471709227_Star Red.png", {383.999573f, 620.821289f})->set_visible(false);
+    add_picture(&M::video_button, "video_button", "video_ads_button.png", {700.430603f, 958.25061f});
+    add_picture(&M::next_button, "next_button", "next.png", {700, 800}, true);
+
+    // Only the milk hops at the start.
+    milk_bottle->run_action(hop());
+
+    auto panel = Setting_Playarea::create();
+    state::Setting_Playarea_making = panel.get();
+    add_child(std::move(panel), 5);
+
+    register_touch_listener();
+    set_keypad_enabled(true);
+    return true;
+}
+
+// --- touches ---------------------------------------------------------------------------------
+
+void icecream_making_playarea::pick(engine::node& ingredient, int& item_state) {
+    if (!ingredient.bounding_box().contains(touch_point)) return;
+    ingredient.stop_all_actions(); // ends its hop
+    play_effect("tap_sound.mp3");
+    item_state = 1;
+}
+
+void icecream_making_playarea::on_touch_began() {
+    if (video_button->bounding_box().contains(touch_point)) {
+        play_effect("click.mp3");
+        AdmobHelper::showVideo();
+        lock_input(0.8f);
+    }
+    if (next_button->bounding_box().contains(touch_point)) {
+        play_effect("click.mp3");
+        open_machine_choice();
+    }
+
+    const flavour_row* f = flavour();
+    switch (making_step) {
+    case 1: // milk, sugar, first egg, second egg: the pour table's rows in turn
+    case 2:
+    case 3:
+    case 4: {
+        const pour_row& row = pour_rows[making_step - 1];
+        pick(*(this->*row.ingredient), this->*row.state);
+        break;
+    }
+    case 5:
+        if (f && f->item) {
+            engine::node& item = *(this->*f->item);
+            const int before = this->*f->state;
+            pick(item, this->*f->state);
+            if (before != this->*f->state && vanilla_bottle == &item)
+                static_cast<engine::sprite&>(item).set_picture("vanilla_bottle_02.png");
+        } else if (f) {
+            // Strawberry: while the first berry waits, every touch sounds.
+            if (berry1_ready == 1) {
+                play_effect("tap_sound.mp3");
+                if (berry1->bounding_box().contains(touch_point)) {
+                    berry1->stop_all_actions();
+                    berry1_state = 1;
+                }
+            }
+            if (berry2_ready == 1 && berry2->bounding_box().contains(touch_point)) {
+                berry2->stop_all_actions();
+                berry2_state = 1;
+            }
+            if (berry3_ready == 1 && berry3->bounding_box().contains(touch_point)) {
+                berry3->stop_all_actions();
+                berry3_state = 1;
+            }
+        }
+        break;
+    case 6:
+        pick(*whisk, whisk_state);
+        if (whisk_state == 1 && vanilla_bottle)
+            static_cast<engine::sprite*>(vanilla_bottle)->set_picture("vanilla_bottle_01.png");
+        break;
+    default: break; // mixed: nothing more to take
+    }
+}
+
+bool icecream_making_playarea::drag_to_finger(engine::node& ingredient) {
+    ingredient.set_position(touch_point);
+    return ingredient.bounding_box().intersects(drop_star->bounding_box());
+}
+
+void icecream_making_playarea::on_touch_moved() {
+    // Each held ingredient follows the finger and pours the moment it meets the bowl's star.
+    for (const auto& row : pour_rows)
+        if (this->*row.state == 1 && drag_to_finger(*(this->*row.ingredient))) pour(row);
+    if (whisk_state == 1 && drag_to_finger(*whisk)) drop_whisk();
+    const flavour_row* f = flavour();
+    if (f && f->item && this->*f->state == 1 && drag_to_finger(*(this->*f->item))) pour_flavour_item();
+    if (f && !f->item) {
+        for (const auto& b : berry_rows)
+            if (this->*b.state == 1 && drag_to_finger(*(this->*b.berry))) land_berry(b);
+    }
+}
+
+void icecream_making_playarea::on_touch_ended() {
+    // A released ingredient jumps home and stays held: the next move of any finger brings it back.
+    for (const auto& row : pour_rows)
+        if (this->*row.state == 1) (this->*row.ingredient)->set_position(design(row.home.x, row.home.y));
+    if (whisk_state == 1) whisk->set_position(design(whisk_home.x, whisk_home.y));
+    const flavour_row* f = flavour();
+    if (f && f->item && this->*f->state == 1) {
+        engine::node* item = this->*f->item;
+        item->set_position(design(flavour_item_home.x, flavour_item_home.y));
+        if (item == vanilla_bottle) static_cast<engine::sprite*>(item)->set_picture("vanilla_bottle_01.png");
+    }
+    if (f && !f->item) {
+        for (const auto& b : berry_rows)
+            if (this->*b.state == 1) (this->*b.berry)->set_position(design(b.home.x, b.home.y));
+    }
+}
+
+// --- pouring ---------------------------------------------------------------------------------
+
+void icecream_making_playarea::pour(const pour_row& row) {
+    engine::node& ingredient = *(this->*row.ingredient);
+    if (row.stops_actions) ingredient.stop_all_actions();
+    play_effect(row.sound);
+    this->*row.state = 2;
+    making_step = row.next_step;
+    ingredient.set_position(star_plus(row.over_star.x, row.over_star.y));
+
+    std::vector<std::string> frames;
+    for (int i = 1; i <= row.frame_count; ++i) frames.push_back(numbered(row.frame_pattern, i));
+    if (row.rest_frame) frames.emplace_back(row.rest_frame);
+    ingredient.run_action(engine::animate(std::move(frames), 0.2f));
+    const engine::vec2 then = row.goes_home ? design(row.home.x, row.home.y)
+                                            : sugar_layer->position() + design(row.into_bowl.x, row.into_bowl.y);
+    ingredient.run_action(engine::sequence(engine::delay(row.wait), engine::move_to(0.5f, then)));
+
+    if (row.bowl_layer)
+        (this->*row.bowl_layer)
+            ->run_action(engine::sequence(engine::delay(row.layer_wait), engine::scale_to(row.layer_seconds, 1)));
+    schedule_once(row.hop, row.hop_delay);
+}
+
+void icecream_making_playarea::pour_flavour_item() {
+    const flavour_row& f = *flavour();
+    engine::node& item = *(this->*f.item);
+    play_effect("flavoreadd.mp3");
+    this->*f.state = 2;
+    making_step = 6;
+    item.run_action(engine::sequence(engine::rotate_to(0.5f, -90), engine::delay(0.5f), engine::rotate_to(0.5f, 0),
+                                     engine::move_to(0.5f, design(flavour_item_home.x, flavour_item_home.y))));
+    (this->*f.layer)->run_action(engine::sequence(engine::delay(0), engine::scale_to(0.5f, 1)));
+    schedule_once(&M::whisk_jump_method, 2.0f);
+}
+
+void icecream_making_playarea::land_berry(const berry_row& row) {
+    if (row.next_ready) this->*row.next_ready = 1;
+    this->*row.ready = 2;
+    this->*row.state = 2;
+    play_effect("flavoreadd.mp3");
+    (this->*row.berry)->set_position(star_plus(row.landing.x, row.landing.y));
+    if (row.next_ready) {
+        schedule_once(&M::flevore_jump_method, 0.5f);
+        return;
+    }
+    schedule_once(&M::whisk_jump_method, 0.5f);
+    // The third is in: all three melt into the strawberry layer.
+    for (const auto& b : berry_rows) {
+        (this->*b.berry)->stop_all_actions();
+        (this->*b.berry)->set_position(2000, 2000);
+    }
+    strawberry_layer->run_action(engine::sequence(engine::delay(0), engine::scale_to(0.5f, 1)));
+    making_step = 6;
+}
+
+void icecream_making_playarea::drop_whisk() {
+    whisk_state = 2;
+    making_step = 7;
+    play_effect("egg.mp3");
+
+    whisk->run_action(engine::animate({"ice_make_whisk_02.png"}, 0.2f));
+    std::vector<engine::action_ptr> circle;
+    for (int lap = 0; lap < 4; ++lap)
+        for (const auto& p : whisk_circle) circle.push_back(engine::move_to(0.3f, design(p.x, p.y)));
+    circle.push_back(engine::move_to(0.3f, design(whisk_circle[0].x, whisk_circle[0].y)));
+    whisk->run_action(engine::sequence_of(std::move(circle)));
+
+    sugar_layer->set_position(2000, 2000);
+    egg1->set_position(2000, 2000);
+    egg2->set_position(2000, 2000);
+    const flavour_row* f = flavour();
+    if (f) {
+        (this->*f->layer)->set_position(2000, 2000);
+        std::vector<std::string> mix;
+        for (int n : f->mix_order) mix.push_back(std::string("mix_") + f->mix + "_" + numbered("%02d", n) + ".png");
+        milk_layer->run_action(engine::animate(std::move(mix), 0.3f));
+    }
+
+    // The finish: the celebration in 4 s, and the next button grows and pulses.
+    schedule_once(&M::particle, 4.0f);
+    next_button->run_action(engine::sequence(engine::delay(5.0f), engine::scale_to(0.5f, 0.9f)));
+    next_button->run_action(engine::repeat_forever(
+        engine::sequence(engine::delay(0.5f), engine::scale_to(0.5f, 0.8f), engine::scale_to(0.5f, 0.9f))));
+}
+
+// --- timed steps -----------------------------------------------------------------------------
+
+void icecream_making_playarea::suger_jump_method(float) { sugar_jar->run_action(hop()); }
+
+void icecream_making_playarea::egg_jump_method(float) {
+    if (sugar_state == 2) egg1->run_action(hop());
+    if (egg1_state == 2) {
+        egg1->stop_all_actions();
+        egg2->run_action(hop());
+    }
+}
+
+void icecream_making_playarea::flevore_jump_method(float) {
+    const flavour_row* f = flavour();
+    if (!f) return;
+    if (f->item) {
+        (this->*f->item)->run_action(hop());
+        return;
+    }
+    for (const auto& b : berry_rows)
+        if (this->*b.ready == 1) (this->*b.berry)->run_action(hop());
+}
+
+void icecream_making_playarea::whisk_jump_method(float) { whisk->run_action(hop()); }
+
+void icecream_making_playarea::particle(float) {
+    particle_kind = 2;
+    auto p = engine::particle_system::create("dress.plist");
+    if (!p) return;
+    p->set_position(touch_point.x * scale_x, touch_point.y * scale_y);
+    give_design_scale(*p);
+    particle_node = add_named(std::move(p), "particle_node", 5000);
+}
+
+void icecream_making_playarea::on_back_key() { open_flavour_choice(); }
+
+} // namespace scoop

@@ -1,0 +1,294 @@
+// The mixing table, played with a finger: picking, dragging, pouring, the hops that show the
+// next ingredient, the whisk and the finish.
+#include "engine/particles.h"
+#include "engine/sprite.h"
+#include "game_fixture.h"
+#include "screens/mixing/icecream_making_playarea.h"
+
+#include <gtest/gtest.h>
+
+using namespace scoop;
+using M = icecream_making_playarea;
+
+namespace {
+
+class Mixing : public scoop_test::game_test {
+protected:
+    M* open(int level) {
+        state::level_choose = level;
+        show(M::scene());
+        return screen<M>();
+    }
+    engine::vec2 star() { return game.find_any("drop_star")->world_box().centre(); }
+    // Takes an ingredient and drags it onto the bowl's star; lets go afterwards.
+    void pour(const std::string& name) {
+        game.touch_down(game.centre_of(name));
+        game.touch_move(star());
+        game.touch_up(star());
+    }
+    // Everything up to the flavour, for any flavour.
+    void pour_basics() {
+        pour("milk_bottle");
+        pour("sugar_jar");
+        pour("egg1");
+        pour("egg2");
+    }
+    void pour_flavour(int level) {
+        if (level != 5) {
+            const char* items[] = {"", "vanilla_bottle", "chocolate_box", "greentea_box", "cookie_box"};
+            pour(items[level]);
+            return;
+        }
+        for (const char* berry : {"berry1", "berry2", "berry3"}) pour(berry);
+    }
+    // The pictures a node shows over the next seconds, each change once.
+    std::vector<std::string> pictures_over(engine::node* n, float seconds) {
+        auto* s = dynamic_cast<engine::sprite*>(n);
+        std::vector<std::string> seen{s->picture_name()};
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            game.frames(1);
+            if (s->picture_name() != seen.back()) seen.push_back(s->picture_name());
+        }
+        return seen;
+    }
+};
+
+std::vector<std::string> mix_frames(const std::string& flavour, std::vector<int> order) {
+    std::vector<std::string> out;
+    for (int n : order) {
+        const std::string f = "mix_" + flavour + "_0" + std::to_string(n) + ".png";
+        if (out.empty() || out.back() != f) out.push_back(f);
+    }
+    return out;
+}
+
+} // namespace
+
+TEST_F(Mixing, OnlyTheMilkCanBeTakenAtTheStart) {
+    auto* m = open(1);
+    EXPECT_EQ(m->milk_bottle->running_actions(), 1) << "the milk hops";
+    for (const char* name : {"sugar_jar", "egg1", "egg2", "whisk", "vanilla_bottle"}) {
+        game.touch_down(game.centre_of(name));
+        game.touch_move(star());
+        game.touch_up(star());
+    }
+    EXPECT_EQ(m->sugar_state + m->egg1_state + m->egg2_state + m->whisk_state + m->vanilla_state, 0);
+    EXPECT_EQ(m->making_step, 1);
+    EXPECT_TRUE(game.effects().empty());
+    game.touch_down(game.centre_of("milk_bottle"));
+    EXPECT_EQ(m->milk_state, 1);
+    EXPECT_EQ(m->milk_bottle->running_actions(), 0) << "taking it ends its hop";
+    EXPECT_EQ(game.effects(), (std::vector<std::string>{"tap_sound.mp3"}));
+}
+
+TEST_F(Mixing, ThePourHappensDuringTheDragAndAReleaseAwayKeepsItHeld) {
+    auto* m = open(2);
+    const engine::vec2 home = m->milk_bottle->position();
+    game.touch_down(game.centre_of("milk_bottle"));
+    game.touch_move({150, 300}); // far from the bowl
+    EXPECT_NEAR(m->milk_bottle->position().x, 150, 1e-3) << "it follows the finger";
+    game.touch_up({150, 300});
+    EXPECT_EQ(m->milk_bottle->position(), home) << "back home at once";
+    EXPECT_EQ(m->milk_state, 1) << "still held";
+    game.frames(120);
+    EXPECT_EQ(m->milk_bottle->running_actions(), 0) << "the hop does not start again";
+
+    // Another finger's move, anywhere, brings it back, and it pours from there.
+    game.touch_down({700, 100}, 1);
+    game.touch_move({650, 150}, 1);
+    EXPECT_NEAR(m->milk_bottle->position().x, 650, 1e-3);
+    game.touch_move(star(), 1);
+    EXPECT_EQ(m->milk_state, 2) << "poured while the finger is still down";
+    EXPECT_EQ(m->making_step, 2);
+    EXPECT_EQ(game.effects().back(), "milk_add.mp3");
+    game.touch_move({100, 100}, 1);
+    EXPECT_NE(m->milk_bottle->position(), (engine::vec2{100, 100})) << "a poured ingredient no longer follows";
+    game.touch_up({100, 100}, 1);
+
+    // The bottle pours, returns home; the milk fills the bowl.
+    game.advance(2.5f);
+    EXPECT_NEAR(m->milk_bottle->position().x, home.x, 1e-3);
+    EXPECT_NEAR(m->milk_bottle->position().y, home.y, 1e-3);
+    EXPECT_EQ(static_cast<engine::sprite*>(m->milk_bottle)->picture_name(), "ice_make_milk.png");
+    EXPECT_FLOAT_EQ(m->milk_layer->scale_x(), 1);
+}
+
+TEST_F(Mixing, EachPourMakesTheNextIngredientHopAfterItsDelay) {
+    struct row {
+        const char* pour;
+        const char* next;
+        float delay;
+    };
+    const row rows[] = {{"milk_bottle", "sugar_jar", 2.0f}, {"sugar_jar", "egg1", 2.0f},
+                        {"egg1", "egg2", 1.0f},           {"egg2", "chocolate_box", 1.0f},
+                        {"chocolate_box", "whisk", 2.0f}};
+    auto* m = open(2);
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.pour);
+        game.advance(2.5f); // earlier hops and frames settle
+        pour(r.pour);
+        engine::node* next = game.find(r.next);
+        const int before = next->running_actions();
+        game.advance(r.delay - 0.1f);
+        EXPECT_EQ(next->running_actions(), before);
+        game.advance(0.15f);
+        EXPECT_EQ(next->running_actions(), before + 1);
+    }
+    EXPECT_EQ(m->making_step, 6);
+}
+
+TEST_F(Mixing, AFirstEggPouredBeforeItsHopKeepsOnePendingCallThatMakesTheSecondHop) {
+    auto* m = open(3);
+    pour("milk_bottle");
+    game.advance(2.1f);
+    pour("sugar_jar"); // asks for the egg hop in 2 s
+    game.advance(0.5f);
+    pour("egg1");      // asks again in 1 s: the pending call stays as it was
+    EXPECT_NEAR(m->time_until(&M::egg_jump_method), 2.0f - 0.5f - 3.0f / 60, 0.02f);
+    game.advance(1.4f);
+    EXPECT_EQ(m->egg2->running_actions(), 0);
+    game.advance(0.1f);
+    EXPECT_EQ(m->egg2->running_actions(), 1) << "the second egg hops";
+    EXPECT_EQ(m->egg1->running_actions(), 0) << "the first egg stopped where it was";
+    game.advance(2);
+    EXPECT_EQ(m->egg2->running_actions(), 1) << "one call, one hop";
+}
+
+TEST_F(Mixing, TheVanillaBottleShowsItsPouringPictureWhileHeldAndAfter) {
+    auto* m = open(1);
+    auto* bottle = static_cast<engine::sprite*>(m->vanilla_bottle);
+    pour_basics();
+    game.advance(1.5f);
+    game.touch_down(game.centre_of("vanilla_bottle"));
+    EXPECT_EQ(bottle->picture_name(), "vanilla_bottle_02.png");
+    game.touch_up({100, 100});
+    EXPECT_EQ(bottle->picture_name(), "vanilla_bottle_01.png");
+    game.touch_down({100, 100});
+    game.touch_move(star());
+    EXPECT_EQ(m->vanilla_state, 2);
+    EXPECT_EQ(bottle->picture_name(), "vanilla_bottle_01.png") << "released away, then poured unheld";
+    game.touch_up(star());
+
+    // Once more from a fresh table: taken and poured, it keeps the pouring picture until the whisk.
+    m = open(1);
+    bottle = static_cast<engine::sprite*>(m->vanilla_bottle);
+    pour_basics();
+    game.advance(1.5f);
+    pour("vanilla_bottle");
+    EXPECT_EQ(bottle->picture_name(), "vanilla_bottle_02.png");
+    game.advance(2.5f);
+    EXPECT_NEAR(m->vanilla_bottle->position().x, 535, 1e-2) << "home again after the tip";
+    game.touch_down(game.centre_of("whisk"));
+    EXPECT_EQ(bottle->picture_name(), "vanilla_bottle_01.png");
+}
+
+TEST_F(Mixing, StrawberriesOneAfterAnotherThenAllIntoTheLayer) {
+    auto* m = open(5);
+    pour_basics();
+    game.advance(1.5f);
+    game.sound.clear();
+    // While berry 1 waits, every touch sounds; berries 2 and 3 cannot be taken yet.
+    game.tap({100, 900});
+    game.touch_down(game.centre_of("berry2"));
+    game.touch_up(game.centre_of("berry2"));
+    EXPECT_EQ(m->berry2_state, 0);
+    EXPECT_EQ(game.effects(), (std::vector<std::string>{"tap_sound.mp3", "tap_sound.mp3"}));
+
+    const engine::vec2 s = m->drop_star->position();
+    pour("berry1");
+    EXPECT_EQ(m->berry1->position(), (s + engine::vec2{0, -100}));
+    EXPECT_EQ(m->berry2_ready, 1);
+    game.sound.clear();
+    pour("berry2");
+    EXPECT_EQ(m->berry2->position(), (s + engine::vec2{-60, -60}));
+    EXPECT_EQ(game.effects(), (std::vector<std::string>{"flavoreadd.mp3"})) << "berry 2 is taken silently";
+    game.touch_down(game.centre_of("berry3"));
+    game.touch_move(star());
+    EXPECT_EQ(m->berry3_state, 2);
+    for (auto* b : {m->berry1, m->berry2, m->berry3}) EXPECT_EQ(b->position(), (engine::vec2{2000, 2000}));
+    EXPECT_EQ(m->making_step, 6);
+    game.touch_up(star());
+    game.advance(0.6f);
+    EXPECT_FLOAT_EQ(m->strawberry_layer->scale_x(), 1);
+    EXPECT_EQ(m->whisk->running_actions(), 1) << "the whisk hops 0.5 s after the third berry";
+}
+
+TEST_F(Mixing, TheWhiskCirclesTheBowlAndThenNothingCanBeTaken) {
+    auto* m = open(4);
+    pour_basics();
+    pour_flavour(4);
+    game.advance(2.1f);
+    pour("whisk");
+    EXPECT_EQ(m->making_step, 7);
+    EXPECT_EQ(m->sugar_layer->position(), (engine::vec2{2000, 2000}));
+    EXPECT_EQ(m->cookie_layer->position(), (engine::vec2{2000, 2000}));
+    game.advance(5.2f);
+    EXPECT_NEAR(m->whisk->position().x, 410, 1e-2);
+    EXPECT_NEAR(m->whisk->position().y, 600, 1e-2);
+    EXPECT_EQ(static_cast<engine::sprite*>(m->whisk)->picture_name(), "ice_make_whisk_02.png");
+    EXPECT_EQ(static_cast<engine::sprite*>(m->milk_layer)->picture_name(), "mix_cookie_04.png");
+    game.sound.clear();
+    for (const char* name : {"milk_bottle", "sugar_jar", "whisk"}) game.tap_node(name);
+    EXPECT_TRUE(game.effects().empty());
+}
+
+TEST_F(Mixing, EachFlavourMixesInItsOwnFrameOrder) {
+    struct row {
+        int level;
+        const char* flavour;
+        std::vector<int> order;
+    };
+    const std::vector<int> usual{1, 2, 3, 2, 3, 2, 3, 2, 3, 2, 3, 2, 3, 2, 3, 2, 4};
+    const row rows[] = {
+        {1, "vanilla", usual},
+        {2, "chocolate", usual},
+        {3, "greentea", {1, 2, 3, 1, 2, 3, 2, 3, 2, 3, 2, 3, 2, 3, 2, 3, 4}},
+        {4, "cookie", usual},
+        {5, "strawberry", {1, 2, 3, 2, 3, 2, 3, 2, 3, 2, 2, 3, 2, 2, 3, 2, 4}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.flavour);
+        auto* m = open(r.level);
+        pour_basics();
+        pour_flavour(r.level);
+        game.touch_down(game.centre_of("whisk"));
+        game.touch_move(star());
+        auto expected = mix_frames(r.flavour, r.order);
+        expected.insert(expected.begin(), "bowl-milk.png");
+        EXPECT_EQ(pictures_over(m->milk_layer, 5.5f), expected);
+        game.touch_up(star());
+    }
+}
+
+TEST_F(Mixing, TheFinishBurstsOnceAtTheLastTouchAndTheNextButtonLeadsOn) {
+    auto* m = open(2);
+    pour_basics();
+    pour_flavour(2);
+    game.advance(2.1f);
+    game.touch_down(game.centre_of("whisk"));
+    game.touch_move(star());
+    const engine::vec2 dropped_at = star();
+    game.touch_up(dropped_at);
+    EXPECT_TRUE(game.find("next_button") == nullptr || game.find("next_button")->world_box().empty());
+    game.advance(0.6f);
+    EXPECT_FALSE(game.find("next_button")->world_box().empty()) << "grown about 0.5 s after the whisk";
+    game.advance(3.4f);
+    auto bursts = game.find_all("particle_node");
+    ASSERT_EQ(bursts.size(), 1u);
+    EXPECT_EQ(bursts[0]->z_order(), 5000) << "over the settings panel";
+    EXPECT_NEAR(bursts[0]->position().x, dropped_at.x, 1e-3);
+    EXPECT_NEAR(bursts[0]->position().y, dropped_at.y, 1e-3);
+    EXPECT_EQ(m->particle_kind, 2);
+    game.advance(5);
+    EXPECT_EQ(game.find_all("particle_node").size(), 1u) << "once";
+    tap("next_button");
+    EXPECT_EQ(game.effects().back(), "click.mp3");
+}
+
+TEST_F(Mixing, TheBackKeyLeadsToTheFlavourChoice) {
+    open(1);
+    pour("milk_bottle");
+    game.press_back();
+    game.frames(1);
+    EXPECT_EQ(running_class(), "level_screen");
+}
