@@ -17,7 +17,7 @@ W, H = 768, 1024
 TARGET = {"cone": (384, 435.331238), "cream": (384, 693.906555), "caibain": (384, 693.906555),
           "sprinkle": (390.988098, 750.813049), "fruit": (384, 637)}
 CANVAS = {"cone": (300, 400), "cream": (340, 320), "caibain": (340, 400), "sprinkle": (260, 200),
-          "fruit": (340, 500)}
+          "fruit": (340, 530)}
 STACK = ["cone", "cream", "caibain", "sprinkle", "fruit"]
 START = {"cone": "deco_cone_04.png", "cream": "cream_05.png", "caibain": "ice_cream_caibain_5.png",
          "sprinkle": "sprinkle_panel_13.png", "fruit": "fruits_03.png"}
@@ -419,19 +419,19 @@ def thumbnail(cat, i):
     p = Pic(s, s)
     cr = p.cr
     if cat == "cone":
-        _fit(cr, s, (250, 360), (384, 432))
+        _fit(cr, s, (280, 390), (384, 434))
         draw_cone(cr, i)
     elif cat == "cream":
-        _fit(cr, s, (300, 290), (384, 705))
+        _fit(cr, s, (356, 356), (384, 692))
         draw_cream(cr, i)
     elif cat == "caibain":
-        _fit(cr, s, (250, 250), (384, 760))
+        _fit(cr, s, (290, 290), (384, 762))
         food.scoop(cr, 384, 742, 100, "#fff6e0", lw=5)
         draw_topping(cr, i)
     elif cat == "sprinkle":
         scatter(cr, i, s / 2, s / 2, 34, 34, 13, 14)
     elif cat == "fruit":
-        food.fruit(cr, food.FRUITS[i - 1], s / 2, s / 2, 76)
+        food.fruit(cr, food.FRUITS[i - 1], s / 2, s / 2 - 4, 62)
     elif cat == "bg":
         rrect_c(cr, s / 2, s / 2, s - 6, s - 6, 16)
         cr.save()
@@ -489,7 +489,7 @@ def decoration_level():
     draw_sprinkles(cr, 1)
     draw_fruit(cr, 2)
     cr.restore()
-    for x, y, r in ((180, 760, 26), (600, 800, 22), (620, 380, 18), (160, 420, 16)):
+    for x, y, r in ((180, 760, 26), (600, 800, 22), (600, 380, 18), (170, 420, 16)):
         smooth(cr, star_pts(x, y, r, r * 0.42), k=0.1)
         shade(cr, "#ffd84a", lw=3)
     return p

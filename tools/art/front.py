@@ -106,7 +106,7 @@ def level_bg():
 
 def bg_part():
     """The mascot in the middle of the main menu."""
-    p = Pic(380, 460, 379, 541)
+    p = Pic(380, 490, 379, 541)
     mascot(p.cr, 379, 320, 180)
     return p
 
@@ -115,7 +115,7 @@ def bg_part_01():
     """A strawberry ice lolly that slides in on the left (shown at 0.8)."""
     p = Pic(180, 300)
     cr = p.cr
-    rrect_c(cr, 90, 40, 26, 90, 12)
+    rrect_c(cr, 90, 54, 26, 90, 12)
     shade(cr, "#f2c48a", lw=4)
     rrect_c(cr, 90, 175, 130, 210, 60)
     shade(cr, "#ff7aa8", lw=5)

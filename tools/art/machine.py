@@ -20,7 +20,7 @@ SWITCH_SIZE = (58, 86)
 LIGHT = (565.701172, 757.596619)
 LIGHT_SIZE = (36, 36)
 HANDLE = (387.993408, 695.697693)
-HANDLE_SIZE = (112, 120)
+HANDLE_SIZE = (112, 132)
 STAND = (580.676331, 530.968811)
 STAND_SIZE = (140, 190)
 MARKER = (283.165192, 831.475281)
@@ -32,7 +32,7 @@ CONE_SIZE = (140, 180)
 CRUSH_AT = (386.995087, 545.944153)
 CRUSH_SIZE = (80, 210)
 CREAM_AT = (383.001617, 585.878479)
-CREAM_SIZE = (170, 180)
+CREAM_SIZE = (170, 200)
 BOWL_AT = (130, 200)
 BOWL_SIZE = (204, 132)
 
@@ -113,9 +113,9 @@ def body():
 
 
 def draw_lid(cr, x, y):
-    rrect_c(cr, x, y - 2, LID_SIZE[0] - 6, 30, 14)
+    rrect_c(cr, x, y - 2, LID_SIZE[0] - 12, 30, 14)
     shade(cr, TRIM, lw=5, hi=0.5)
-    rrect_c(cr, x + 96, y + 12, 44, 20, 9)
+    rrect_c(cr, x + 96, y + 8, 44, 18, 8)
     shade(cr, "#ffd84a", lw=4)
     for i in range(5):
         circle(cr, x - 110 + i * 40, y - 2, 5)
@@ -437,7 +437,7 @@ def machine_level():
     already filled, on a round stage."""
     p = Pic(560, 640, 384, 512)
     cr = p.cr
-    ellipse(cr, 384, 228, 250, 40)
+    ellipse(cr, 384, 242, 240, 34)
     shade(cr, "#ffd84a", outline="#b87a10", lw=5)
     cr.save()
     cr.translate(384, 520)

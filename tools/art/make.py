@@ -24,13 +24,37 @@ import machine  # noqa: E402,F401
 import decoration  # noqa: E402,F401
 
 ASSETS = None
+# pictures that are meant to reach the edges of their canvas
+FILL_THEIR_CANVAS = ({"bg_panel_0%d.png" % i for i in range(1, 13)} |
+                     {"buttton_%02d.png" % i for i in range(1, 8)} |
+                     {name for name, *_ in buttons.ROUND} |
+                     set(market.SHELF_FILES.values()) | set(market.LIST_FILES.values()) |
+                     {name for _, name in front.FLAVOUR_PICS} |
+                     {"Play-Button.png", "popup_lanternhollow.png", "panel_01.png", "panel_02.png",
+                      "Hint_hand.png"})
+
+
+def _touches_edge(pic):
+    """True when something is drawn on the outermost pixels of a picture:
+    a sign that a part was cut off by its canvas."""
+    pic.surf.flush()
+    data, stride = pic.surf.get_data(), pic.surf.get_stride()
+    w, h = pic.w, pic.h
+
+    def alpha(x, y):  # ARGB32 in native byte order: alpha is the high byte
+        return data[y * stride + 4 * x + (3 if sys.byteorder == "little" else 0)]
+
+    edge = [(x, 0) for x in range(w)] + [(x, h - 1) for x in range(w)] + \
+        [(0, y) for y in range(h)] + [(w - 1, y) for y in range(h)]
+    return any(alpha(x, y) > 8 for x, y in edge)
 
 
 def _draw(name):
     fn, args = reg.PICTURES[name]
     pic = fn(*args)
     pic.save(os.path.join(ASSETS, name))
-    return name
+    full = (pic.w, pic.h) == (768, 1024)
+    return name, (not full and _touches_edge(pic))
 
 
 def main():
@@ -48,6 +72,9 @@ def main():
     with multiprocessing.get_context("fork").Pool(a.jobs) as pool:
         done = pool.map(_draw, names, chunksize=4)
     print("art: %d pictures drawn into %s" % (len(done), ASSETS))
+    cut = [n for n, edge in done if edge and n not in FILL_THEIR_CANVAS]
+    if cut:
+        print("art: warning: drawn up to the edge, perhaps cut off: " + ", ".join(cut))
     if not a.only:
         import previews
         previews.make_all(ASSETS, a.docs)

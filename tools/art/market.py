@@ -32,6 +32,9 @@ ITEM_SIZE = {"bowl": (92, 62), "milk": (56, 86), "suger": (66, 70), "egg": (94, 
              "vanilla": (52, 80), "chocolate": (92, 62), "greentea": (62, 70), "cookie": (84, 72),
              "strawberry": (88, 68)}
 
+# items are drawn a little inside their pictures, so no outline is cut
+ITEM_K = 0.88
+
 # the shopping list: done mark positions and the entry each one belongs to
 MARKS = [("whisk", 309.12323, 617.825867), ("bowl", 309.12323, 502.016449),
          ("egg", 309.12323, 380.204956), ("suger", 534.751892, 617.825867),
@@ -96,7 +99,7 @@ def item(cr, name, x, y, k=1.0):
             cr.move_to(dx, -30)
             cr.line_to(dx + 6, -2)
         line(cr, "#4aa3ff", 2.5)
-        for dx, dy, a in ((-22, 10, 0.3), (2, 16, -0.1), (24, 8, -0.4)):
+        for dx, dy, a in ((-22, 6, 0.3), (2, 11, -0.1), (24, 4, -0.4)):
             food.strawberry(cr, dx, dy, 34, a, lw=3)
         rrect_c(cr, 0, -18, 84, 26, 8)
         shade(cr, "#ffffff", outline="#4aa3ff", lw=lw, alpha=0.92)
@@ -139,7 +142,7 @@ def matcha_tin(cr, x, y, w, h, lw=3.5):
 def item_picture(name):
     w, h = ITEM_SIZE[name]
     p = Pic(w, h)
-    item(p.cr, name, w / 2, h / 2)
+    item(p.cr, name, w / 2, h / 2, ITEM_K)
     return p
 
 
@@ -220,7 +223,7 @@ def market_bg():
         rrect(cr, cab[0] + 10, board - 12, cab[1] - cab[0] - 20, 14, 4)
         shade(cr, "#d99a68", outline="#7a4a2a", lw=3)
         shadow(cr, x, board + 2, iw * 0.45, 6, 0.3)
-        item(cr, name, x, y)
+        item(cr, name, x, y, ITEM_K)
     # a poster of a sundae over the middle cabinet
     rrect_c(cr, 386, 676, 150, 140, 16)
     shade(cr, "#ffffff", outline="#7a4a2a", lw=6, hi=0, lo=0.05)

@@ -160,7 +160,7 @@ def mix_frame(flavour, k):
 def milk_home():
     p = Pic(*MILK_SIZE)
     shadow(p.cr, 50, 10, 40, 8, 0.3)
-    food.milk_bottle(p.cr, 50, 88, 86, 160)
+    food.milk_bottle(p.cr, 50, 84, 84, 154)
     return p
 
 
@@ -208,7 +208,7 @@ def milk_frame(k):
 def sugar_home():
     p = Pic(*SUGAR_SIZE)
     shadow(p.cr, 52, 10, 42, 8, 0.3)
-    food.sugar_jar(p.cr, 52, 66, 92, 112)
+    food.sugar_jar(p.cr, 52, 62, 90, 106)
     return p
 
 
@@ -254,12 +254,13 @@ def egg_frame(k):
                       (cx + 16, cy + 2), (cx + 28, cy + 10)], close=False)
             line(cr, "#8a5a3a", 4)
     elif k == 3:
-        circle(cr, cx, cy - 14, 13)
-        radial_yolk(cr, cx, cy - 14, 13)
+        circle(cr, cx, cy - 20, 12)
+        radial_yolk(cr, cx, cy - 20, 12)
         for s in (-1, 1):
             cr.save()
-            cr.translate(cx + s * 16, cy + 14)
+            cr.translate(cx + s * 14, cy + 6)
             cr.rotate(-s * 0.7)
+            cr.scale(0.8, 0.8)
             cr.move_to(-20, 0)
             cr.curve_to(-20, 26, 20, 26, 20, 0)
             poly_z = [(20, 0), (12, -7), (4, 0), (-4, -7), (-12, 0), (-20, -6)]
@@ -384,7 +385,7 @@ def berry_bowl(front):
 
 def berry():
     p = Pic(46, 50)
-    food.strawberry(p.cr, 23, 24, 46, lw=3)
+    food.strawberry(p.cr, 23, 25, 34, lw=3)
     return p
 
 
