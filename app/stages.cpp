@@ -5,6 +5,8 @@
 #include "screens/front/HelloWorld.h"
 #include "screens/front/level_screen.h"
 #include "screens/market/market_playarea.h"
+#include "screens/machine/icecream_machine_playarea.h"
+#include "screens/machine/machine_level_screen.h"
 #include "screens/mixing/icecream_making_playarea.h"
 
 namespace scoop {
@@ -20,8 +22,8 @@ void open_main_menu() { replace_with(HelloWorld::scene()); }
 void open_flavour_choice() { replace_with(level_screen::scene()); }
 void open_market() { replace_with(market_playarea::scene()); }
 void open_mixing() { replace_with(icecream_making_playarea::scene()); }
-void open_machine_choice() { not_built("machine choice"); }
-void open_machine() { not_built("machine"); }
+void open_machine_choice() { replace_with(machine_level_screen::scene()); }
+void open_machine() { replace_with(icecream_machine_playarea::scene()); }
 void open_decoration_choice() { not_built("decoration choice"); }
 void open_decoration() { not_built("decoration"); }
 

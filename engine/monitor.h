@@ -14,7 +14,7 @@ public:
     virtual void on_scene(const scene&) {}
     virtual void on_effect(const std::string& /*file*/, bool /*loop*/, float /*pitch*/,
                            float /*pan*/, float /*gain*/) {}
-    // "stop_all", "pause_all", "resume_all"
+    // "stop" (one effect), "stop_all", "pause_all", "resume_all"
     virtual void on_effects(const char* /*op*/) {}
     // "play" (with file and loop), "pause", "resume", "stop"
     virtual void on_music(const char* /*op*/, const std::string& /*file*/, bool /*loop*/) {}

@@ -44,7 +44,10 @@ int sound_engine::play_effect(const std::string& file, bool loop, float pitch, f
     return id;
 }
 
-void sound_engine::stop_effect(int id) { backend_.stop_effect(id); }
+void sound_engine::stop_effect(int id) {
+    if (monitor_) monitor_->on_effects("stop");
+    backend_.stop_effect(id);
+}
 
 void sound_engine::stop_all_effects() {
     if (monitor_) monitor_->on_effects("stop_all");

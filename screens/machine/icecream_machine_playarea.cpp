@@ -1,0 +1,267 @@
+#include "screens/machine/icecream_machine_playarea.h"
+
+#include "app/game_state.h"
+#include "app/stages.h"
+#include "engine/action.h"
+#include "engine/log.h"
+#include "engine/particles.h"
+#include "engine/sprite.h"
+#include "host/AdmobHelper.h"
+#include "screens/panels/settings_panel.h"
+
+#include <string>
+#include <vector>
+
+namespace scoop {
+
+using M = icecream_machine_playarea;
+
+struct icecream_machine_playarea::flavour_row {
+    int level;
+    const char* bowl_mix;
+    const char* pour_first; // the three pour frames before the running stream, from this number
+    int pour_from;
+    const char* crush; // "vanilla" -> "vanilla_crush_01.png"
+    const char* cream; // "vanilla" -> "cream_vanilla_01.png"
+};
+
+namespace {
+
+// In slot order: vanilla, chocolate, greentea, cookie, strawberry.
+const M::flavour_row flavour_rows[] = {
+    {1, "machine_icecreem_04.png", "machine__down_icecream_%02d.png", 10, "vanilla", "vanilla"},
+    {2, "machine_icecreem_05.png", "machine__down_icecream_%02d.png", 13, "choco", "chocolate"},
+    {3, "machine_icecreem_02.png", "machine__down_icecream_%02d.png", 4, "green", "greentea"},
+    {4, "machine_icecreem_01.png", "machine__down_icecream_%02d.png", 1, "cookie", "cookie"},
+    {5, "machine_icecreem_03.png", "machine__down_icecream_%02d.png", 7, "strawbery", "strawberry"},
+};
+
+const engine::vec2 bowl_home{130, 200};
+
+std::string numbered(const char* pattern, int n) {
+    char file[64];
+    std::snprintf(file, sizeof file, pattern, n);
+    return file;
+}
+
+std::vector<std::string> crush_frames(const M::flavour_row& f) {
+    std::vector<std::string> out;
+    for (int round = 0; round < 2; ++round)
+        for (int i = 1; i <= 3; ++i) out.push_back(std::string(f.crush) + "_crush_0" + std::to_string(i) + ".png");
+    return out;
+}
+
+std::vector<std::string> cream_frames(const M::flavour_row& f) {
+    std::vector<std::string> out;
+    for (int i = 1; i <= 4; ++i) out.push_back(std::string("cream_") + f.cream + "_0" + std::to_string(i) + ".png");
+    return out;
+}
+
+// The hint hand bobbing over a control: five moves of a second each, 120 and 100 points above it.
+engine::action_ptr bob_over(engine::vec2 at, float wait) {
+    std::vector<engine::action_ptr> parts;
+    parts.push_back(engine::delay(wait));
+    for (float rise : {120.0f, 100.0f, 120.0f, 100.0f, 120.0f}) parts.push_back(engine::move_to(1.0f, at + engine::vec2{0, rise}));
+    return engine::sequence_of(std::move(parts));
+}
+
+} // namespace
+
+const M::flavour_row* icecream_machine_playarea::flavour() const {
+    return slot_ >= 0 ? &flavour_rows[slot_] : nullptr;
+}
+
+icecream_machine_playarea::~icecream_machine_playarea() {
+    // Whichever way the child leaves while the machine runs (the back key, the settings panel),
+    // the machine's hum must not follow onto the next screen.
+    if (hum_ != 0 && engine::director::instance()) engine::director::instance()->sound().stop_effect(hum_);
+}
+
+bool icecream_machine_playarea::init() {
+    set_keypad_enabled(true);
+    if (!init_frame()) return false;
+    engine::log("1_level");
+    for (int i = 0; i < 5; ++i)
+        if (flavour_rows[i].level == state::level_choose) slot_ = i;
+
+    touch_layer = add_named(std::make_unique<engine::colour_layer>(engine::rgba{0, 0, 0, 0}, engine::size2{3072, 1024}),
+                            "touch_layer", 50);
+    touch_layer->set_opacity(0);
+
+    auto picture = [this](engine::node*& member, const char* name, const char* file, engine::vec2 at, bool visible = true) {
+        member = add_named(engine::sprite::create(file), name);
+        member->set_position(at);
+        give_design_scale(*member);
+        member->set_visible(visible);
+        return member;
+    };
+    picture(machine_bg, "machine_bg", "machine_playarea_bg.png", design(384, 512));
+    picture(machine_body, "machine_body", "machine.png", design(428.925781f, 539.954102f));
+    picture(machine_lid, "machine_lid", "machine_01.png", design(377.011505f, 829.477539f));
+    picture(switch_button, "switch_button", "switch_02.png", design(614.620789f, 759.593323f));
+    picture(power_light, "power_light", "light_01.png", design(565.701172f, 757.596619f));
+    picture(handle, "handle", "handle_01.png", design(387.993408f, 695.697693f));
+    picture(cone_stand, "cone_stand", "cone_01.png", design(580.676331f, 530.968811f));
+    picture(drop_marker, "drop_marker", "light_01.png", design(283.165192f, 831.475281f), false);
+    picture(bowl_back, "bowl_back", "machine_bowl_02.png", design(bowl_home.x, bowl_home.y));
+    const flavour_row* f = flavour();
+    const std::string slot_name = "[" + std::to_string(slot_) + "]";
+    if (f) picture(bowl_mix[slot_], ("bowl_mix" + slot_name).c_str(), f->bowl_mix, design(bowl_home.x, bowl_home.y));
+    picture(bowl_front, "bowl_front", "machine_bowl_01.png", design(bowl_home.x, bowl_home.y));
+    const engine::vec2 tipped = drop_marker->position() + engine::vec2{-10, 60};
+    picture(pour_bowl, "pour_bowl", "machine__down_bowl_01_anim.png", tipped, false);
+    picture(pour_stream, "pour_stream", "machine__down_icecream_anim.png", tipped, false);
+    picture(cone_back, "cone_back", "cone_04.png", cone_stand->position(), false);
+    if (f) {
+        picture(crush_stream[slot_], ("crush_stream" + slot_name).c_str(), crush_frames(*f)[0].c_str(),
+                design(386.995087f, 545.944153f), false);
+        picture(cream_fill[slot_], ("cream_fill" + slot_name).c_str(), cream_frames(*f)[0].c_str(),
+                design(383.001617f, 585.878479f), false);
+    }
+    picture(cone_front, "cone_front", "cone_03.png", cone_stand->position(), false);
+
+    picture(hint_hand, "hint_hand", "Hint_hand.png", design(-384, 512));
+    hint_hand->set_rotation(90);
+    const engine::vec2 over_bowl = bowl_front->position() + engine::vec2{0, 50};
+    const engine::vec2 over_opening = drop_marker->position() + engine::vec2{0, 100};
+    hint_hand->run_action(engine::repeat_forever(
+        engine::sequence(engine::move_to(1.0f, over_bowl), engine::move_to(1.0f, over_opening))));
+
+    picture(video_button, "video_button", "video_ads_button.png", design(700.430603f, 958.25061f));
+    picture(next_button, "next_button", "next.png", design(700, 800));
+    next_button->set_scale(0);
+
+    auto panel = Setting_Playarea::create();
+    state::Setting_Playarea_machine = panel.get();
+    add_child(std::move(panel), 5);
+
+    register_touch_listener();
+    return true;
+}
+
+void icecream_machine_playarea::hide_hint_hand() {
+    hint_hand->set_position(2000, 2000);
+    hint_hand->stop_all_actions();
+}
+
+void icecream_machine_playarea::place_bowl(engine::vec2 at) {
+    bowl_front->set_position(at);
+    bowl_back->set_position(at);
+    if (slot_ >= 0) bowl_mix[slot_]->set_position(at);
+}
+
+void icecream_machine_playarea::on_touch_began() {
+    if (video_button->bounding_box().contains(touch_point)) {
+        play_effect("click.mp3");
+        AdmobHelper::showVideo();
+        lock_input(0.8f);
+    }
+    if (next_button->bounding_box().contains(touch_point)) {
+        play_effect("click.mp3");
+        open_decoration_choice();
+    }
+    touch_point = touch_layer->convert_to_node_space(touch_point);
+
+    if (bowl_step == 1 && bowl_back->bounding_box().contains(touch_point)) {
+        play_effect("click.mp3");
+        bowl_step = 2;
+        hide_hint_hand();
+    }
+    if (switch_state == 1 && switch_button->bounding_box().contains(touch_point)) {
+        play_effect("switch.mp3");
+        hum_ = director().sound().play_effect("icecream_making.mp3", true);
+        switch_state = 2;
+        hide_hint_hand();
+        static_cast<engine::sprite*>(switch_button)->set_picture("switch_01.png");
+        static_cast<engine::sprite*>(power_light)->set_picture("light_02.png");
+        schedule_once(&M::machine_off, 2.0f);
+    }
+    if (handle_state == 1 && handle->bounding_box().contains(touch_point)) {
+        play_effect("click.mp3");
+        hide_hint_hand();
+        static_cast<engine::sprite*>(handle)->set_picture("handle_02.png");
+        if (const flavour_row* f = flavour()) {
+            // A second pull starts both animations again from their first picture.
+            engine::node* stream = crush_stream[slot_];
+            engine::node* cream = cream_fill[slot_];
+            stream->stop_all_actions();
+            cream->stop_all_actions();
+            stream->set_visible(true);
+            stream->run_action(engine::repeat_forever(engine::animate(crush_frames(*f), 0.5f)));
+            cream->set_visible(true);
+            cream->run_action(engine::animate(cream_frames(*f), 0.5f));
+        }
+        schedule_once(&M::handle_anim_done, 2.0f);
+    }
+}
+
+void icecream_machine_playarea::on_touch_moved() {
+    if (bowl_step != 2) return;
+    place_bowl(touch_point);
+    if (!bowl_front->bounding_box().intersects(drop_marker->bounding_box())) return;
+    bowl_step = 3;
+    machine_lid->run_action(engine::move_to(1.0f, design(556.045471f, 829.491638f)));
+    schedule_once(&M::bowl_down_method, 1.5f);
+}
+
+void icecream_machine_playarea::on_touch_ended() {
+    if (bowl_step == 2) place_bowl(design(bowl_home.x, bowl_home.y));
+}
+
+void icecream_machine_playarea::bowl_down_method(float) {
+    place_bowl({2000, 2000});
+    bowl_front->stop_all_actions();
+    bowl_back->stop_all_actions();
+    if (slot_ >= 0) bowl_mix[slot_]->stop_all_actions();
+
+    pour_bowl->set_visible(true);
+    pour_stream->set_visible(true);
+    if (const flavour_row* f = flavour()) {
+        std::vector<std::string> frames;
+        for (int i = 0; i < 3; ++i) frames.push_back(numbered(f->pour_first, f->pour_from + i));
+        frames.emplace_back("machine__down_icecream_anim.png");
+        pour_stream->run_action(engine::animate(std::move(frames), 0.3f));
+    }
+    machine_lid->run_action(engine::sequence(engine::delay(1.2f), engine::move_to(1.0f, design(377, 829.491638f))));
+    pour_bowl->run_action(engine::sequence(engine::delay(1.2f), engine::move_to(0.1f, design(2000, 2000))));
+    hint_hand->run_action(bob_over(switch_button->position(), 1.2f));
+    switch_state = 1; // the switch answers while the mix still pours
+}
+
+void icecream_machine_playarea::machine_off(float) {
+    hint_hand->run_action(bob_over(handle->position(), 1.0f));
+    cone_front->set_visible(true);
+    cone_front->run_action(engine::move_to(0.5f, design(383.001617f, 476.059174f)));
+    cone_back->set_visible(true);
+    cone_back->run_action(engine::move_to(0.5f, design(383.001617f, 479.05423f)));
+    static_cast<engine::sprite*>(cone_stand)->set_picture("cone_02.png");
+    handle_state = 1;
+}
+
+void icecream_machine_playarea::handle_anim_done(float) {
+    handle_state = 2;
+    if (slot_ >= 0) {
+        crush_stream[slot_]->set_visible(false);
+        crush_stream[slot_]->stop_all_actions();
+        cream_fill[slot_]->stop_all_actions(); // the cream stays, full
+    }
+    director().sound().stop_all_effects();
+    hum_ = 0;
+    next_button->run_action(engine::scale_to(0.5f, 0.9f));
+    next_button->run_action(engine::repeat_forever(
+        engine::sequence(engine::delay(0.5f), engine::scale_to(0.5f, 0.8f), engine::scale_to(0.5f, 0.9f))));
+    schedule_once(&M::particle, 0.5f);
+}
+
+void icecream_machine_playarea::particle(float) {
+    particle_kind = 2;
+    auto p = engine::particle_system::create("dress.plist");
+    if (!p) return;
+    p->set_position(touch_point.x * scale_x, touch_point.y * scale_y);
+    give_design_scale(*p);
+    particle_node = add_named(std::move(p), "particle_node", 5000);
+}
+
+void icecream_machine_playarea::on_back_key() { open_machine_choice(); }
+
+} // namespace scoop
