@@ -3,8 +3,9 @@
 import math
 
 import food
-from core import (FLAVOURS, TAU, Pic, circle, ellipse, flat, gloss, light, line, outline_of, rgb,
+from core import (FLAVOURS, TAU, Pic, circle, ellipse, flat, gloss, light, line, outline_of, poly, rgb,
                  rrect_c, shade, shadow, smooth, star_pts, text, vgrad)
+from icons import icon_globe
 from reg import picture
 
 W, H = 768, 1024
@@ -79,6 +80,20 @@ def splash():
     rays(cr, 384, 520, "#ffffff", 0.28)
     dots(cr, "#ffffff", 0.35, step=128, r=14)
     cream_floor(cr, 230, "#fff6dc")
+    # sprinkles on the cream and two little friends beside the big one
+    cols = ["#ff5a7a", "#ffd84a", "#4aa3ff", "#5cc85a", "#b06cf0", "#ff9f43"]
+    for k in range(28):
+        x, y = (k * 137) % 740 + 14, 30 + (k * 71) % 170
+        cr.save()
+        cr.translate(x, y)
+        cr.rotate(k * 1.3)
+        rrect_c(cr, 0, 0, 22, 8, 4)
+        shade(cr, cols[k % 6], lw=2)
+        cr.restore()
+    for x, f in ((110, "greentea"), (658, "chocolate")):
+        food.cone(cr, x, 250, 130, 74, lw=4)
+        food.scoop(cr, x, 268, 44, FLAVOURS[f], lw=4)
+        food.face(cr, x, 266, 14)
     mascot(cr, 384, 240, 260)
     title_banner(cr, 384, 880, "Scoop Kitchen", "Noto Sans", 640, 170)
     return p
@@ -200,12 +215,18 @@ def language_popup():
     shade(cr, "#ffe3f1", outline=TITLE_OUT, lw=6, hi=0.5, lo=0.05)
     rrect_c(cr, 384, 492, w - 50, h - 110, 32)
     shade(cr, "#fff8fc", outline="#f2a6c9", lw=4, hi=0, lo=0.04)
-    # header: a globe and a speech bubble, no words needed
-    from icons import icon_globe
-    icon_globe(cr, 330, 835, 70)
-    for k, (dx, c) in enumerate(((-0.0, "#ff6fa8"), (60, "#ffc531"), (120, "#4cd964"))):
-        ellipse(cr, 400 + dx, 840, 22, 16)
+    # header: a globe and speech bubbles with a first letter of some of the
+    # languages, so the panel says "languages" without words
+    icon_globe(cr, 250, 835, 76)
+    bubbles = [("A", "Noto Sans", "#ff6fa8"), ("文", "Noto Sans CJK SC", "#ffc531"),
+               ("ع", "Noto Sans Arabic", "#4cd964"), ("अ", "Noto Sans Devanagari", "#3fb6ff"),
+               ("Я", "Noto Sans", "#8a6cf0")]
+    for k, (ch, family, c) in enumerate(bubbles):
+        x = 330 + k * 58
+        ellipse(cr, x, 840, 25, 21)
+        poly(cr, [(x - 10, 824), (x - 16, 810), (x + 2, 822)])
         shade(cr, c, lw=3)
+        text(cr, x, 841, ch, 20, colour="#ffffff", outline="#3d2346", lw=5, family=family)
     return p
 
 
