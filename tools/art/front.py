@@ -122,7 +122,7 @@ def level_bg():
 def bg_part():
     """The mascot in the middle of the main menu."""
     p = Pic(380, 490, 379, 541)
-    mascot(p.cr, 379, 320, 180)
+    mascot(p.cr, 379, 300, 180)
     return p
 
 
