@@ -329,7 +329,7 @@ def bowl_mix(flavour):
     return p
 
 
-LIP = (288, 886)   # where the tipped bowl's lip hangs over the opening
+LIP = (292, 874)   # where the tipped bowl's lip hangs over the opening
 
 
 def pour_bowl():
@@ -338,8 +338,8 @@ def pour_bowl():
     cr.save()
     # tipped clockwise past the upright: the mouth faces down to the right
     # and the lowest point of the rim, the lip, hangs over the opening
-    a = math.radians(-115)
-    k = 0.72
+    a = math.radians(-100)
+    k = 0.64
     cr.translate(LIP[0] - 96 * k * math.cos(a), LIP[1] - 96 * k * math.sin(a))
     cr.rotate(a)
     cr.scale(k, k)
