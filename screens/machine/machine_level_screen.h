@@ -2,24 +2,14 @@
 // machine itself.
 #pragma once
 
-#include "app/screen_frame.h"
+#include "screens/choice_screen.h"
 
 namespace scoop {
 
-class machine_level_screen : public screen<machine_level_screen> {
+class machine_level_screen : public screen<machine_level_screen, choice_screen> {
 public:
-    machine_level_screen() : screen("machine_level_screen", 40) {}
-    bool init();
-
-    engine::node* level_bg = nullptr;
+    machine_level_screen();
     engine::node* machine_button = nullptr;
-    engine::node* bg_particle = nullptr;
-    engine::node* home_button = nullptr;
-    engine::node* video_button = nullptr;
-
-protected:
-    void on_touch_began() override;
-    void on_back_key() override;
 };
 
 } // namespace scoop

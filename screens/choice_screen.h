@@ -1,0 +1,37 @@
+// The stops between stages share one design: a big picture drops in from above and wobbles,
+// and a tap on it opens the next stage; a video button and a home button sit at the top, and
+// every visit asks the host for a full-screen ad. The machine choice and the decoration choice
+// are this design with their own picture and stage.
+#pragma once
+
+#include "app/screen_frame.h"
+
+namespace scoop {
+
+class choice_screen : public screen_frame {
+public:
+    struct design_values {
+        const char* class_name;
+        const char* button_name; // the member's name of the falling picture
+        const char* button_file;
+        void (*open_next)();     // the stage the picture opens
+    };
+
+    bool init();
+
+    engine::node* level_bg = nullptr;
+    engine::node* bg_particle = nullptr;
+    engine::node* home_button = nullptr;
+    engine::node* video_button = nullptr;
+
+protected:
+    choice_screen(const design_values& values, engine::node*& button);
+    void on_touch_began() override;
+    void on_back_key() override;
+
+private:
+    const design_values& values_;
+    engine::node*& button_;
+};
+
+} // namespace scoop

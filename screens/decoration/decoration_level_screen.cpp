@@ -1,0 +1,14 @@
+#include "screens/decoration/decoration_level_screen.h"
+
+#include "app/stages.h"
+
+namespace scoop {
+
+namespace {
+const choice_screen::design_values decoration_choice{"decoration_level_screen", "decoration_button",
+                                                     "decoration_level.png", open_decoration};
+}
+
+decoration_level_screen::decoration_level_screen() : screen(decoration_choice, decoration_button) {}
+
+} // namespace scoop

@@ -1,0 +1,308 @@
+// The decoration choice and the decoration: categories, paging, applying items, celebrations,
+// the full-screen ad counter and the finish.
+#include "engine/random.h"
+#include "engine/sprite.h"
+#include "game_fixture.h"
+#include "screens/decoration/decoration_level_screen.h"
+#include "screens/decoration/icecream_decoration_playarea.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace scoop;
+using M = icecream_decoration_playarea;
+
+namespace {
+
+class Decoration : public scoop_test::game_test {
+protected:
+    ~Decoration() override { engine::set_random_source(nullptr); }
+    M* open() {
+        show(M::scene());
+        return screen<M>();
+    }
+    // Opens a category by its button and waits out the lock and the thumbnails' growth.
+    void open_category(const std::string& button) {
+        tap(button);
+        game.advance(1.05f);
+    }
+    void next() {
+        tap("next_arrow");
+        game.advance(1.05f);
+    }
+    void prev() {
+        tap("prev_arrow");
+        game.advance(1.05f);
+    }
+    // Applies an item and waits out its lock.
+    void apply(const std::string& thumbnail) {
+        tap(thumbnail);
+        game.advance(1.05f);
+    }
+    std::vector<int> shown(const std::string& items, int count) {
+        std::vector<int> out;
+        for (int i = 1; i <= count; ++i)
+            if (game.find(items + "[" + std::to_string(i) + "]")->scale_x() > 0.5f) out.push_back(i);
+        return out;
+    }
+    bool on_screen(const std::string& name) {
+        const auto b = game.find(name)->world_box();
+        return b.max_x > 0 && b.min_x < 768 && b.max_y > 0 && b.min_y < 1024;
+    }
+    std::string picture(engine::node* n) { return static_cast<engine::sprite*>(n)->picture_name(); }
+    int count(const std::string& effect) {
+        auto e = game.effects();
+        return static_cast<int>(std::count(e.begin(), e.end(), effect));
+    }
+};
+
+} // namespace
+
+TEST_F(Decoration, TheChoiceAsksForAnAdAndItsFallingPictureOpensTheDecoration) {
+    show(decoration_level_screen::scene());
+    EXPECT_EQ(host.count("showFullAd"), 1);
+    game.advance(1.0f);
+    tap("decoration_button");
+    game.frames(1);
+    EXPECT_EQ(running_class(), "icecream_decoration_playarea");
+    EXPECT_EQ(host.count("showFullAd"), 1) << "the decoration itself asks for no ad";
+    game.press_back();
+    game.frames(1);
+    EXPECT_EQ(running_class(), "decoration_level_screen");
+    EXPECT_EQ(host.count("showFullAd"), 2) << "built anew, it asks again";
+}
+
+TEST_F(Decoration, ACategoryOpenedTwiceDoesNothingTheSecondTime) {
+    auto* m = open();
+    EXPECT_TRUE(shown("cone_items", 12).empty()) << "no thumbnail before a category opens";
+    open_category("cone_button");
+    EXPECT_EQ(m->cone_open, 1);
+    EXPECT_EQ(shown("cone_items", 12), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    next();
+    game.log.clear();
+    game.sound.clear();
+    tap("cone_button");
+    EXPECT_TRUE(game.effects().empty());
+    EXPECT_FALSE(game.logged("Main cone_btn"));
+    EXPECT_EQ(m->page, 1) << "the page is not reset";
+    EXPECT_TRUE(game.dir.dispatcher().enabled());
+
+    open_category("cream_button");
+    EXPECT_EQ(m->cone_open, 0);
+    EXPECT_EQ(m->cream_open, 1);
+    EXPECT_EQ(m->page, 0);
+    EXPECT_TRUE(shown("cone_items", 12).empty());
+    EXPECT_EQ(shown("cream_items", 12), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+}
+
+TEST_F(Decoration, TwoPageCategoriesSwapTheArrows) {
+    open();
+    for (const char* button : {"cone_button", "cream_button", "fruits_button", "bg_button"}) {
+        SCOPED_TRACE(button);
+        open_category(button);
+        EXPECT_TRUE(on_screen("next_arrow"));
+        EXPECT_FALSE(on_screen("prev_arrow"));
+        next();
+        EXPECT_FALSE(on_screen("next_arrow"));
+        EXPECT_TRUE(on_screen("prev_arrow"));
+        prev();
+        EXPECT_TRUE(on_screen("next_arrow"));
+        EXPECT_FALSE(on_screen("prev_arrow"));
+    }
+}
+
+TEST_F(Decoration, ToppingsLastPageLeavesSlotSixEmptyAndSprinklesPageForwardWithoutABackArrow) {
+    open();
+    open_category("caibain_button");
+    next();
+    next();
+    EXPECT_EQ(shown("caibain_items", 17), (std::vector<int>{13, 14, 15, 16, 17}));
+    EXPECT_NEAR(game.find("caibain_items[17]")->position().y, 320, 1e-3) << "item 17 in slot 5";
+
+    open_category("sprinkle_button");
+    for (int p = 1; p <= 3; ++p) {
+        next();
+        EXPECT_FALSE(on_screen("prev_arrow")) << "page " << p;
+        EXPECT_TRUE(on_screen("next_arrow"));
+        EXPECT_EQ(shown("sprinkle_items", 30).front(), 6 * p + 1);
+    }
+    next();
+    EXPECT_EQ(shown("sprinkle_items", 30), (std::vector<int>{25, 26, 27, 28, 29, 30}));
+    EXPECT_TRUE(on_screen("prev_arrow"));
+    EXPECT_FALSE(on_screen("next_arrow"));
+}
+
+TEST_F(Decoration, TwoQuickNextTapsPushThePagePastTheEnd) {
+    auto* m = open();
+    open_category("fruits_button");
+    const engine::vec2 arrow = game.centre_of("next_arrow");
+    // Two fingers in the same frame, before the arrow has moved away.
+    game.dir.queue_touch(engine::touch_phase::begin, 0, arrow);
+    game.dir.queue_touch(engine::touch_phase::begin, 1, arrow);
+    game.frames(1);
+    EXPECT_EQ(m->page, 2);
+    game.advance(1.05f);
+    EXPECT_EQ(shown("fruits_items", 12), (std::vector<int>{7, 8, 9, 10, 11, 12}));
+    prev(); // 1: not a page the back rule shows for a two-page category
+    EXPECT_EQ(m->page, 1);
+    EXPECT_EQ(shown("fruits_items", 12), (std::vector<int>{7, 8, 9, 10, 11, 12}));
+    prev(); // 0: the first page again, arrows swapped back
+    EXPECT_EQ(shown("fruits_items", 12), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_TRUE(on_screen("next_arrow"));
+}
+
+TEST_F(Decoration, TheOldPageCanStillBeAppliedDuringTheDelay) {
+    open();
+    open_category("cone_button");
+    const engine::vec2 slot1 = game.centre_of("cone_items[1]");
+    tap("next_arrow");
+    game.advance(0.3f);
+    game.tap(slot1);
+    EXPECT_EQ(state::cone_count, 1);
+    EXPECT_EQ(picture(game.find("cone_sprite")), "deco_cone_01.png");
+}
+
+TEST_F(Decoration, ItemsTenToTwelveLoadTheirThreeDigitNames) {
+    auto* m = open();
+    struct row {
+        const char* button;
+        const char* thumbnail;
+        engine::node* M::*target;
+        const char* picture;
+    };
+    const row rows[] = {
+        {"cone_button", "cone_items[10]", &M::cone_sprite, "deco_cone_010.png"},
+        {"cream_button", "cream_items[11]", &M::cream_sprite, "cream_011.png"},
+        {"fruits_button", "fruits_items[12]", &M::fruit_sprite, "fruits_012.png"},
+        {"bg_button", "bg_items[10]", &M::decoration_bg, "bg_010.png"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.thumbnail);
+        open_category(r.button);
+        next();
+        apply(r.thumbnail);
+        EXPECT_EQ(picture(m->*r.target), r.picture);
+    }
+    open_category("sprinkle_button");
+    for (int i = 0; i < 4; ++i) next();
+    apply("sprinkle_items[30]");
+    EXPECT_EQ(picture(m->sprinkle_sprite), "sprinkle_30.png");
+    EXPECT_EQ(state::sprinkle_count, 30);
+    EXPECT_TRUE(game.log.errors().empty()) << "every one of those pictures exists";
+}
+
+TEST_F(Decoration, TheEleventhAndTwentyFirstItemsBringAFullScreenAdAcrossVisits) {
+    open();
+    open_category("cone_button");
+    for (int i = 0; i < 6; ++i) apply("cone_items[" + std::to_string(i + 1) + "]");
+    EXPECT_EQ(host.count("AppLovin_FullAd"), 0);
+    open(); // a new visit keeps the count
+    open_category("cream_button");
+    for (int i = 0; i < 4; ++i) apply("cream_items[1]");
+    EXPECT_EQ(host.count("AppLovin_FullAd"), 0) << "ten items, no ad";
+    apply("cream_items[2]");
+    EXPECT_EQ(host.count("AppLovin_FullAd"), 1) << "the eleventh";
+    EXPECT_TRUE(game.logged("AppLovin_FullAd CALLED"));
+    for (int i = 0; i < 9; ++i) apply("cream_items[3]");
+    EXPECT_EQ(host.count("AppLovin_FullAd"), 1);
+    apply("cream_items[4]");
+    EXPECT_EQ(host.count("AppLovin_FullAd"), 2) << "the twenty-first";
+
+    state::reset(); // a new start of the game counts from 0 again
+    open();
+    open_category("bg_button");
+    for (int i = 0; i < 10; ++i) apply("bg_items[1]");
+    EXPECT_EQ(host.count("AppLovin_FullAd"), 2);
+}
+
+TEST_F(Decoration, EachCelebrationCaseHasItsLineVoiceAndParticles) {
+    struct row {
+        std::uint32_t draw;
+        const char* line;
+        const char* voice;
+    };
+    const row rows[] = {{0, "case1", "pretty.mp3"}, {4, "case2", "ohwow.mp3"}, {5, "case3", "Perfect.mp3"}};
+    auto* m = open();
+    open_category("cone_button");
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.line);
+        engine::set_random_source([&] { return r.draw; });
+        game.sound.clear();
+        tap("cone_items[2]");
+        EXPECT_TRUE(game.logged(r.line));
+        EXPECT_EQ(game.effects(), (std::vector<std::string>{"texture_change.mp3", r.voice}));
+        ASSERT_NE(m->reward_particle, nullptr);
+        EXPECT_EQ(m->reward_particle->z_order(), 25);
+        EXPECT_EQ(m->reward_particle->position(), (engine::vec2{384, 435})) << "at the cone, truncated";
+        EXPECT_FALSE(game.dir.dispatcher().enabled());
+        game.advance(1.05f);
+        EXPECT_TRUE(game.dir.dispatcher().enabled());
+    }
+    EXPECT_EQ(game.find_all("reward_particle").size(), 3u) << "earlier celebrations stay";
+}
+
+TEST(DecorationAssets, ACelebrationWhoseParticlesCannotLoadStillSpeaksAndLocks) {
+    // The real assets, less the hearts' description.
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("scoop-no-hearts-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    for (const auto& e : fs::directory_iterator(SCOOP_ASSETS_DIR))
+        if (e.path().filename() != "like.plist") fs::create_symlink(e.path(), folder / e.path().filename());
+    {
+        engine::testing::test_game game(folder.string());
+        scoop_test::recording_host host;
+        host::set_facility(&host);
+        state::reset();
+        game.run(M::scene());
+        auto* m = dynamic_cast<M*>(game.running()->children().front().get());
+        game.tap_node("cone_button");
+        game.advance(1.05f);
+        engine::set_random_source([] { return 0u; });
+        game.tap_node("cone_items[3]");
+        engine::set_random_source(nullptr);
+        EXPECT_TRUE(game.logged("case1"));
+        EXPECT_EQ(game.effects().back(), "pretty.mp3");
+        EXPECT_EQ(m->reward_particle, nullptr);
+        EXPECT_EQ(game.log.errors(), (std::vector<std::string>{"cannot load particle description \"like.plist\""}));
+        EXPECT_FALSE(game.dir.dispatcher().enabled());
+        game.advance(1.05f);
+        EXPECT_TRUE(game.dir.dispatcher().enabled());
+        host::set_facility(nullptr);
+    }
+    fs::remove_all(folder);
+}
+
+TEST_F(Decoration, DoneClearsThePanelsAndLeavesTheIceCreamAndRepeats) {
+    auto* m = open();
+    open_category("caibain_button");
+    apply("caibain_items[4]");
+    game.sound.clear();
+    tap("done_button");
+    EXPECT_EQ(game.effects(), (std::vector<std::string>{"click.mp3", "well_done.mp3"}));
+    for (const char* name : {"main_panel", "side_panel", "next_arrow", "prev_arrow", "cone_button", "bg_button",
+                             "caibain_items[4]", "sprinkle_items[30]"})
+        EXPECT_EQ(game.find(name)->position(), (engine::vec2{2000, 2000})) << name;
+    EXPECT_EQ(picture(m->caibain_sprite), "ice_cream_caibain_4.png") << "the ice cream stays";
+    EXPECT_EQ(m->caibain_open, 1);
+    EXPECT_EQ(game.find("done_button")->position(), (engine::vec2{60, 850}));
+    ASSERT_NE(m->done_particle, nullptr);
+    EXPECT_EQ(m->done_particle->z_order(), 5000);
+    EXPECT_FALSE(game.dir.dispatcher().enabled());
+    game.advance(1.05f);
+    game.sound.clear();
+    tap("done_button");
+    EXPECT_EQ(game.effects(), (std::vector<std::string>{"click.mp3", "well_done.mp3"}));
+    EXPECT_EQ(game.find_all("done_particle").size(), 2u);
+}
+
+TEST_F(Decoration, ATouchOnVideoAndDoneRunsBothVideoFirst) {
+    auto* m = open();
+    m->done_button->set_position(m->video_button->position()); // the two under one finger
+    tap("video_button");
+    EXPECT_EQ(host.calls.back(), "displayVideoAds");
+    EXPECT_EQ(game.effects(), (std::vector<std::string>{"click.mp3", "click.mp3", "well_done.mp3"}));
+    EXPECT_EQ(game.log.lines().front(), "1_level");
+    const auto lines = game.log.lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "showVideo"), lines.end());
+}
