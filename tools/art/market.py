@@ -3,7 +3,7 @@ shopping lists and the shelf areas that the player taps."""
 
 import food
 from core import (FLAVOURS, Pic, circle, ellipse, flat, gloss, line, rrect, rrect_c, shade, shadow,
-                 vgrad)
+                 vgrad, smooth, star_pts)
 from reg import picture
 
 W, H = 768, 1024
@@ -308,12 +308,13 @@ def list_panel(flavour):
     cr.restore()
     rrect(cr, x0 + 3, y0 + 3, LIST_W - 6, LIST_H - 6, 30)
     line(cr, "#7a4a6a", 6)
-    # header: the basket and a scoop of the chosen flavour
-    basket_shape(cr, 330, 690, 0.16)
-    food.scoop(cr, 420, 686, 16, FLAVOURS[flavour], lw=3, bits=food.CRUMB if flavour == "cookie" else None)
-    for dx in (-30, 30):
-        circle(cr, 384 + dx * 4.5, 686, 6)
-        flat(cr, "#ffffff")
+    # header: the basket and a cone of the chosen flavour
+    basket_shape(cr, 344, 683, 0.13)
+    food.cone(cr, 424, 690, 668, 22, lw=2.5)
+    food.scoop(cr, 424, 694, 13, FLAVOURS[flavour], lw=2.5, bits=food.CRUMB if flavour == "cookie" else None)
+    for x in (290, 478):
+        smooth(cr, star_pts(x, 686, 10, 4.5), k=0.1)
+        shade(cr, "#ffffff", outline="#b87a9a", lw=2)
     for name, mx, my in MARKS:
         name = name or flavour
         iw, ih = ITEM_SIZE[name]
