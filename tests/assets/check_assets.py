@@ -264,16 +264,16 @@ def settings_rows(fit):
     home = ["Setting-Button.png", "Rate-Us.png", "Sound-On.png", "main_Share-Button.png", "More.png"]
     for files, (x, y), (dx, dy), what in ((ingame, (60, 960), (120, 0), "in-game settings row"),
                                           (home, (700, 200), (0, 120), "home settings row")):
-        group = [(f, (f, x + dx * i, y + dy * i, 1.2 if i == 0 else 1.0)) for i, f in enumerate(files)]
-        group.append(("Sound-Off.png", ("Sound-Off.png", x + 2 * dx, y + 2 * dy)))
-        apart(fit, group[:5], what + " unfolded")
+        for sound in ("Sound-On.png", "Sound-Off.png"):
+            row = [sound if f == "Sound-On.png" else f for f in files]
+            group = [(f, (f, x + dx * i, y + dy * i, 1.2 if i == 0 else 1.0)) for i, f in enumerate(row)]
+            apart(fit, group, what + " unfolded")
         # folded, the settings button lies on top and must cover the others
         top = fit.box("Setting-Button.png", x, y, 1.2)
         for f in files[1:] + ["Sound-Off.png"]:
             b = fit.box(f, x, y)
             if top and b and not inside(b, top):
                 problem("%s folded: %s sticks out from under the settings button" % (what, f))
-    return fit
 
 
 def front_fit(fit):
