@@ -421,14 +421,20 @@ def fruit(cr, kind, cx, cy, s, angle=0.0):
             radial(cr, "#a461d8", dx * s, dy * s, 0.14 * s, lw=lw * 0.8)
         leaf(cr, 0.05 * s, 0.42 * s, 0.26 * s, 1.2, lw=lw * 0.7)
     elif kind == "pineapple":
-        poly(cr, [(-0.36 * s, -0.3 * s), (0.36 * s, -0.3 * s), (0.28 * s, 0.2 * s), (-0.28 * s, 0.2 * s)])
-        shade(cr, "#ffd23f", lw=lw)
-        for k in range(3):
-            cr.move_to((-0.25 + k * 0.25) * s, -0.28 * s)
-            cr.line_to((-0.15 + k * 0.25) * s, 0.18 * s)
-        line(cr, "#d9a21a", lw * 0.7)
+        # a ring of pineapple with its crown leaf tucked behind
         for a in (-0.5, 0.0, 0.5):
-            leaf(cr, a * 0.3 * s, 0.35 * s, 0.32 * s, a, colour="#5cc85a", lw=lw * 0.7)
+            leaf(cr, a * 0.35 * s, 0.34 * s, 0.34 * s, a, colour="#5cc85a", lw=lw * 0.7)
+        circle(cr, 0, -0.04 * s, 0.42 * s)
+        shade(cr, "#ffc83a", outline="#b8861a", lw=lw)
+        circle(cr, 0, -0.04 * s, 0.34 * s)
+        radial(cr, "#ffe27a", 0, -0.04 * s, 0.34 * s, outline=False)
+        for k in range(8):
+            a = k * TAU / 8
+            cr.move_to(0.12 * s * math.cos(a), -0.04 * s + 0.12 * s * math.sin(a))
+            cr.line_to(0.3 * s * math.cos(a), -0.04 * s + 0.3 * s * math.sin(a))
+        line(cr, "#f0b030", lw * 0.6)
+        circle(cr, 0, -0.04 * s, 0.1 * s)
+        shade(cr, "#fff6c8", outline="#b8861a", lw=lw * 0.8)
     elif kind == "raspberry":
         for k in range(10):
             px = (-0.2 + (k % 4) * 0.13 + (0.06 if (k // 4) % 2 else 0)) * s
