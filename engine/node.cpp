@@ -183,6 +183,14 @@ void node::collect_in_drawing_order(std::vector<node*>& out) {
     for (; i < children_.size(); ++i) children_[i]->collect_in_drawing_order(out);
 }
 
+node* find_visible_named(node& root, const std::string& name) {
+    std::vector<node*> order;
+    root.collect_in_drawing_order(order);
+    for (auto it = order.rbegin(); it != order.rend(); ++it)
+        if ((*it)->name() == name && (*it)->visible_in_tree()) return *it;
+    return nullptr;
+}
+
 // --- scene, layers ---------------------------------------------------------------------------
 
 scene::scene() {

@@ -202,6 +202,10 @@ private:
     std::vector<std::shared_ptr<key_listener>> key_listeners_;
 };
 
+// The topmost node of that name under root (the last in drawing order) that is visible with all
+// its ancestors, or null. How tests, scripts and the demo find what a player would tap.
+node* find_visible_named(node& root, const std::string& name);
+
 // A scene: the root of a running tree, the size of the design frame.
 class scene : public node {
 public:

@@ -81,10 +81,7 @@ std::vector<node*> test_game::find_all(const std::string& name) const {
 }
 
 node* test_game::find(const std::string& name) const {
-    auto all = find_all(name);
-    for (auto it = all.rbegin(); it != all.rend(); ++it)
-        if ((*it)->visible_in_tree()) return *it;
-    return nullptr;
+    return dir.running_scene() ? find_visible_named(*dir.running_scene(), name) : nullptr;
 }
 
 node* test_game::find_any(const std::string& name) const {

@@ -1,0 +1,67 @@
+// The demo: plays the whole road by itself, from the splash to the finished ice cream, the way a
+// child would: it looks at the running screen, finds its targets from the nodes' boxes and
+// taps and drags them. It is the attract mode of the desktop program and the driver of the
+// end-to-end tests, the monkey and the benchmarks.
+#pragma once
+
+#include "engine/director.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace scoop {
+
+class demo_player {
+public:
+    // flavour: 1 vanilla, 2 chocolate, 3 greentea, 4 cookie, 5 strawberry. With loop, after the
+    // finished ice cream it goes back and plays the next flavour, without end.
+    explicit demo_player(int flavour, bool loop = false, int touch_id = 0);
+
+    // Queues this frame's input on the director; call it before every director step.
+    void before_frame(engine::director& d);
+
+    // The finished ice cream has been reached (and, without loop, the demo rests).
+    bool finished() const { return finished_; }
+    int flavour() const { return flavour_; }
+    int rounds() const { return rounds_; }
+    // Gestures so far, for the monkey's mix.
+    long gestures() const { return gestures_; }
+
+    // Forgets the gesture in progress (the monkey's own events may have cut it).
+    void interrupt();
+
+private:
+    struct event {
+        engine::touch_phase phase;
+        engine::vec2 at;
+    };
+    void plan(engine::director& d);
+    void tap(engine::vec2 at);
+    void drag(engine::vec2 from, engine::vec2 to, float seconds);
+    void wait(float seconds);
+    void press_back();
+
+    void plan_flavour_choice(engine::node& screen);
+    void plan_market(engine::node& screen);
+    void plan_mixing(engine::node& screen);
+    void plan_machine(engine::node& screen);
+    void plan_decoration(engine::node& screen);
+
+    int flavour_;
+    bool loop_;
+    int touch_id_;
+    std::deque<std::vector<event>> frames_; // the input of each coming frame
+    std::deque<int> keys_;                  // back key presses, one a frame
+    int wait_frames_ = 0;
+    const engine::scene* scene_ = nullptr;
+    double entered_ = 0;
+    double now_ = 0;
+    int decoration_step_ = 0;
+    bool handle_pulled_ = false;
+    bool finished_ = false;
+    int rounds_ = 0;
+    long gestures_ = 0;
+};
+
+} // namespace scoop
