@@ -1,0 +1,41 @@
+package org.marbleswirl.scoopkitchen;
+
+/**
+ * The host activity as the game sees it: the eight static methods the bridge calls, each
+ * recording that it was called, and the native callback, reached by loading the bridge library
+ * as the real host does.
+ */
+public class AppActivity {
+    static {
+        System.load(System.getProperty("scoop.bridge.library"));
+    }
+
+    /** What getScaleLevel answers; the test sets it. */
+    public static float scaleLevel = 1.0f;
+
+    public static float getScaleLevel() {
+        HostCalls.record("AppActivity.getScaleLevel");
+        return scaleLevel;
+    }
+
+    public static void displayVideoAds() { HostCalls.record("AppActivity.displayVideoAds"); }
+    public static void showFullAd() { HostCalls.record("AppActivity.showFullAd"); }
+    public static void AppLovin_FullAd() { HostCalls.record("AppActivity.AppLovin_FullAd"); }
+    public static void extiDialog() { HostCalls.record("AppActivity.extiDialog"); }
+    public static void shareApp() { HostCalls.record("AppActivity.shareApp"); }
+    public static void moreGames() { HostCalls.record("AppActivity.moreGames"); }
+    public static void rateUs() { HostCalls.record("AppActivity.rateUs"); }
+
+    /** The game's reward callback. */
+    public static native void callCppMethod();
+
+    /** A rewarded video watched to the end, reported on the calling thread. */
+    public static void rewardWatched() { callCppMethod(); }
+
+    /** The same, reported from a thread of the host's own, as an ad network's listener would. */
+    public static void rewardWatchedOnOwnThread() throws InterruptedException {
+        Thread listener = new Thread(AppActivity::callCppMethod, "reward-listener");
+        listener.start();
+        listener.join();
+    }
+}
