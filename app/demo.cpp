@@ -1,6 +1,9 @@
 #include "app/demo.h"
 
+#include "app/game_state.h"
+#include "app/screen_frame.h"
 #include "engine/sprite.h"
+#include "screens/panels/LanguageSelection.h"
 #include "screens/decoration/icecream_decoration_playarea.h"
 #include "screens/front/HelloWorld.h"
 #include "screens/front/Loading_Screen.h"
@@ -78,14 +81,28 @@ void demo_player::interrupt() {
     wait_frames_ = 0;
 }
 
+engine::vec2 demo_player::aim(engine::vec2 at) const {
+    // While the host shows a banner, a screen lowers every touch that begins by its amount: aim
+    // that much higher so that the lowered point lands on the target.
+    if (state::scale_view != 1.0f && at.y <= 1024) at.y += banner_k_;
+    return at;
+}
+
+void demo_player::tap_button(engine::vec2 at) {
+    frames_.push_back({{engine::touch_phase::begin, at}});
+    frames_.push_back({{engine::touch_phase::end, at}});
+    ++gestures_;
+}
+
 void demo_player::tap(engine::vec2 at) {
+    at = aim(at);
     frames_.push_back({{engine::touch_phase::begin, at}});
     frames_.push_back({{engine::touch_phase::end, at}});
     ++gestures_;
 }
 
 void demo_player::drag(engine::vec2 from, engine::vec2 to, float seconds) {
-    frames_.push_back({{engine::touch_phase::begin, from}});
+    frames_.push_back({{engine::touch_phase::begin, aim(from)}});
     const int steps = std::max(1, static_cast<int>(std::lround(seconds / frame_time)));
     for (int i = 1; i <= steps; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(steps);
@@ -135,6 +152,8 @@ void demo_player::plan(engine::director& d) {
     }
     engine::node& screen = *s->children().front();
     const double here = now_ - entered_;
+    banner_k_ = 0;
+    if (auto* frame = dynamic_cast<screen_frame*>(&screen)) banner_k_ = frame->banner_amount();
     auto named = [&](const char* name) { return engine::find_visible_named(screen, name); };
     auto tap_named = [&](const char* name, float then) {
         if (engine::node* n = named(name); n && on_screen(n)) tap(centre(n));
@@ -144,6 +163,13 @@ void demo_player::plan(engine::director& d) {
     if (dynamic_cast<Loading_Screen*>(&screen)) {
         wait(0.5f);
     } else if (dynamic_cast<HelloWorld*>(&screen)) {
+        // A language chooser left open over the menu is closed first, as a child would.
+        for (const auto& child : screen.children()) {
+            auto* chooser = dynamic_cast<LanguageSelection*>(child.get());
+            if (!chooser || chooser->position().x != 0) continue;
+            if (on_screen(chooser->close_item) && chooser->close_item->visible_in_tree()) tap_button(centre(chooser->close_item));
+            return wait(0.5f);
+        }
         if (here < 1.5) wait(0.2f);
         else tap_named("play_button", 1.0f);
     } else if (dynamic_cast<level_screen*>(&screen)) {
@@ -175,10 +201,10 @@ void demo_player::plan_flavour_choice(engine::node& screen) {
     }
     const int target = strip_page(flavour_);
     if (s.page < target) {
-        tap(centre(s.next_item));
+        tap_button(centre(s.next_item));
         wait(0.8f);
     } else if (s.page > target) {
-        tap(centre(s.back_item));
+        tap_button(centre(s.back_item));
         wait(0.8f);
     } else if (engine::node* picture = engine::find_visible_named(screen, flavour_picture(flavour_))) {
         tap(centre(picture));

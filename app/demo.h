@@ -37,7 +37,11 @@ private:
         engine::vec2 at;
     };
     void plan(engine::director& d);
+    // A tap on a screen's own target (lowered by the screen while a banner shows).
     void tap(engine::vec2 at);
+    // A tap on a menu button, which takes the point as it is.
+    void tap_button(engine::vec2 at);
+    engine::vec2 aim(engine::vec2 at) const;
     void drag(engine::vec2 from, engine::vec2 to, float seconds);
     void wait(float seconds);
     void press_back();
@@ -51,6 +55,7 @@ private:
     int flavour_;
     bool loop_;
     int touch_id_;
+    float banner_k_ = 0;
     std::deque<std::vector<event>> frames_; // the input of each coming frame
     std::deque<int> keys_;                  // back key presses, one a frame
     int wait_frames_ = 0;

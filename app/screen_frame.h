@@ -35,6 +35,9 @@ public:
 
     ~screen_frame() override;
 
+    // How far a touch that begins is lowered while the host shows a banner (0 for none).
+    float banner_amount() const { return banner_k_; }
+
 protected:
     // class_name: the screen's class, carried as the layer's name; banner_k: how far a touch
     // that begins is lowered while the host shows a banner (0 for none).

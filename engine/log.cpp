@@ -117,6 +117,18 @@ int log_capture::count(const std::string& line) const {
     return n;
 }
 
+size_t log_capture::size() const {
+    std::lock_guard<std::recursive_mutex> guard(lock());
+    return entries_.size();
+}
+
+size_t log_capture::error_count() const {
+    std::lock_guard<std::recursive_mutex> guard(lock());
+    size_t n = 0;
+    for (const auto& e : entries_) n += e.level == log_level::error;
+    return n;
+}
+
 void log_capture::clear() {
     std::lock_guard<std::recursive_mutex> guard(lock());
     entries_.clear();

@@ -35,6 +35,9 @@ public:
     std::vector<std::string> errors() const;
     bool contains(const std::string& line) const;
     int count(const std::string& line) const;
+    // How many lines, and how many errors, so far: cheap enough to ask every frame.
+    size_t size() const;
+    size_t error_count() const;
     void clear();
 
 private:
