@@ -43,6 +43,8 @@ test)
     for b in build/bench/*_bench; do
         [ -x "$b" ] && "$b" --benchmark_min_time=0.05
     done
+    # The file readers and the script parser under libFuzzer, briefly.
+    bash scripts/fuzz.sh 15
     build asan
     ctest --preset asan -j "$jobs"
     ;;
