@@ -1,0 +1,9 @@
+// The desktop program as a function: the window and its loop, or a scripted headless run.
+#pragma once
+
+namespace scoop::desktop {
+
+// Runs the program with its command line and returns its exit code.
+int run_program(int argc, const char* const* argv);
+
+} // namespace scoop::desktop

@@ -1,0 +1,65 @@
+// The language of scripted runs: one command a line, '#' starts a comment. Parsing is a pure
+// function of the text, so that it can be tested and fuzzed on its own.
+#pragma once
+
+#include "engine/geometry.h"
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace scoop::desktop {
+
+// A design point, or "@NAME": the centre of the topmost visible node of that name, found when
+// the command runs.
+struct script_point {
+    engine::vec2 at;
+    std::string node; // empty for a plain point
+    bool named() const { return !node.empty(); }
+};
+
+enum class script_op {
+    wait,        // seconds
+    frames,      // count
+    tap,         // a
+    down,        // id, a
+    move,        // id, a
+    up,          // id, a
+    drag,        // a, b, seconds
+    key_back,
+    background,
+    foreground,
+    host_scale,  // value
+    host_lacks,  // text: the method
+    host_reward,
+    dump,
+    store,
+    screenshot,  // text: the file
+    quit,
+};
+
+struct script_command {
+    script_op op = script_op::wait;
+    int line = 0;
+    int id = 0;
+    int count = 0;      // frames to advance (wait, frames) or moves (drag)
+    float seconds = 0;  // wait, drag
+    float value = 0;    // host scale
+    script_point a, b;
+    std::string text;
+};
+
+struct script_error {
+    int line = 0;
+    std::string message;
+};
+
+using script_result = std::variant<std::vector<script_command>, script_error>;
+
+script_result parse_script(std::string_view text);
+
+// What the command's name is in a script, for messages and the documentation.
+const char* script_op_name(script_op op);
+
+} // namespace scoop::desktop

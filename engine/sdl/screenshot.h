@@ -1,0 +1,36 @@
+// Frames as pictures: a PNG of what a renderer shows, and an offscreen frame (SDL's software
+// renderer drawing into a surface) that needs no window, no display and no graphics driver.
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+#include <string>
+
+namespace engine {
+
+// Writes what the renderer has drawn so far this frame (before it is presented) as a PNG.
+bool save_png(SDL_Renderer* r, const std::string& path);
+
+class offscreen_frame {
+public:
+    offscreen_frame(int width = 768, int height = 1024);
+    ~offscreen_frame();
+    offscreen_frame(const offscreen_frame&) = delete;
+    offscreen_frame& operator=(const offscreen_frame&) = delete;
+
+    bool ok() const { return renderer_ != nullptr; }
+    SDL_Renderer* renderer() const { return renderer_; }
+    SDL_Surface* surface() const { return surface_; }
+    int width() const { return surface_ ? surface_->w : 0; }
+    int height() const { return surface_ ? surface_->h : 0; }
+    // The pixel at (x, y), x to the right and y down from the top-left corner, as 0xRRGGBBAA.
+    std::uint32_t pixel(int x, int y) const;
+    bool save_png(const std::string& path) const;
+
+private:
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+};
+
+} // namespace engine

@@ -1,0 +1,109 @@
+#include "engine/sdl/sdl_input.h"
+
+#include <set>
+
+namespace engine {
+
+vec2 window_to_design(float x, float y, int window_width, int window_height, size2 design) {
+    const float w = window_width > 0 ? static_cast<float>(window_width) : design.width;
+    const float h = window_height > 0 ? static_cast<float>(window_height) : design.height;
+    return {x * design.width / w, design.height - y * design.height / h};
+}
+
+int sdl_input::finger_id(SDL_FingerID f, bool allocate) {
+    if (auto it = fingers_.find(f); it != fingers_.end()) return it->second;
+    if (!allocate) return -1;
+    std::set<int> used;
+    for (const auto& [finger, id] : fingers_) used.insert(id);
+    int id = 1;
+    while (used.count(id)) ++id;
+    fingers_[f] = id;
+    return id;
+}
+
+void sdl_input::background() {
+    if (in_background_) return;
+    in_background_ = true;
+    if (on_background) on_background();
+}
+
+void sdl_input::foreground() {
+    if (!in_background_) return;
+    in_background_ = false;
+    if (on_foreground) on_foreground();
+}
+
+bool sdl_input::handle(const SDL_Event& e) {
+    const size2 design = {768, 1024};
+    switch (e.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        // Fingers arrive as touch events of their own; their mouse copies would touch twice.
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return false;
+        const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+        if (down == mouse_down_) return false;
+        mouse_down_ = down;
+        const vec2 p = window_to_design(static_cast<float>(e.button.x), static_cast<float>(e.button.y),
+                                        width_, height_, design);
+        director_.queue_touch(down ? touch_phase::begin : touch_phase::end, mouse_touch, p);
+        return true;
+    }
+    case SDL_MOUSEMOTION: {
+        if (e.motion.which == SDL_TOUCH_MOUSEID || !mouse_down_) return false;
+        director_.queue_touch(touch_phase::move, mouse_touch,
+                              window_to_design(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y),
+                                               width_, height_, design));
+        return true;
+    }
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+        const int id = finger_id(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
+        if (id < 0) return false; // a finger that went down before we were listening
+        const vec2 p{e.tfinger.x * design.width, design.height - e.tfinger.y * design.height};
+        const touch_phase phase = e.type == SDL_FINGERDOWN   ? touch_phase::begin
+                                  : e.type == SDL_FINGERUP   ? touch_phase::end
+                                                             : touch_phase::move;
+        director_.queue_touch(phase, id, p);
+        if (e.type == SDL_FINGERUP) fingers_.erase(e.tfinger.fingerId);
+        return true;
+    }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+        const SDL_Scancode sc = e.key.keysym.scancode;
+        if (sc != SDL_SCANCODE_ESCAPE && sc != SDL_SCANCODE_AC_BACK) return false;
+        if (e.key.repeat) return false;
+        director_.queue_key(key_back, e.type == SDL_KEYDOWN);
+        return true;
+    }
+    case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            set_window_size(e.window.data1, e.window.data2);
+            return true;
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_MINIMIZED:
+            background();
+            return true;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+            foreground();
+            return true;
+        default:
+            return false;
+        }
+    case SDL_APP_WILLENTERBACKGROUND:
+        background();
+        return true;
+    case SDL_APP_DIDENTERFOREGROUND:
+        foreground();
+        return true;
+    case SDL_QUIT:
+        if (on_quit) on_quit();
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace engine

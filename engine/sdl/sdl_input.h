@@ -1,0 +1,52 @@
+// Turns SDL's events into the game's input: the left mouse button and every finger are touches
+// (in design points, y up), Escape and the Android back key are the back key, and the window
+// being hidden or minimised is the game going to the background.
+#pragma once
+
+#include "engine/director.h"
+
+#include <SDL2/SDL.h>
+
+#include <functional>
+#include <map>
+
+namespace engine {
+
+// A point of the window (pixels from the top-left corner) in the design frame stretched over it.
+vec2 window_to_design(float x, float y, int window_width, int window_height, size2 design = {768, 1024});
+
+class sdl_input {
+public:
+    explicit sdl_input(director& d) : director_(d) {}
+
+    std::function<void()> on_background; // the window was hidden or minimised
+    std::function<void()> on_foreground; // it is shown again
+    std::function<void()> on_quit;       // the window was closed
+
+    // The window's size in the units of mouse events; kept up to date by size events.
+    void set_window_size(int w, int h) {
+        width_ = w;
+        height_ = h;
+    }
+    // Queues what the event means on the director; false when it means nothing to the game.
+    bool handle(const SDL_Event& e);
+
+    bool in_background() const { return in_background_; }
+    bool mouse_down() const { return mouse_down_; }
+
+    // The mouse is touch 0; fingers get 1, 2, ... for as long as they are down.
+    static constexpr int mouse_touch = 0;
+
+private:
+    void background();
+    void foreground();
+    int finger_id(SDL_FingerID f, bool allocate);
+
+    director& director_;
+    int width_ = 768, height_ = 1024;
+    bool mouse_down_ = false;
+    bool in_background_ = false;
+    std::map<SDL_FingerID, int> fingers_;
+};
+
+} // namespace engine

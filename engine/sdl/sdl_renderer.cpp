@@ -1,0 +1,142 @@
+#include "engine/sdl/sdl_renderer.h"
+
+#include "engine/log.h"
+#include "engine/particles.h"
+
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+// What a picture keeps of its texture: the texture and the renderer it belongs to. Destroyed with
+// the picture; the texture goes with it unless its renderer has already gone (SDL then freed it).
+struct sdl_texture {
+    static constexpr unsigned kind = 0x5d17e7u;
+    unsigned tag = kind;
+    SDL_Texture* texture = nullptr;
+    std::weak_ptr<int> owner;
+    sdl_texture(SDL_Texture* t, std::weak_ptr<int> o) : texture(t), owner(std::move(o)) {}
+    ~sdl_texture() {
+        if (texture && !owner.expired()) SDL_DestroyTexture(texture);
+    }
+    sdl_texture(const sdl_texture&) = delete;
+    sdl_texture& operator=(const sdl_texture&) = delete;
+};
+
+Uint8 to_byte(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+} // namespace
+
+sdl_renderer::sdl_renderer(asset_source& assets, SDL_Renderer* target)
+    : assets_(assets), target_(target), token_(std::make_shared<int>(0)) {}
+
+sdl_renderer::~sdl_renderer() = default;
+
+void sdl_renderer::set_target(SDL_Renderer* target) {
+    if (target == target_) return;
+    target_ = target;
+    // Textures of the old target are no longer ours to draw or to destroy.
+    token_ = std::make_shared<int>(0);
+    failed_.clear();
+}
+
+SDL_Texture* sdl_renderer::texture_of(const picture& pic) {
+    if (!target_ || !pic.ok) return nullptr;
+    if (auto* held = static_cast<sdl_texture*>(pic.texture.get());
+        held && held->tag == sdl_texture::kind && held->owner.lock() == token_)
+        return held->texture;
+    if (failed_.count(pic.name)) return nullptr;
+    SDL_Texture* tex = nullptr;
+    if (const auto bytes = assets_.read(pic.name)) {
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+        if (rw) tex = IMG_LoadTexture_RW(target_, rw, 1);
+    }
+    if (!tex) {
+        failed_.insert(pic.name);
+        log_error("sdl: cannot make a texture of %s: %s", pic.name.c_str(), IMG_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    pic.texture = std::make_shared<sdl_texture>(tex, token_);
+    ++loaded_;
+    return tex;
+}
+
+SDL_FPoint sdl_renderer::to_pixels(vec2 p) const { return {p.x * sx_, out_h_ - p.y * sy_}; }
+
+void sdl_renderer::begin_frame() {
+    if (!target_) return;
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(target_, &w, &h) != 0 || w <= 0 || h <= 0) w = h = 1;
+    sx_ = static_cast<float>(w) / design_.width;
+    sy_ = static_cast<float>(h) / design_.height;
+    out_h_ = static_cast<float>(h);
+    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(target_, clear_.r, clear_.g, clear_.b, clear_.a);
+    SDL_RenderClear(target_);
+}
+
+void sdl_renderer::quad(SDL_Texture* tex, const affine& world, size2 size, SDL_Color colour) {
+    // Local (0, 0) is the picture's bottom-left corner: texture row 1, since y points up.
+    const SDL_Vertex v[4] = {
+        {to_pixels(world.apply({0, 0})), colour, {0, 1}},
+        {to_pixels(world.apply({size.width, 0})), colour, {1, 1}},
+        {to_pixels(world.apply({size.width, size.height})), colour, {1, 0}},
+        {to_pixels(world.apply({0, size.height})), colour, {0, 0}},
+    };
+    static const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(target_, tex, v, 4, idx, 6);
+}
+
+void sdl_renderer::draw_picture(const picture& pic, const affine& world, size2 size, float opacity) {
+    if (!target_ || opacity <= 0) return;
+    SDL_Texture* tex = texture_of(pic);
+    if (!tex) return;
+    quad(tex, world, size, SDL_Color{255, 255, 255, to_byte(opacity)});
+}
+
+void sdl_renderer::draw_rect(const affine& world, size2 size, rgba colour, float opacity) {
+    if (!target_) return;
+    const float alpha = static_cast<float>(colour.a) / 255.0f * opacity;
+    if (alpha <= 0) return;
+    quad(nullptr, world, size, SDL_Color{colour.r, colour.g, colour.b, to_byte(alpha)});
+}
+
+void sdl_renderer::draw_particles(const picture& texture, const particle_vertex* particles, int count,
+                                  const affine& world, blend_mode blend) {
+    if (!target_ || count <= 0) return;
+    SDL_Texture* tex = texture_of(texture);
+    if (!tex) return;
+    vertices_.resize(static_cast<size_t>(count) * 4);
+    indices_.resize(static_cast<size_t>(count) * 6);
+    for (int i = 0; i < count; ++i) {
+        const particle_vertex& p = particles[i];
+        const float h = p.size / 2;
+        // The square turned by the particle's spin (clockwise, like nodes), around its centre.
+        const affine local = affine::translation(p.position.x, p.position.y) * affine::rotation(p.rotation);
+        const affine m = world * local;
+        const SDL_Color c{to_byte(p.colour[0]), to_byte(p.colour[1]), to_byte(p.colour[2]),
+                          to_byte(p.colour[3])};
+        SDL_Vertex* v = &vertices_[static_cast<size_t>(i) * 4];
+        v[0] = {to_pixels(m.apply({-h, -h})), c, {0, 1}};
+        v[1] = {to_pixels(m.apply({h, -h})), c, {1, 1}};
+        v[2] = {to_pixels(m.apply({h, h})), c, {1, 0}};
+        v[3] = {to_pixels(m.apply({-h, h})), c, {0, 0}};
+        int* ix = &indices_[static_cast<size_t>(i) * 6];
+        const int b = i * 4;
+        ix[0] = b, ix[1] = b + 1, ix[2] = b + 2, ix[3] = b, ix[4] = b + 2, ix[5] = b + 3;
+    }
+    if (blend == blend_mode::additive) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_ADD);
+    // One call for the whole system.
+    SDL_RenderGeometry(target_, tex, vertices_.data(), count * 4, indices_.data(), count * 6);
+    if (blend == blend_mode::additive) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+}
+
+} // namespace engine

@@ -1,0 +1,89 @@
+#include "engine/sdl/sdl_window.h"
+
+#include "engine/log.h"
+
+#include <algorithm>
+
+namespace engine {
+
+SDL_Point fit_portrait(int usable_width, int usable_height) {
+    // Leave a little of the height for the window's title bar and the desktop's panels.
+    int h = std::max(256, usable_height * 92 / 100);
+    int w = h * 3 / 4;
+    if (w > usable_width * 92 / 100) {
+        w = std::max(192, usable_width * 92 / 100);
+        h = w * 4 / 3;
+    }
+    return {w, h};
+}
+
+sdl_window::sdl_window(sdl_renderer& renderer, window_options options)
+    : renderer_(renderer), options_(options) {}
+
+sdl_window::~sdl_window() {
+    renderer_.set_target(nullptr);
+    if (sdl_renderer_) SDL_DestroyRenderer(sdl_renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (own_video_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void sdl_window::open(const std::string& name) {
+    if (window_) {
+        SDL_SetWindowTitle(window_, name.c_str());
+        return;
+    }
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            log_error("sdl: no video: %s", SDL_GetError());
+            return;
+        }
+        own_video_ = true;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // Mouse clicks come as mouse events and fingers as touch events, each once.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, options_.red);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, options_.green);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, options_.blue);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, options_.alpha);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, options_.depth);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, options_.stencil);
+
+    int w = options_.width, h = options_.height;
+    if (w <= 0 || h <= 0) {
+        SDL_Rect usable{0, 0, 768, 1024};
+        if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 768, 1024};
+        const SDL_Point fit = fit_portrait(usable.w, usable.h);
+        w = fit.x;
+        h = fit.y;
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    if (!window_) {
+        log_error("sdl: cannot open the window: %s", SDL_GetError());
+        return;
+    }
+    SDL_SetWindowMinimumSize(window_, 96, 128);
+    sdl_renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!sdl_renderer_) sdl_renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!sdl_renderer_) {
+        log_error("sdl: no renderer for the window: %s", SDL_GetError());
+        return;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(sdl_renderer_, &info);
+    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    log("sdl: window %dx%d, renderer %s%s", w, h, info.name ? info.name : "?", vsync_ ? ", vsync" : "");
+    renderer_.set_target(sdl_renderer_);
+}
+
+void sdl_window::set_design_resolution(size2 design) { renderer_.set_design_size(design); }
+
+void sdl_window::present() {
+    if (sdl_renderer_) SDL_RenderPresent(sdl_renderer_);
+}
+
+} // namespace engine

@@ -1,0 +1,155 @@
+#include "host/desktop/desktop_host.h"
+
+#include "app/game_state.h"
+#include "engine/log.h"
+
+#include <SDL2/SDL.h>
+
+#include <chrono>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+
+namespace scoop::host {
+
+namespace {
+
+bool ask_with_message_box(const std::string& question) {
+    const SDL_MessageBoxButtonData buttons[] = {
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"},
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
+    };
+    const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, nullptr, "Scoop Kitchen", question.c_str(),
+                                 2, buttons, nullptr};
+    int pressed = 0;
+    if (SDL_ShowMessageBox(&box, &pressed) != 0) {
+        engine::log("desktop host: no dialog could be shown (%s); the game goes on", SDL_GetError());
+        return false;
+    }
+    return pressed == 1;
+}
+
+} // namespace
+
+const std::map<std::string, std::string>& desktop_host::methods() {
+    static const std::map<std::string, std::string> table = {
+        {"getScaleLevel", "()F"}, {"displayVideoAds", "()V"}, {"showFullAd", "()V"},
+        {"AppLovin_FullAd", "()V"}, {"extiDialog", "()V"},     {"shareApp", "()V"},
+        {"rateUs", "()V"},        {"moreGames", "()V"},
+    };
+    return table;
+}
+
+desktop_host::desktop_host(desktop_options options) : ask(ask_with_message_box), options_(options) {}
+
+desktop_host::~desktop_host() {
+    {
+        std::lock_guard<std::mutex> g(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    for (auto& t : rewards_) t.join();
+}
+
+bool desktop_host::has(const std::string& method, const std::string& signature) const {
+    const auto it = methods().find(method);
+    return it != methods().end() && it->second == signature && !lacking_.count(method);
+}
+
+void desktop_host::grant_reward_later() {
+    // The reward comes from a thread of its own, as a host's would; the game only logs it.
+    rewards_.emplace_back([this] {
+        std::unique_lock<std::mutex> lock(mutex_);
+        const auto delay = std::chrono::duration<double>(options_.reward_delay);
+        if (!wake_.wait_for(lock, delay, [this] { return stopping_; })) {
+            lock.unlock();
+            reward_callback();
+        }
+    });
+}
+
+bool desktop_host::call_static_void(const char* class_path, const char* method, const char* signature) {
+    if (!class_path || std::strcmp(class_path, state::AppActivityClassName) != 0) return false;
+    if (!method || !signature || !has(method, signature) || std::strcmp(signature, "()V") != 0) return false;
+    const std::string m = method;
+    if (m == "displayVideoAds") {
+        if (options_.scripted) {
+            engine::log("desktop host: video ad asked; the script grants the reward");
+        } else {
+            engine::log("desktop host: no video ads on the desktop; the reward comes in a moment");
+            grant_reward_later();
+        }
+    } else if (m == "showFullAd" || m == "AppLovin_FullAd") {
+        engine::log("desktop host: no full-screen ads on the desktop (%s)", method);
+    } else if (m == "extiDialog") {
+        if (options_.scripted) {
+            engine::log("desktop host: exit dialog (a scripted run does not ask)");
+        } else if (options_.noquit) {
+            engine::log("desktop host: exit dialog not shown (--noquit)");
+        } else if (ask && ask("Leave the game?")) {
+            engine::log("desktop host: leaving the game");
+            if (quit) quit();
+        } else {
+            engine::log("desktop host: staying in the game");
+        }
+    } else if (m == "shareApp") {
+        if (options_.scripted) {
+            engine::log("desktop host: share (a scripted run saves no picture; use screenshot)");
+        } else {
+            const std::string folder = pictures_folder([](const char* name) { return std::getenv(name); });
+            std::error_code ec;
+            std::filesystem::create_directories(folder, ec);
+            const std::string path = (std::filesystem::path(folder) / share_file_name(std::time(nullptr))).string();
+            if (save_picture) save_picture(path);
+            engine::log("desktop host: shared picture %s", path.c_str());
+        }
+    } else if (m == "rateUs") {
+        engine::log("desktop host: rating is done in the app stores");
+    } else if (m == "moreGames") {
+        engine::log("desktop host: more games are in the app stores");
+    }
+    return true;
+}
+
+std::optional<float> desktop_host::call_static_float(const char* class_path, const char* method,
+                                                     const char* signature) {
+    if (!class_path || std::strcmp(class_path, state::AppActivityClassName) != 0) return std::nullopt;
+    if (!method || !signature || !has(method, signature) || std::strcmp(signature, "()F") != 0)
+        return std::nullopt;
+    return options_.banner_scale;
+}
+
+std::string pictures_folder(const std::function<const char*(const char*)>& getenv) {
+    const char* home_env = getenv("HOME");
+    const std::string home = home_env && *home_env ? home_env : ".";
+    const char* config_env = getenv("XDG_CONFIG_HOME");
+    const std::string config = config_env && *config_env ? config_env : home + "/.config";
+    std::ifstream dirs(config + "/user-dirs.dirs");
+    std::string line;
+    while (std::getline(dirs, line)) {
+        // XDG_PICTURES_DIR="$HOME/Pictures"
+        const std::string key = "XDG_PICTURES_DIR=";
+        const auto start = line.find_first_not_of(" \t");
+        if (start == std::string::npos || line.compare(start, key.size(), key) != 0) continue;
+        std::string value = line.substr(start + key.size());
+        if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+        if (value.rfind("$HOME", 0) == 0) value = home + value.substr(5);
+        // The folder must be absolute; "$HOME/" alone means the home folder itself.
+        if (!value.empty() && value.front() == '/') {
+            while (value.size() > 1 && value.back() == '/') value.pop_back();
+            return value;
+        }
+    }
+    return home + "/Pictures";
+}
+
+std::string share_file_name(std::time_t when) {
+    std::tm local{};
+    localtime_r(&when, &local);
+    char name[64];
+    std::strftime(name, sizeof name, "scoop-kitchen-%Y%m%d-%H%M%S.png", &local);
+    return name;
+}
+
+} // namespace scoop::host

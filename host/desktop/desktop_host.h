@@ -1,0 +1,74 @@
+// The host activity as the desktop program plays it: a table of the host methods the game looks
+// up (name and signature). There are no ads on the desktop; a watched video is granted a moment
+// later; the exit dialog is a real question; sharing saves a picture of the frame for the child
+// to keep. Scripted runs never wait, ask or write outside the run, so that their traces repeat.
+#pragma once
+
+#include "host/host_bridge.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace scoop::host {
+
+struct desktop_options {
+    float banner_scale = 1.0f; // what getScaleLevel answers
+    bool scripted = false;     // a scripted run: no dialog, no timer thread, no picture files
+    bool noquit = false;       // the exit dialog never ends the game
+    double reward_delay = 1.0; // seconds from a video request to the reward
+};
+
+class desktop_host : public facility {
+public:
+    explicit desktop_host(desktop_options options);
+    ~desktop_host() override;
+    desktop_host(const desktop_host&) = delete;
+    desktop_host& operator=(const desktop_host&) = delete;
+
+    bool call_static_void(const char* class_path, const char* method, const char* signature) override;
+    std::optional<float> call_static_float(const char* class_path, const char* method,
+                                           const char* signature) override;
+
+    void set_banner_scale(float v) { options_.banner_scale = v; }
+    float banner_scale() const { return options_.banner_scale; }
+    // The host has no method of that name from now on.
+    void lack(const std::string& method) { lacking_.insert(method); }
+    // Whether the table has the method with that signature (and it is not lacked).
+    bool has(const std::string& method, const std::string& signature) const;
+
+    // Asks a yes/no question; the default is an SDL message box.
+    std::function<bool(const std::string& question)> ask;
+    // Saves a PNG of the current frame at the path; set by the program.
+    std::function<void(const std::string& path)> save_picture;
+    // Ends the game; set by the program.
+    std::function<void()> quit;
+
+    // The eight methods of the host activity, with their signatures.
+    static const std::map<std::string, std::string>& methods();
+
+private:
+    void grant_reward_later();
+
+    desktop_options options_;
+    std::set<std::string> lacking_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool stopping_ = false;
+    std::vector<std::thread> rewards_;
+};
+
+// Where a shared picture goes: XDG_PICTURES_DIR from the user's user-dirs.dirs, else ~/Pictures.
+// getenv is passed in so that tests can give their own environment.
+std::string pictures_folder(const std::function<const char*(const char*)>& getenv);
+// scoop-kitchen-YYYYmmdd-HHMMSS.png for a local time.
+std::string share_file_name(std::time_t when);
+
+} // namespace scoop::host
