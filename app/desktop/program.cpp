@@ -48,7 +48,7 @@ void to_foreground() {
     if (application* app = application::instance()) app->applicationWillEnterForeground();
 }
 
-int run_headless(const program_options& o) {
+int run_headless(const program_options& o, const std::vector<std::string>& earlier_log) {
     std::ifstream in(o.script, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
@@ -72,8 +72,6 @@ int run_headless(const program_options& o) {
         out = &trace_file;
     }
 
-    // The log goes to the trace only; stderr keeps the script's own errors.
-    engine::set_log_to_stderr(false);
     engine::folder_assets assets(o.assets);
     engine::silent_sound sound(assets);
     // A fresh store each run unless one is named, so that the same script gives the same trace.
@@ -84,6 +82,7 @@ int run_headless(const program_options& o) {
     {
         engine::director dir(assets, sound, *store);
         trace tr(*out, dir);
+        for (const std::string& line : earlier_log) tr.event("log", {{"text", line}});
         host::desktop_host host({o.banner, true, o.noquit, 1.0});
         facility_in_use in_use(host);
 
@@ -220,8 +219,17 @@ int run_program(int argc, const char* const* argv) {
     const getenv_fn env = [](const char* name) -> const char* { return std::getenv(name); };
     if (const auto code = parse_options(argc, argv, o, std::cout, std::cerr, env)) return *code;
     engine::set_device_language(o.language);
-    const application::surface_attributes surface = prepare_game();
-    return o.headless ? run_headless(o) : run_window(o, surface, started);
+    if (!o.headless) return run_window(o, prepare_game(), started);
+    // The log goes to the trace only; stderr keeps the script's own errors. What the start-up
+    // writes before the trace exists is kept for it.
+    engine::set_log_to_stderr(false);
+    std::vector<std::string> earlier;
+    {
+        engine::log_capture start_up;
+        prepare_game();
+        earlier = start_up.lines();
+    }
+    return run_headless(o, earlier);
 }
 
 } // namespace scoop::desktop

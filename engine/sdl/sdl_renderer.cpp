@@ -27,6 +27,26 @@ struct sdl_texture {
     sdl_texture& operator=(const sdl_texture&) = delete;
 };
 
+// Adds one textured quad (corners in order around it, v[0] to v[1] along the texture's u) as
+// triangles. SDL's software renderer blits a quad that forms an upright rectangle as a plain
+// (possibly flipped) copy, which would lose a quarter turn: such a quad, u running up or down
+// the screen, goes as a fan around its centre instead, which no blit matches.
+void append_quad(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, const SDL_Vertex (&v)[4]) {
+    const int b = static_cast<int>(vertices.size());
+    vertices.insert(vertices.end(), v, v + 4);
+    const float dx = v[1].position.x - v[0].position.x, dy = v[1].position.y - v[0].position.y;
+    const bool quarter_turned = std::fabs(dx) <= 1e-3f * std::fabs(dy);
+    if (!quarter_turned) {
+        for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(b + i);
+        return;
+    }
+    SDL_Vertex centre = v[0];
+    centre.position = {(v[0].position.x + v[2].position.x) / 2, (v[0].position.y + v[2].position.y) / 2};
+    centre.tex_coord = {(v[0].tex_coord.x + v[2].tex_coord.x) / 2, (v[0].tex_coord.y + v[2].tex_coord.y) / 2};
+    vertices.push_back(centre);
+    for (int i : {4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0}) indices.push_back(b + i);
+}
+
 Uint8 to_byte(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
@@ -91,8 +111,11 @@ void sdl_renderer::quad(SDL_Texture* tex, const affine& world, size2 size, SDL_C
         {to_pixels(world.apply({size.width, size.height})), colour, {1, 0}},
         {to_pixels(world.apply({0, size.height})), colour, {0, 0}},
     };
-    static const int idx[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(target_, tex, v, 4, idx, 6);
+    vertices_.clear();
+    indices_.clear();
+    append_quad(vertices_, indices_, v);
+    SDL_RenderGeometry(target_, tex, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
 }
 
 void sdl_renderer::draw_picture(const picture& pic, const affine& world, size2 size, float opacity) {
@@ -114,8 +137,8 @@ void sdl_renderer::draw_particles(const picture& texture, const particle_vertex*
     if (!target_ || count <= 0) return;
     SDL_Texture* tex = texture_of(texture);
     if (!tex) return;
-    vertices_.resize(static_cast<size_t>(count) * 4);
-    indices_.resize(static_cast<size_t>(count) * 6);
+    vertices_.clear();
+    indices_.clear();
     for (int i = 0; i < count; ++i) {
         const particle_vertex& p = particles[i];
         const float h = p.size / 2;
@@ -124,18 +147,18 @@ void sdl_renderer::draw_particles(const picture& texture, const particle_vertex*
         const affine m = world * local;
         const SDL_Color c{to_byte(p.colour[0]), to_byte(p.colour[1]), to_byte(p.colour[2]),
                           to_byte(p.colour[3])};
-        SDL_Vertex* v = &vertices_[static_cast<size_t>(i) * 4];
-        v[0] = {to_pixels(m.apply({-h, -h})), c, {0, 1}};
-        v[1] = {to_pixels(m.apply({h, -h})), c, {1, 1}};
-        v[2] = {to_pixels(m.apply({h, h})), c, {1, 0}};
-        v[3] = {to_pixels(m.apply({-h, h})), c, {0, 0}};
-        int* ix = &indices_[static_cast<size_t>(i) * 6];
-        const int b = i * 4;
-        ix[0] = b, ix[1] = b + 1, ix[2] = b + 2, ix[3] = b, ix[4] = b + 2, ix[5] = b + 3;
+        const SDL_Vertex v[4] = {
+            {to_pixels(m.apply({-h, -h})), c, {0, 1}},
+            {to_pixels(m.apply({h, -h})), c, {1, 1}},
+            {to_pixels(m.apply({h, h})), c, {1, 0}},
+            {to_pixels(m.apply({-h, h})), c, {0, 0}},
+        };
+        append_quad(vertices_, indices_, v);
     }
     if (blend == blend_mode::additive) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_ADD);
     // One call for the whole system.
-    SDL_RenderGeometry(target_, tex, vertices_.data(), count * 4, indices_.data(), count * 6);
+    SDL_RenderGeometry(target_, tex, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
     if (blend == blend_mode::additive) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
 }
 

@@ -55,7 +55,7 @@ private:
     rgba clear_{0, 0, 0, 255};
     float sx_ = 1, sy_ = 1, out_h_ = 1024;
     std::set<std::string> failed_;
-    std::vector<SDL_Vertex> vertices_; // reused by draw_particles
+    std::vector<SDL_Vertex> vertices_; // reused by every draw
     std::vector<int> indices_;
     int loaded_ = 0;
 };

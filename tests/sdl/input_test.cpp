@@ -1,0 +1,153 @@
+// SDL events as the game receives them: touches in design points, the back key, the trips to
+// the background.
+#include "engine/director.h"
+#include "engine/headless/headless.h"
+#include "engine/sdl/sdl_input.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace engine;
+
+TEST(window_to_design, stretches_both_axes_and_flips_y) {
+    const struct {
+        float x, y;
+        int w, h;
+        vec2 want;
+    } cases[] = {
+        {0, 0, 768, 1024, {0, 1024}},     {768, 1024, 768, 1024, {768, 0}},
+        {192, 256, 384, 512, {384, 512}}, {100, 0, 200, 1000, {384, 1024}},
+        {0, 1000, 200, 1000, {0, 0}},     {300, 150, 600, 300, {384, 512}},
+    };
+    for (const auto& c : cases) {
+        const vec2 got = window_to_design(c.x, c.y, c.w, c.h);
+        EXPECT_FLOAT_EQ(got.x, c.want.x) << c.x << "," << c.y << " in " << c.w << "x" << c.h;
+        EXPECT_FLOAT_EQ(got.y, c.want.y) << c.x << "," << c.y << " in " << c.w << "x" << c.h;
+    }
+}
+
+class input_test : public ::testing::Test {
+protected:
+    input_test() : assets("."), dir(assets, sound, store), input(dir) {
+        auto s = std::make_unique<scene>();
+        touch_listener l;
+        l.on_begin = [this](const touch& t) {
+            note("begin", t);
+            return true;
+        };
+        l.on_move = [this](const touch& t) { note("move", t); };
+        l.on_end = [this](const touch& t) { note("end", t); };
+        s->add_touch_listener(l);
+        key_listener k;
+        k.on_pressed = [this](int code) { seen.push_back("pressed " + std::to_string(code)); };
+        k.on_released = [this](int code) { seen.push_back("released " + std::to_string(code)); };
+        s->add_key_listener(k);
+        dir.run_with_scene(std::move(s));
+        input.set_window_size(384, 512);
+        input.on_background = [this] { seen.push_back("background"); };
+        input.on_foreground = [this] { seen.push_back("foreground"); };
+    }
+    void note(const char* phase, const touch& t) {
+        std::ostringstream o;
+        o << phase << " " << t.id << " " << t.location.x << "," << t.location.y;
+        seen.push_back(o.str());
+    }
+    // Hands the events over, then lets one frame deliver them.
+    std::vector<std::string> feed(const std::vector<SDL_Event>& events) {
+        for (const auto& e : events) input.handle(e);
+        dir.step(1.0f / 60);
+        return std::exchange(seen, {});
+    }
+
+    static SDL_Event mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = x, e.motion.y = y, e.motion.which = which;
+        } else {
+            e.button.x = x, e.button.y = y, e.button.button = button, e.button.which = which;
+        }
+        return e;
+    }
+    static SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerId = id, e.tfinger.x = x, e.tfinger.y = y;
+        return e;
+    }
+    static SDL_Event key(Uint32 type, SDL_Scancode sc, Uint8 repeat = 0) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.keysym.scancode = sc;
+        e.key.repeat = repeat;
+        return e;
+    }
+    static SDL_Event window(Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        return e;
+    }
+
+    folder_assets assets;
+    recording_sound sound;
+    memory_store store;
+    director dir;
+    sdl_input input;
+    std::vector<std::string> seen;
+};
+
+using lines = std::vector<std::string>;
+
+TEST_F(input_test, the_left_button_is_touch_zero_and_copies_from_fingers_are_ignored) {
+    EXPECT_EQ(feed({mouse(SDL_MOUSEMOTION, 10, 10)}), lines{}) << "no button down: no touch";
+    EXPECT_EQ(feed({mouse(SDL_MOUSEBUTTONDOWN, 0, 0, SDL_BUTTON_RIGHT)}), lines{});
+    EXPECT_EQ(feed({mouse(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID)}), lines{});
+    EXPECT_EQ(feed({mouse(SDL_MOUSEBUTTONDOWN, 0, 0), mouse(SDL_MOUSEMOTION, 192, 256),
+                    mouse(SDL_MOUSEMOTION, 50, 50, 0, SDL_TOUCH_MOUSEID), mouse(SDL_MOUSEBUTTONUP, 384, 512)}),
+              (lines{"begin 0 0,1024", "move 0 384,512", "end 0 768,0"}));
+}
+
+TEST_F(input_test, fingers_keep_their_own_ids_for_as_long_as_they_are_down) {
+    EXPECT_EQ(feed({finger(SDL_FINGERDOWN, 900, 0.25f, 0.75f), finger(SDL_FINGERDOWN, 901, 0.5f, 0.5f),
+                    finger(SDL_FINGERMOTION, 900, 0.5f, 0.25f), finger(SDL_FINGERUP, 900, 0.5f, 0.25f)}),
+              (lines{"begin 1 192,256", "begin 2 384,512", "move 1 384,768", "end 1 384,768"}));
+    // A new finger takes the free id; the one still down keeps its own; an unknown finger is ignored.
+    EXPECT_EQ(feed({finger(SDL_FINGERDOWN, 77, 0, 1), finger(SDL_FINGERMOTION, 901, 0, 0),
+                    finger(SDL_FINGERMOTION, 12345, 0, 0)}),
+              (lines{"begin 1 0,0", "move 2 0,1024"}));
+}
+
+TEST_F(input_test, escape_and_the_android_back_key_are_the_back_key) {
+    EXPECT_EQ(feed({key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE), key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE, 1),
+                    key(SDL_KEYUP, SDL_SCANCODE_ESCAPE)}),
+              (lines{"pressed 6", "released 6"}));
+    EXPECT_EQ(feed({key(SDL_KEYDOWN, SDL_SCANCODE_AC_BACK), key(SDL_KEYUP, SDL_SCANCODE_AC_BACK)}),
+              (lines{"pressed 6", "released 6"}));
+    EXPECT_EQ(feed({key(SDL_KEYDOWN, SDL_SCANCODE_SPACE), key(SDL_KEYUP, SDL_SCANCODE_A)}), lines{});
+}
+
+TEST_F(input_test, hiding_or_minimising_goes_to_the_background_once_and_showing_comes_back) {
+    EXPECT_EQ(feed({window(SDL_WINDOWEVENT_SHOWN)}), lines{}) << "shown at the start is no return";
+    EXPECT_EQ(feed({window(SDL_WINDOWEVENT_MINIMIZED), window(SDL_WINDOWEVENT_HIDDEN)}), lines{"background"});
+    EXPECT_TRUE(input.in_background());
+    EXPECT_EQ(feed({window(SDL_WINDOWEVENT_RESTORED), window(SDL_WINDOWEVENT_SHOWN)}), lines{"foreground"});
+    SDL_Event away{}, back{};
+    away.type = SDL_APP_WILLENTERBACKGROUND;
+    back.type = SDL_APP_DIDENTERFOREGROUND;
+    EXPECT_EQ(feed({away, back}), (lines{"background", "foreground"}));
+}
+
+TEST_F(input_test, a_resized_window_maps_its_new_size) {
+    SDL_Event e = window(SDL_WINDOWEVENT_SIZE_CHANGED);
+    e.window.data1 = 768;
+    e.window.data2 = 1024;
+    EXPECT_EQ(feed({e, mouse(SDL_MOUSEBUTTONDOWN, 384, 512)}), lines{"begin 0 384,512"});
+}
+
+} // namespace
