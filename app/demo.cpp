@@ -315,6 +315,12 @@ void demo_player::plan_decoration(engine::node& screen) {
         if (engine::node* n = engine::find_visible_named(screen, move.target); n && on_screen(n)) tap(centre(n));
         return wait(move.wait);
     }
+    // Finished once done has cleared the panels away.
+    auto& d = static_cast<icecream_decoration_playarea&>(screen);
+    if (d.main_panel->position().x < 1999) {
+        if (on_screen(d.done_button)) tap(centre(d.done_button));
+        return wait(1.1f);
+    }
     if (!finished_) {
         finished_ = true;
         ++rounds_;

@@ -3,6 +3,7 @@
 #include "engine/store.h"
 
 #include <string>
+#include <vector>
 
 #ifndef SCOOP_HOST_CLASS
 #define SCOOP_HOST_CLASS "org/marbleswirl/scoopkitchen/AppActivity"
@@ -54,28 +55,48 @@ void reset() {
 } // namespace state
 
 namespace {
-void seed_flag(engine::key_value_store& store, const char* family, int index) {
-    store.set_bool(std::string(family) + "[" + std::to_string(index) + "]", true);
-    store.flush();
+
+// The item keys of a fresh installation, in the order they are written.
+std::vector<std::string> item_keys() {
+    std::vector<std::string> keys;
+    auto key = [](const char* family, int i) { return std::string(family) + "[" + std::to_string(i) + "]"; };
+    for (int i = 2; i <= 12; i += 2)
+        for (const char* family : {"cone", "cream", "fruite", "bg"}) keys.push_back(key(family, i));
+    for (int i = 2; i <= 16; i += 2) keys.push_back(key("caibain", i));
+    for (int i = 2; i <= 30; i += 2) keys.push_back(key("sprinkle", i));
+    return keys;
 }
+
+void seed_items(engine::key_value_store& store, bool only_missing) {
+    for (const auto& key : item_keys()) {
+        if (only_missing && store.values().count(key)) continue;
+        store.set_bool(key, true);
+        store.flush();
+    }
+}
+
 } // namespace
 
 void seed_stored_settings(engine::key_value_store& store) {
     state::set_language = &store;
-    if (store.get_int("temp2") != 1) {
+    const bool had_temp2 = store.get_int("temp2") == 1;
+    if (!had_temp2) {
         store.set_int("temp2", 1);
         store.flush();
         state::temp_lang = &store;
     }
     state::chack_lock = &store;
-    if (store.get_int("temp") == 1) return;
+    if (store.get_int("temp") == 1) {
+        // A first launch stopped in the middle of its seeding (the game killed, the battery
+        // gone) leaves "temp" and "temp2" without all the item keys: they are written now, once.
+        // ("temp2" comes first, so a store with "temp" alone was seeded by an older game.)
+        if (had_temp2) seed_items(store, true);
+        return;
+    }
     store.set_int("temp", 1);
     store.flush();
     state::temp = &store;
-    for (int i = 2; i <= 12; i += 2)
-        for (const char* family : {"cone", "cream", "fruite", "bg"}) seed_flag(store, family, i);
-    for (int i = 2; i <= 16; i += 2) seed_flag(store, "caibain", i);
-    for (int i = 2; i <= 30; i += 2) seed_flag(store, "sprinkle", i);
+    seed_items(store, false);
 }
 
 } // namespace scoop

@@ -12,6 +12,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 
 namespace engine {
@@ -97,6 +98,9 @@ public:
     void set_display_stats(bool on) { display_stats_ = on; }
     bool display_stats() const { return display_stats_; }
 
+    // True the first time a file is reported as failing to load: each failure is logged once.
+    bool first_failure(const std::string& file) { return failed_files_.insert(file).second; }
+
     void set_renderer(renderer* r) { renderer_ = r; }
     // Draws the running scene through a renderer (also used for screenshots).
     void draw(renderer& r);
@@ -141,6 +145,7 @@ private:
         std::uint64_t born_frame = 0;
     };
     std::vector<game_timer> game_timers_;
+    std::set<std::string> failed_files_;
 };
 
 // The frame now being stepped, for what starts during it to wait for the next one.

@@ -101,13 +101,14 @@ std::unique_ptr<particle_system> particle_system::create(const std::string& file
     director* d = director::instance();
     auto text = d ? d->assets().read(file) : std::nullopt;
     if (!text) {
-        log_error("cannot load particle description \"%s\"", file.c_str());
+        if (!d || d->first_failure(file)) log_error("cannot load particle description \"%s\"", file.c_str());
         return nullptr;
     }
     std::string why;
     auto config = particle_config::parse(*text, &why);
     if (!config) {
-        log_error("particle description \"%s\" is malformed: %s", file.c_str(), why.c_str());
+        if (d->first_failure(file))
+            log_error("particle description \"%s\" is malformed: %s", file.c_str(), why.c_str());
         return nullptr;
     }
     auto ps = std::make_unique<particle_system>(std::move(*config));

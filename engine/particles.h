@@ -46,7 +46,7 @@ struct particle_vertex {
 
 class particle_system : public node {
 public:
-    // Null, with an error logged, when the description is missing or malformed.
+    // Null when the description is missing or malformed (an error logged, once per file).
     static std::unique_ptr<particle_system> create(const std::string& file);
     explicit particle_system(particle_config config);
     const char* kind() const override { return "particles"; }

@@ -53,6 +53,12 @@ std::optional<size2> folder_assets::picture_size(const std::string& name) {
     std::string head(33, '\0');
     in.read(head.data(), 33);
     if (in.gcount() != 33) return std::nullopt;
+    // A file cut short has lost its closing IEND chunk: it would not decode, so it is no picture.
+    static const char iend[12] = {0, 0, 0, 0, 'I', 'E', 'N', 'D', '\xae', 'B', '`', '\x82'};
+    std::string tail(12, '\0');
+    in.seekg(-12, std::ios::end);
+    in.read(tail.data(), 12);
+    if (in.gcount() != 12 || tail.compare(0, 12, iend, 12) != 0) return std::nullopt;
     return png_size(head);
 }
 

@@ -11,7 +11,8 @@
 
 namespace engine {
 
-// Assets from one folder. Names are file names inside it; a name that would leave the folder
+// Assets from one folder. A picture counts when its header is sound and it is complete (it ends
+// with its IEND chunk). Names are file names inside it; a name that would leave the folder
 // (an absolute path, "..") is treated as missing.
 class folder_assets : public asset_source {
 public:
