@@ -1,0 +1,190 @@
+// Scripted headless runs of the built program: the trace holds what the game did, repeats byte
+// for byte, and a script that cannot run stops with its line number and exit code 2.
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using json = nlohmann::ordered_json;
+
+struct run_result {
+    int code = -1;
+    std::string out, err;
+    std::vector<json> trace() const {
+        std::vector<json> lines;
+        std::istringstream in(out);
+        std::string line;
+        while (std::getline(in, line)) lines.push_back(json::parse(line));
+        return lines;
+    }
+};
+
+class run_test : public ::testing::Test {
+protected:
+    run_test() : dir(fs::temp_directory_path() / ("scoop-run-" + std::to_string(::getpid()))) {
+        fs::create_directories(dir);
+    }
+    ~run_test() override { fs::remove_all(dir); }
+
+    run_result run(const std::string& script, const std::string& extra = "") {
+        std::ofstream(dir / "s.txt") << script;
+        const std::string cmd = std::string("'") + SCOOP_PROGRAM + "' --headless --script '" + (dir / "s.txt").string() +
+                                "' " + extra + " >'" + (dir / "out").string() + "' 2>'" + (dir / "err").string() + "'";
+        const int status = std::system(cmd.c_str());
+        run_result r;
+        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::stringstream o, e;
+        o << std::ifstream(dir / "out").rdbuf();
+        e << std::ifstream(dir / "err").rdbuf();
+        r.out = o.str();
+        r.err = e.str();
+        return r;
+    }
+
+    fs::path dir;
+};
+
+// The first line of the trace that has all of these fields, or null.
+const json* find(const std::vector<json>& trace, const json& fields, size_t from = 0) {
+    for (size_t i = from; i < trace.size(); ++i) {
+        bool all = true;
+        for (const auto& [k, v] : fields.items()) all = all && trace[i].contains(k) && trace[i][k] == v;
+        if (all) return &trace[i];
+    }
+    return nullptr;
+}
+
+TEST_F(run_test, the_trace_holds_the_launch_the_screens_the_host_and_the_dumps) {
+    const std::string shot = (dir / "menu.png").string();
+    const auto r = run("wait 5.5\n"
+                       "dump\n"
+                       "host lacks showFullAd\n"
+                       "tap @play_button\n"
+                       "wait 0.5\n"
+                       "key back\n"
+                       "wait 1.5\n"
+                       "store\n"
+                       "screenshot " + shot + "\n");
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    const auto trace = r.trace();
+    ASSERT_FALSE(trace.empty());
+    for (const auto& line : trace) {
+        ASSERT_TRUE(line.contains("t") && line.contains("f") && line.contains("ev")) << line;
+        EXPECT_EQ(line.begin().key(), "t") << "t, f and ev lead every line";
+    }
+    const struct {
+        json fields;
+        const char* what;
+    } expected[] = {
+        {{{"ev", "log"}, {"f", 0}}, "the start-up line"},
+        {{{"ev", "music"}, {"op", "play"}, {"file", "icecream.mp3"}, {"loop", true}}, "the tune"},
+        {{{"ev", "volume"}, {"music", 0.5}}, "music volume"},
+        {{{"ev", "volume"}, {"effects", 1}}, "effects volume"},
+        {{{"ev", "store"}, {"key", "temp2"}, {"value", 1}}, "first-run seeding"},
+        {{{"ev", "store"}, {"op", "flush"}}, "flushed"},
+        {{{"ev", "scene"}, {"class", "Loading_Screen"}, {"f", 0}}, "then the splash"},
+        {{{"ev", "scene"}, {"class", "HelloWorld"}, {"f", 301}}, "the main menu after 5 s"},
+        {{{"ev", "dump"}, {"scene", "HelloWorld"}}, "the dump"},
+        {{{"ev", "host"}, {"method", "showFullAd"}, {"signature", "()V"}, {"found", false}}, "a lacked method"},
+        {{{"ev", "scene"}, {"class", "level_screen"}}, "the flavour choice"},
+        {{{"ev", "log"}, {"text", "You pressed back button"}}, "the back key"},
+        {{{"ev", "scene"}, {"class", "HelloWorld"}}, "back to the main menu"},
+        {{{"ev", "store_values"}}, "the store"},
+        {{{"ev", "screenshot"}, {"file", shot}, {"written", true}}, "the screenshot"},
+    };
+    size_t at = 0;
+    for (const auto& e : expected) {
+        const json* line = find(trace, e.fields, at);
+        ASSERT_NE(line, nullptr) << e.what << ": " << e.fields << " in order";
+        at = static_cast<size_t>(line - trace.data()) + 1;
+    }
+    const json* dump = find(trace, {{"ev", "dump"}});
+    const auto& nodes = (*dump)["nodes"];
+    EXPECT_EQ(nodes[0]["kind"], "scene");
+    EXPECT_TRUE(nodes[0]["parent"].is_null());
+    bool play = false;
+    for (const auto& n : nodes) {
+        for (const char* k : {"name", "kind", "parent", "z", "tag", "pos", "scale", "rotation", "visible", "opacity",
+                              "box", "actions"})
+            EXPECT_TRUE(n.contains(k)) << k << " in " << n;
+        if (n["name"] == "play_button") {
+            play = true;
+            EXPECT_EQ(n["picture"], "Play-Button.png");
+            EXPECT_EQ(nodes[n["parent"].get<size_t>()]["name"], "HelloWorld");
+        }
+    }
+    EXPECT_TRUE(play);
+    EXPECT_EQ((*dump)["globals"]["level_choose"], 1);
+    EXPECT_EQ((*find(trace, {{"ev", "store_values"}}))["values"]["temp2"], 1);
+    // The screenshot is a whole design frame.
+    SDL_Surface* png = IMG_Load(shot.c_str());
+    ASSERT_NE(png, nullptr);
+    EXPECT_EQ(png->w, 768);
+    EXPECT_EQ(png->h, 1024);
+    SDL_FreeSurface(png);
+}
+
+TEST_F(run_test, the_host_answers_the_banner_scale_and_the_script_grants_the_reward) {
+    const auto r = run("wait 5.5\nhost scale 0.9\ntap @language_button\nwait 0.2\nhost reward\n", "--banner 1.0");
+    ASSERT_EQ(r.code, 0) << r.err;
+    const auto trace = r.trace();
+    EXPECT_NE(find(trace, {{"ev", "host_answer"}, {"method", "getScaleLevel"}, {"value", 0.9}}), nullptr);
+    EXPECT_NE(find(trace, {{"ev", "log"}, {"text", "get_free_item_video callRewardedVideo"}}), nullptr);
+}
+
+TEST_F(run_test, the_same_script_gives_the_same_trace_byte_for_byte) {
+    const std::string script = "wait 5.5\ntap @play_button\nwait 1.2\ntap 384 512\ndrag 100 100 600 600 0.5\n"
+                               "background\nwait 1\nforeground\nwait 0.3\ndump\n";
+    const auto a = run(script), b = run(script);
+    ASSERT_EQ(a.code, 0) << a.err;
+    EXPECT_GT(a.out.size(), 1000u);
+    EXPECT_EQ(a.out, b.out);
+    const auto trace = a.trace();
+    EXPECT_NE(find(trace, {{"ev", "music"}, {"op", "pause"}}), nullptr) << "background pauses the music";
+    EXPECT_NE(find(trace, {{"ev", "music"}, {"op", "resume"}}), nullptr);
+}
+
+TEST_F(run_test, a_script_that_cannot_run_stops_at_its_line_with_code_2) {
+    const struct {
+        const char* script;
+        const char* says;
+        const char* ran; // what ran before the failing line; null: nothing ran at all
+    } cases[] = {
+        {"wait 1\nfly 2\n", "script:2: unknown command 'fly'", nullptr},
+        {"# fine\nwait 1\n\ntap 1\n", "script:4: missing point", nullptr},
+        {"wait 1\ntap @no_such_node\ndump\n", "script:2: no visible node named 'no_such_node'", "wait 1\n"},
+        {"wait 6\ndrag @main_bg @nowhere 1\n", "script:2: no visible node named 'nowhere'", "wait 6\n"},
+    };
+    for (const auto& c : cases) {
+        const auto r = run(c.script);
+        EXPECT_EQ(r.code, 2) << c.script;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << c.script << " said: " << r.err;
+        if (!c.ran) {
+            EXPECT_EQ(r.out, "") << c.script;
+        } else {
+            // Nothing of the failing line happened: the trace is that of the lines before it.
+            EXPECT_EQ(r.out, run(c.ran).out) << c.script;
+        }
+    }
+}
+
+TEST_F(run_test, quit_ends_the_run_there_and_the_end_of_the_script_ends_it_too) {
+    const auto quit = run("wait 0.1\nquit\ndump\n");
+    EXPECT_EQ(quit.code, 0);
+    EXPECT_EQ(find(quit.trace(), {{"ev", "dump"}}), nullptr);
+    const auto empty = run("# nothing to do\n");
+    EXPECT_EQ(empty.code, 0);
+    EXPECT_NE(find(empty.trace(), {{"ev", "scene"}, {"class", "Loading_Screen"}}), nullptr);
+}
+
+} // namespace
