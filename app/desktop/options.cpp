@@ -69,7 +69,7 @@ std::optional<int> parse_options(int argc, const char* const* argv, program_opti
     CLI::App app{"Scoop Kitchen: make ice cream step by step, for children of 3 to 8.", "scoop-kitchen"};
     app.set_version_flag("--version", std::string("scoop-kitchen ") + SCOOP_VERSION);
     std::string window, lang;
-    app.add_option("--assets", o.assets, "The folder of the game's pictures, sounds and particles")
+    app.add_option("--assets", o.assets, "The folder of the game's pictures, sounds and particles (default: the build's, else the installed one)")
         ->type_name("DIR");
     app.add_option("--store", o.store, "The file of the stored settings (default: " +
                                            engine::file_store::default_path() + ")")

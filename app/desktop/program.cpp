@@ -172,6 +172,7 @@ int run_window(const program_options& o, const application::surface_attributes& 
 
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
         Uint64 last = SDL_GetPerformanceCounter();
+        double deadline = static_cast<double>(last);
         long shown = 0;
         while (running) {
             SDL_Event e;
@@ -181,6 +182,7 @@ int run_window(const program_options& o, const application::surface_attributes& 
                 // In the background: nothing steps; wait for the window to come back.
                 SDL_WaitEventTimeout(nullptr, 100);
                 last = SDL_GetPerformanceCounter();
+                deadline = static_cast<double>(last);
                 continue;
             }
             const Uint64 now = SDL_GetPerformanceCounter();
@@ -199,12 +201,14 @@ int run_window(const program_options& o, const application::surface_attributes& 
                 engine::log("first frame shown %.1f ms after start", ms);
             }
             if (o.quit_after > 0 && shown >= o.quit_after) break;
-            if (!window.vsync()) {
-                // No vsync: keep to the frame interval by sleeping the rest of it.
-                const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
-                const double rest = dir.animation_interval() - spent;
-                if (rest > 0.001) SDL_Delay(static_cast<Uint32>(rest * 1000));
-            }
+            // Keep to the frame interval: with vsync presenting has already waited for most of
+            // it; without (or with a driver that only claims it) sleep until the next frame is
+            // due. The deadlines add up, so that sleeps cut short by rounding even out.
+            const double ticks = dir.animation_interval() * frequency;
+            deadline += ticks;
+            const double after = static_cast<double>(SDL_GetPerformanceCounter());
+            if (deadline < after - ticks) deadline = after; // fell behind: start afresh
+            if (deadline > after) SDL_Delay(static_cast<Uint32>((deadline - after) / frequency * 1000));
         }
     }
     SDL_Quit();

@@ -137,3 +137,39 @@ TEST(script, empty_and_comment_only_scripts_have_no_commands) {
 }
 
 } // namespace
+
+namespace {
+
+// Lines made of the language's own words, numbers and junk: the parser answers every one with
+// commands or an error on a line that exists, and never fails otherwise.
+TEST(script, any_text_gives_commands_or_an_error_on_one_of_its_lines) {
+    const char* words[] = {"wait", "frames", "tap", "down", "move", "up", "drag", "key", "back", "host", "scale",
+                           "lacks", "reward", "dump", "store", "screenshot", "quit", "@", "@a", "1", "-2.5",
+                           "1e40", "nan", "0x10", "#", "\t", "\r", "\n", "\n", "99", "100", "+", "x", "\x01"};
+    std::uint32_t seed = 12345;
+    auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
+    for (int round = 0; round < 3000; ++round) {
+        std::string text;
+        const int n = static_cast<int>(next() % 24);
+        for (int i = 0; i < n; ++i) {
+            text += words[next() % (sizeof words / sizeof *words)];
+            text += next() % 3 ? " " : "";
+        }
+        int lines = 1;
+        for (char ch : text) lines += ch == '\n';
+        const auto r = parse_script(text);
+        if (const auto* e = std::get_if<script_error>(&r)) {
+            EXPECT_GE(e->line, 1) << text;
+            EXPECT_LE(e->line, lines) << text;
+            EXPECT_FALSE(e->message.empty()) << text;
+        } else {
+            for (const auto& c : std::get<std::vector<script_command>>(r)) {
+                EXPECT_GE(c.line, 1);
+                EXPECT_LE(c.line, lines);
+                EXPECT_GE(c.count, 0);
+            }
+        }
+    }
+}
+
+} // namespace
