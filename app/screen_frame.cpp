@@ -3,6 +3,8 @@
 #include "app/game_state.h"
 #include "engine/action.h"
 #include "engine/log.h"
+#include "engine/particles.h"
+#include "engine/sprite.h"
 #include "host/AdmobHelper.h"
 
 namespace scoop {
@@ -95,6 +97,30 @@ void screen_frame::view_scale(float) {
     run_action(engine::scale_to(0, scale_x, scale_y * state::scale_view));
     unschedule(&screen_frame::view_scale);
     engine::log("tobiro_VIEW_SCALE= %f", static_cast<double>(state::scale_view));
+}
+
+engine::sprite* screen_frame::add_picture(const std::string& name, const std::string& file, engine::vec2 at,
+                                          float factor, int z) {
+    engine::sprite* picture = add_named(engine::sprite::create(file), name, z);
+    picture->set_position(design(at.x, at.y));
+    give_design_scale(*picture, factor);
+    return picture;
+}
+
+engine::particle_system* screen_frame::add_particles(const std::string& name, const char* file, engine::vec2 at,
+                                                     int z) {
+    auto p = engine::particle_system::create(file);
+    if (!p) return nullptr;
+    p->set_position(at);
+    give_design_scale(*p);
+    return add_named(std::move(p), name, z);
+}
+
+void screen_frame::test_video_button(const engine::node& button) {
+    if (!button.bounding_box().contains(touch_point)) return;
+    play_effect("click.mp3");
+    AdmobHelper::showVideo();
+    lock_input(0.8f);
 }
 
 void screen_frame::play_effect(const char* file) { director().sound().play_effect(file); }

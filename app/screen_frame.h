@@ -7,6 +7,8 @@
 #include "engine/director.h"
 #include "engine/geometry.h"
 #include "engine/node.h"
+#include "engine/particles.h"
+#include "engine/sprite.h"
 
 #include <memory>
 #include <string>
@@ -66,6 +68,17 @@ protected:
         n.set_scale(scale_x * factor, scale_y * factor);
     }
     float uniform_scale() const { return (scale_x + scale_y) / 2; }
+
+    // A picture of the layout, named after its member: at a design point, with the design scale
+    // (times factor).
+    engine::sprite* add_picture(const std::string& name, const std::string& file, engine::vec2 at,
+                                float factor = 1, int z = 0);
+    // A particle effect at a point of this screen, with the design scale; null (and nothing
+    // added) when its description cannot be loaded.
+    engine::particle_system* add_particles(const std::string& name, const char* file, engine::vec2 at, int z = 0);
+    // The video button's hit test, the same on every screen: a click, a video asked of the host,
+    // and all input off for 0.8 s.
+    void test_video_button(const engine::node& button);
 
     // Adds a node to the screen under a member's name.
     template <class N> N* add_named(std::unique_ptr<N> n, const std::string& name, int z = 0) {

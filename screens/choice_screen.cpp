@@ -3,8 +3,6 @@
 #include "app/stages.h"
 #include "engine/action.h"
 #include "engine/log.h"
-#include "engine/particles.h"
-#include "engine/sprite.h"
 #include "host/AdmobHelper.h"
 
 namespace scoop {
@@ -20,41 +18,25 @@ bool choice_screen::init() {
     // Every visit asks for a full-screen ad, before anything is shown.
     AdmobHelper::showAdFullScreen();
 
-    level_bg = add_named(engine::sprite::create("level_bg.png"), "level_bg");
-    level_bg->set_position(design(384, 512));
-    give_design_scale(*level_bg);
+    level_bg = add_picture("level_bg", "level_bg.png", {384, 512});
 
-    if (auto p = engine::particle_system::create("Orvelle_bg.plist")) {
-        bg_particle = add_named(std::move(p), "bg_particle");
-        bg_particle->set_position(design(384, 512));
-        give_design_scale(*bg_particle);
-    }
+    bg_particle = add_particles("bg_particle", "Orvelle_bg.plist", design(384, 512));
 
-    button_ = add_named(engine::sprite::create(values_.button_file), values_.button_name);
-    button_->set_position(design(384, 1500));
-    give_design_scale(*button_);
+    button_ = add_picture(values_.button_name, values_.button_file, {384, 1500});
     button_->run_action(engine::ease_back_in(engine::move_to(2.0f, design(384, 512))));
     button_->run_action(
         engine::repeat_forever(engine::sequence(engine::rotate_to(0.3f, -3), engine::rotate_to(0.3f, 3))));
 
-    video_button = add_named(engine::sprite::create("video_ads_button.png"), "video_button");
-    video_button->set_position(design(700.430603f, 958.25061f));
-    give_design_scale(*video_button);
+    video_button = add_picture("video_button", "video_ads_button.png", {700.430603f, 958.25061f});
 
-    home_button = add_named(engine::sprite::create("Home-Button.png"), "home_button");
-    home_button->set_position(design(70, 958.25061f));
-    give_design_scale(*home_button);
+    home_button = add_picture("home_button", "Home-Button.png", {70, 958.25061f});
 
     register_touch_listener();
     return true;
 }
 
 void choice_screen::on_touch_began() {
-    if (video_button->bounding_box().contains(touch_point)) {
-        play_effect("click.mp3");
-        AdmobHelper::showVideo();
-        lock_input(0.8f);
-    }
+    test_video_button(*video_button);
     if (home_button->bounding_box().contains(touch_point)) {
         play_effect("click.mp3");
         open_main_menu();

@@ -4,7 +4,6 @@
 #include "app/stages.h"
 #include "engine/action.h"
 #include "engine/log.h"
-#include "engine/particles.h"
 #include "engine/random.h"
 #include "engine/sprite.h"
 #include "host/AdmobHelper.h"
@@ -103,23 +102,13 @@ bool icecream_decoration_playarea::init() {
     if (!init_frame()) return false;
 
     auto picture = [this](engine::node* M::*member, const std::string& name, const std::string& file,
-                          engine::vec2 at, int z = 0) {
-        engine::node* n = add_named(engine::sprite::create(file), name, z);
-        n->set_position(design(at.x, at.y));
-        give_design_scale(*n);
-        if (member) this->*member = n;
-        return n;
-    };
+                          engine::vec2 at, int z = 0) { return this->*member = add_picture(name, file, at, 1, z); };
 
     engine::log("1_level");
     const M::category& bg = catalogue[backgrounds];
     picture(bg.target, bg.target_member, bg.target_file, bg.target_at);
     engine::log("2_level");
-    if (auto p = engine::particle_system::create("Orvelle_bg.plist")) {
-        bg_particle = add_named(std::move(p), "bg_particle");
-        bg_particle->set_position(design(384, 512));
-        give_design_scale(*bg_particle);
-    }
+    bg_particle = add_particles("bg_particle", "Orvelle_bg.plist", design(384, 512));
     engine::log("3_level");
     // The ice cream, bottom to top: cone, cream, topping, sprinkles, fruit.
     for (int c : {cones, creams, toppings, sprinkles, fruits})
@@ -169,11 +158,7 @@ const M::category* icecream_decoration_playarea::open_category() const {
 }
 
 void icecream_decoration_playarea::on_touch_began() {
-    if (video_button->bounding_box().contains(touch_point)) {
-        play_effect("click.mp3");
-        AdmobHelper::showVideo();
-        lock_input(0.8f);
-    }
+    test_video_button(*video_button);
     if (done_button->bounding_box().contains(touch_point)) finish();
     if (next_arrow->bounding_box().contains(touch_point)) page_forward();
     if (prev_arrow->bounding_box().contains(touch_point)) page_back();
@@ -267,21 +252,15 @@ void icecream_decoration_playarea::particle(float) {
     const celebration& c = celebrations[engine::random_u32() % 3];
     engine::log("%s", c.line);
     play_effect(c.voice);
-    auto p = engine::particle_system::create(c.particles);
-    if (!p) return;
-    p->set_position(static_cast<float>(particle_x), static_cast<float>(particle_y));
-    give_design_scale(*p);
-    reward_particle = add_named(std::move(p), "reward_particle", 25);
+    const engine::vec2 at{static_cast<float>(particle_x), static_cast<float>(particle_y)};
+    if (auto* p = add_particles("reward_particle", c.particles, at, 25)) reward_particle = p;
 }
 
 void icecream_decoration_playarea::finish() {
     play_effect("click.mp3");
     play_effect("well_done.mp3");
-    if (auto p = engine::particle_system::create("Complete_Star_Blue_Particle.plist")) {
-        p->set_position(design(384, 512));
-        give_design_scale(*p);
-        done_particle = add_named(std::move(p), "done_particle", 5000);
-    }
+    if (auto* p = add_particles("done_particle", "Complete_Star_Blue_Particle.plist", design(384, 512), 5000))
+        done_particle = p;
     // Everything of the dressing-up goes out of sight; the ice cream stays.
     const engine::vec2 away{2000, 2000};
     main_panel->set_position(away);

@@ -4,9 +4,7 @@
 #include "app/stages.h"
 #include "engine/action.h"
 #include "engine/log.h"
-#include "engine/particles.h"
 #include "engine/platform_facts.h"
-#include "engine/sprite.h"
 #include "host/AdmobHelper.h"
 #include "screens/panels/LanguageSelection.h"
 #include "screens/panels/settings_panel.h"
@@ -41,50 +39,32 @@ int HelloWorld::title_for_device_language(const std::string& code) {
 bool HelloWorld::init() {
     if (!init_frame()) return false; // key events stay off until set_keypad_enable
 
-    main_bg = add_named(engine::sprite::create("Main_Bg.png"), "main_bg");
-    main_bg->set_position(design(384, 512));
-    give_design_scale(*main_bg);
+    main_bg = add_picture("main_bg", "Main_Bg.png", {384, 512});
 
-    if (auto p = engine::particle_system::create("Orvelle_bg.plist")) {
-        bg_particle = add_named(std::move(p), "bg_particle");
-        bg_particle->set_position(design(384, 512));
-        give_design_scale(*bg_particle);
-    }
+    bg_particle = add_particles("bg_particle", "Orvelle_bg.plist", design(384, 512));
 
     const int stored = director().store().get_int("set_language");
     if (stored >= 1 && stored <= 11) lockopen(0.1f);
     else add_title_picture(title_for_device_language(engine::device_language()));
 
-    part_picture_1 = add_named(engine::sprite::create("bg_part_01.png"), "part_picture_1");
-    part_picture_1->set_position(design(-384, 425));
-    give_design_scale(*part_picture_1, 0.8f);
+    part_picture_1 = add_picture("part_picture_1", "bg_part_01.png", {-384, 425}, 0.8f);
     part_picture_1->run_action(engine::sequence(
         engine::delay(1.0f), engine::ease_back_in(engine::move_to(1.0f, design(100, 460)))));
 
-    part_picture_2 = add_named(engine::sprite::create("bg_part_02.png"), "part_picture_2");
-    part_picture_2->set_position(design(1500, 270));
-    give_design_scale(*part_picture_2);
+    part_picture_2 = add_picture("part_picture_2", "bg_part_02.png", {1500, 270});
     part_picture_2->run_action(engine::sequence(
         engine::delay(2.0f), engine::ease_back_in(engine::move_to(1.0f, design(475, 270.390289f)))));
 
-    part_picture = add_named(engine::sprite::create("bg_part.png"), "part_picture");
-    part_picture->set_position(design(1500, 512));
-    give_design_scale(*part_picture);
+    part_picture = add_picture("part_picture", "bg_part.png", {1500, 512});
     part_picture->run_action(engine::ease_back_in(engine::move_to(1.0f, design(379.007782f, 540.940979f))));
 
-    play_button = add_named(engine::sprite::create("Play-Button.png"), "play_button");
-    play_button->set_position(design(500, 200));
-    give_design_scale(*play_button);
+    play_button = add_picture("play_button", "Play-Button.png", {500, 200});
     play_button->run_action(pulse(0.9f, 1.0f));
 
-    video_button = add_named(engine::sprite::create("video_ads_button.png"), "video_button");
-    video_button->set_position(design(100, 220));
-    give_design_scale(*video_button);
+    video_button = add_picture("video_button", "video_ads_button.png", {100, 220});
     video_button->run_action(pulse(1.0f, 1.1f));
 
-    language_button = add_named(engine::sprite::create("Multi_Button_lanternhollow.png"), "language_button");
-    language_button->set_position(design(300, 220));
-    give_design_scale(*language_button);
+    language_button = add_picture("language_button", "Multi_Button_lanternhollow.png", {300, 220});
     language_button->run_action(pulse(uniform_scale(), 1.1f * uniform_scale()));
 
     // The home settings panel, at drawing order 5, where it places itself; not kept.
@@ -98,9 +78,7 @@ bool HelloWorld::init() {
 void HelloWorld::add_title_picture(int number) {
     char file[40];
     std::snprintf(file, sizeof file, "Language_title_%d.png", number);
-    title_picture = add_named(engine::sprite::create(file), "title_picture");
-    title_picture->set_position(design(375.810974f, 912.319458f));
-    give_design_scale(*title_picture, 0.8f);
+    title_picture = add_picture("title_picture", file, {375.810974f, 912.319458f}, 0.8f);
     title_picture->run_action(engine::repeat_forever(
         engine::sequence(engine::rotate_to(0.5f, -3), engine::rotate_to(0.5f, 3))));
 }
@@ -123,11 +101,7 @@ void HelloWorld::on_touch_began() {
         play_effect("play_btn.mp3");
         open_flavour_choice();
     }
-    if (video_button->bounding_box().contains(touch_point)) {
-        play_effect("click.mp3");
-        AdmobHelper::showVideo();
-        lock_input(0.8f);
-    }
+    test_video_button(*video_button);
 }
 
 void HelloWorld::on_back_key() { AdmobHelper::exitDialog(); }

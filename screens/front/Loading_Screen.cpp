@@ -1,6 +1,5 @@
 #include "screens/front/Loading_Screen.h"
 
-#include "engine/sprite.h"
 #include "host/AdmobHelper.h"
 #include "app/stages.h"
 
@@ -12,9 +11,7 @@ bool Loading_Screen::init() {
     set_keypad_enabled(true);
     if (!init_frame()) return false;
 
-    splash_picture = add_named(engine::sprite::create("Splash-Screen.png"), "splash_picture");
-    splash_picture->set_position(design(384, 512));
-    give_design_scale(*splash_picture);
+    splash_picture = add_picture("splash_picture", "Splash-Screen.png", {384, 512});
 
     schedule_once(&Loading_Screen::Replace_scene, 5.0f);
     register_touch_listener();

@@ -4,7 +4,6 @@
 #include "app/stages.h"
 #include "engine/action.h"
 #include "engine/log.h"
-#include "engine/particles.h"
 #include "engine/sprite.h"
 #include "host/AdmobHelper.h"
 
@@ -56,15 +55,9 @@ bool level_screen::init() {
                               "flavour_strip", 50);
     flavour_strip->set_position(0, 0);
 
-    level_bg = add_named(engine::sprite::create("level_bg.png"), "level_bg");
-    level_bg->set_position(design(384, 512));
-    give_design_scale(*level_bg);
+    level_bg = add_picture("level_bg", "level_bg.png", {384, 512});
 
-    if (auto p = engine::particle_system::create("Orvelle_bg.plist")) {
-        bg_particle = add_named(std::move(p), "bg_particle");
-        bg_particle->set_position(design(384, 512));
-        give_design_scale(*bg_particle);
-    }
+    bg_particle = add_particles("bg_particle", "Orvelle_bg.plist", design(384, 512));
 
     for (const auto& page_row : pages) {
         auto picture = engine::sprite::create(page_row.file);
@@ -75,13 +68,9 @@ bool level_screen::init() {
         this->*page_row.picture = flavour_strip->add_child(std::move(picture));
     }
 
-    video_button = add_named(engine::sprite::create("video_ads_button.png"), "video_button");
-    video_button->set_position(design(700.430603f, 958.25061f));
-    give_design_scale(*video_button);
+    video_button = add_picture("video_button", "video_ads_button.png", {700.430603f, 958.25061f});
 
-    home_button = add_named(engine::sprite::create("Home-Button.png"), "home_button");
-    home_button->set_position(design(70, 958.25061f));
-    give_design_scale(*home_button);
+    home_button = add_picture("home_button", "Home-Button.png", {70, 958.25061f});
 
     auto paging_button = [this](const char* file, const char* item_name, const char* menu_name, int tag,
                                 void (level_screen::*callback)(engine::menu_item_image*), engine::vec2 at,
@@ -125,11 +114,7 @@ void level_screen::previous_clicked(engine::menu_item_image*) {
 }
 
 void level_screen::on_touch_began() {
-    if (video_button->bounding_box().contains(touch_point)) {
-        play_effect("click.mp3");
-        AdmobHelper::showVideo();
-        lock_input(0.8f);
-    }
+    test_video_button(*video_button);
     if (home_button->bounding_box().contains(touch_point)) {
         play_effect("click.mp3");
         open_main_menu();
@@ -149,13 +134,10 @@ void level_screen::on_touch_began() {
 }
 
 void level_screen::particle(float) {
-    auto p = engine::particle_system::create("Complete_Star_Blue_Particle.plist");
-    if (!p) return;
-    burst = add_named(std::move(p), "burst", 5000);
     // Under the finger on every page: the point where the flavour was tapped, in this screen's
     // space (the strip's own coordinates would put it pages away once the strip has moved).
-    burst->set_position(scale_x * burst_point_.x, scale_y * burst_point_.y);
-    give_design_scale(*burst);
+    const engine::vec2 at{scale_x * burst_point_.x, scale_y * burst_point_.y};
+    if (auto* p = add_particles("burst", "Complete_Star_Blue_Particle.plist", at, 5000)) burst = p;
 }
 
 void level_screen::vanilla_icecream_level_replace(float) { open_market(); }

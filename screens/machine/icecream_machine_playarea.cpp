@@ -4,7 +4,6 @@
 #include "app/stages.h"
 #include "engine/action.h"
 #include "engine/log.h"
-#include "engine/particles.h"
 #include "engine/sprite.h"
 #include "host/AdmobHelper.h"
 #include "screens/panels/settings_panel.h"
@@ -151,11 +150,7 @@ void icecream_machine_playarea::place_bowl(engine::vec2 at) {
 }
 
 void icecream_machine_playarea::on_touch_began() {
-    if (video_button->bounding_box().contains(touch_point)) {
-        play_effect("click.mp3");
-        AdmobHelper::showVideo();
-        lock_input(0.8f);
-    }
+    test_video_button(*video_button);
     if (next_button->bounding_box().contains(touch_point)) {
         play_effect("click.mp3");
         open_decoration_choice();
@@ -255,11 +250,8 @@ void icecream_machine_playarea::handle_anim_done(float) {
 
 void icecream_machine_playarea::particle(float) {
     particle_kind = 2;
-    auto p = engine::particle_system::create("dress.plist");
-    if (!p) return;
-    p->set_position(touch_point.x * scale_x, touch_point.y * scale_y);
-    give_design_scale(*p);
-    particle_node = add_named(std::move(p), "particle_node", 5000);
+    if (auto* p = add_particles("particle_node", "dress.plist", {touch_point.x * scale_x, touch_point.y * scale_y}, 5000))
+        particle_node = p;
 }
 
 void icecream_machine_playarea::on_back_key() { open_machine_choice(); }

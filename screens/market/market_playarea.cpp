@@ -88,9 +88,7 @@ bool market_playarea::init() {
     if (!init_frame()) return false;
     engine::log("1_level");
 
-    market_bg = add_named(engine::sprite::create("market_bg.png"), "market_bg");
-    market_bg->set_position(design(384, 512));
-    give_design_scale(*market_bg);
+    market_bg = add_picture("market_bg", "market_bg.png", {384, 512});
 
     // The invisible hit areas of the shelves, in the order of the shop's table.
     for (int index : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}) {
@@ -123,9 +121,7 @@ bool market_playarea::init() {
     give_design_scale(*basket_front);
     basket_front->run_action(engine::move_to(2.0f, basket_end));
 
-    list_button = add_named(engine::sprite::create("btn_list.png"), "list_button");
-    list_button->set_position(design(70, 790));
-    give_design_scale(*list_button);
+    list_button = add_picture("list_button", "btn_list.png", {70, 790});
 
     add_list_panel();
     if (list_panel) list_panel->run_action(engine::scale_to(0.5f, 1));
@@ -143,13 +139,9 @@ bool market_playarea::init() {
     add_close_button(design(640.566711f, 679.724548f));
     close_button->run_action(engine::scale_to(1.0f, 1));
 
-    video_button = add_named(engine::sprite::create("video_ads_button.png"), "video_button");
-    video_button->set_position(design(700.430603f, 958.25061f));
-    give_design_scale(*video_button);
+    video_button = add_picture("video_button", "video_ads_button.png", {700.430603f, 958.25061f});
 
-    next_button = add_named(engine::sprite::create("next.png"), "next_button");
-    next_button->set_position(design(7000.430603f, 860));
-    give_design_scale(*next_button, 0.8f);
+    next_button = add_picture("next_button", "next.png", {7000.430603f, 860}, 0.8f);
 
     auto panel = Setting_Playarea::create();
     state::Setting_Playarea = panel.get();
@@ -178,11 +170,7 @@ void market_playarea::add_close_button(engine::vec2 at) {
 bool market_playarea::in_basket(const item& it) const { return this->*it.state == 2; }
 
 void market_playarea::on_touch_began() {
-    if (video_button->bounding_box().contains(touch_point)) {
-        play_effect("click.mp3");
-        AdmobHelper::showVideo();
-        lock_input(0.8f);
-    }
+    test_video_button(*video_button);
 
     if (close_button->bounding_box().contains(touch_point)) {
         play_effect("click.mp3");

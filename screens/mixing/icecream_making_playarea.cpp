@@ -4,7 +4,6 @@
 #include "app/stages.h"
 #include "engine/action.h"
 #include "engine/log.h"
-#include "engine/particles.h"
 #include "engine/sprite.h"
 #include "host/AdmobHelper.h"
 #include "screens/panels/settings_panel.h"
@@ -129,12 +128,10 @@ const M::flavour_row* icecream_making_playarea::flavour() const {
     return nullptr;
 }
 
-engine::node* icecream_making_playarea::add_picture(engine::node* M::*member, const char* name, const char* file,
-                                                   engine::vec2 at, bool starts_at_zero) {
-    engine::node* n = add_named(engine::sprite::create(file), name);
-    n->set_position(design(at.x, at.y));
-    if (starts_at_zero) n->set_scale(0);
-    else give_design_scale(*n);
+engine::node* icecream_making_playarea::add_table_picture(engine::node* M::*member, const char* name,
+                                                         const char* file, engine::vec2 at, bool starts_at_zero) {
+    engine::node* n = add_picture(name, file, at);
+    if (starts_at_zero) n->set_scale(0); // unseen until an action grows it
     if (member) this->*member = n;
     return n;
 }
@@ -149,30 +146,30 @@ bool icecream_making_playarea::init() {
     engine::log("1_level");
 
     const flavour_row* f = flavour();
-    add_picture(&M::mix_bg, "mix_bg", "ice_make_bg.png", {384, 512});
-    add_picture(&M::bowl, "bowl", "ice_make_bowl.png", {384, 512});
-    add_picture(&M::milk_layer, "milk_layer", "bowl-milk.png", {384, 512}, true);
-    add_picture(&M::sugar_layer, "sugar_layer", "bowl-suger.png", {384, 512}, true);
-    add_picture(&M::egg_bowl_back, "egg_bowl_back", "ice_make_egg_Bowl_02.png", {590.660156f, 688.709717f});
-    add_picture(&M::egg1, "egg1", "ice_make_egg_01.png", egg1_row.home);
-    add_picture(&M::egg2, "egg2", "ice_make_egg_01.png", egg2_row.home);
-    add_picture(&M::egg3, "egg3", "ice_make_egg_01.png", {587.665039f, 697.695007f}); // only lies there
-    add_picture(&M::egg_bowl_front, "egg_bowl_front", "ice_make_egg_Bowl_01.png", {590.660156f, 688.709717f});
-    if (f) add_picture(f->layer, f->layer_name, f->layer_file, {384, 512}, true);
-    add_picture(&M::milk_bottle, "milk_bottle", "ice_make_milk.png", milk_row.home);
-    add_picture(&M::sugar_jar, "sugar_jar", "ice_make_suger.png", sugar_row.home);
-    add_picture(&M::whisk, "whisk", "ice_make_whisk_01.png", whisk_home);
+    add_table_picture(&M::mix_bg, "mix_bg", "ice_make_bg.png", {384, 512});
+    add_table_picture(&M::bowl, "bowl", "ice_make_bowl.png", {384, 512});
+    add_table_picture(&M::milk_layer, "milk_layer", "bowl-milk.png", {384, 512}, true);
+    add_table_picture(&M::sugar_layer, "sugar_layer", "bowl-suger.png", {384, 512}, true);
+    add_table_picture(&M::egg_bowl_back, "egg_bowl_back", "ice_make_egg_Bowl_02.png", {590.660156f, 688.709717f});
+    add_table_picture(&M::egg1, "egg1", "ice_make_egg_01.png", egg1_row.home);
+    add_table_picture(&M::egg2, "egg2", "ice_make_egg_01.png", egg2_row.home);
+    add_table_picture(&M::egg3, "egg3", "ice_make_egg_01.png", {587.665039f, 697.695007f}); // only lies there
+    add_table_picture(&M::egg_bowl_front, "egg_bowl_front", "ice_make_egg_Bowl_01.png", {590.660156f, 688.709717f});
+    if (f) add_table_picture(f->layer, f->layer_name, f->layer_file, {384, 512}, true);
+    add_table_picture(&M::milk_bottle, "milk_bottle", "ice_make_milk.png", milk_row.home);
+    add_table_picture(&M::sugar_jar, "sugar_jar", "ice_make_suger.png", sugar_row.home);
+    add_table_picture(&M::whisk, "whisk", "ice_make_whisk_01.png", whisk_home);
     if (f && f->item) {
-        add_picture(f->item, f->item_name, f->item_file, flavour_item_home);
+        add_table_picture(f->item, f->item_name, f->item_file, flavour_item_home);
     } else if (f) {
-        add_picture(&M::berry_bowl_back, "berry_bowl_back", "strawberry_bowl_02.png", {535, 300});
-        for (const auto& b : berry_rows) add_picture(b.berry, b.name, "strawberry_bowl_03.png", b.home);
-        add_picture(&M::berry_bowl_front, "berry_bowl_front", "strawberry_bowl_01.png", {535, 300});
+        add_table_picture(&M::berry_bowl_back, "berry_bowl_back", "strawberry_bowl_02.png", {535, 300});
+        for (const auto& b : berry_rows) add_table_picture(b.berry, b.name, "strawberry_bowl_03.png", b.home);
+        add_table_picture(&M::berry_bowl_front, "berry_bowl_front", "strawberry_bowl_01.png", {535, 300});
     }
     // Invisible: its box is the drop target over the bowl.
-    add_picture(&M::drop_star, "drop_star", "1471709227_Star Red.png", {383.999573f, 620.821289f})->set_visible(false);
-    add_picture(&M::video_button, "video_button", "video_ads_button.png", {700.430603f, 958.25061f});
-    add_picture(&M::next_button, "next_button", "next.png", {700, 800}, true);
+    add_table_picture(&M::drop_star, "drop_star", "1471709227_Star Red.png", {383.999573f, 620.821289f})->set_visible(false);
+    add_table_picture(&M::video_button, "video_button", "video_ads_button.png", {700.430603f, 958.25061f});
+    add_table_picture(&M::next_button, "next_button", "next.png", {700, 800}, true);
 
     // Only the milk hops at the start.
     milk_bottle->run_action(hop());
@@ -196,11 +193,7 @@ void icecream_making_playarea::pick(engine::node& ingredient, int& item_state) {
 }
 
 void icecream_making_playarea::on_touch_began() {
-    if (video_button->bounding_box().contains(touch_point)) {
-        play_effect("click.mp3");
-        AdmobHelper::showVideo();
-        lock_input(0.8f);
-    }
+    test_video_button(*video_button);
     if (next_button->bounding_box().contains(touch_point)) {
         play_effect("click.mp3");
         open_machine_choice();
@@ -399,11 +392,8 @@ void icecream_making_playarea::whisk_jump_method(float) { whisk->run_action(hop(
 
 void icecream_making_playarea::particle(float) {
     particle_kind = 2;
-    auto p = engine::particle_system::create("dress.plist");
-    if (!p) return;
-    p->set_position(touch_point.x * scale_x, touch_point.y * scale_y);
-    give_design_scale(*p);
-    particle_node = add_named(std::move(p), "particle_node", 5000);
+    if (auto* p = add_particles("particle_node", "dress.plist", {touch_point.x * scale_x, touch_point.y * scale_y}, 5000))
+        particle_node = p;
 }
 
 void icecream_making_playarea::on_back_key() { open_flavour_choice(); }
