@@ -49,7 +49,7 @@ desktop_host::~desktop_host() {
         stopping_ = true;
     }
     wake_.notify_all();
-    for (auto& t : rewards_) t.join();
+    if (rewarder_.joinable()) rewarder_.join();
 }
 
 bool desktop_host::has(const std::string& method, const std::string& signature) const {
@@ -58,13 +58,28 @@ bool desktop_host::has(const std::string& method, const std::string& signature) 
 }
 
 void desktop_host::grant_reward_later() {
-    // The reward comes from a thread of its own, as a host's would; the game only logs it.
-    rewards_.emplace_back([this] {
+    // The reward comes from a thread of the host's own, as an ad network's would; the game only
+    // logs it. A host that goes before it is due grants nothing.
+    std::lock_guard<std::mutex> g(mutex_);
+    due_.push_back(std::chrono::steady_clock::now() +
+                   std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                       std::chrono::duration<double>(options_.reward_delay)));
+    wake_.notify_all();
+    if (rewarder_.joinable()) return;
+    rewarder_ = std::thread([this] {
         std::unique_lock<std::mutex> lock(mutex_);
-        const auto delay = std::chrono::duration<double>(options_.reward_delay);
-        if (!wake_.wait_for(lock, delay, [this] { return stopping_; })) {
+        while (!stopping_) {
+            if (due_.empty()) {
+                wake_.wait(lock);
+                continue;
+            }
+            const auto when = due_.front();
+            if (wake_.wait_until(lock, when, [this] { return stopping_; })) break;
+            if (std::chrono::steady_clock::now() < when) continue;
+            due_.erase(due_.begin());
             lock.unlock();
             reward_callback();
+            lock.lock();
         }
     });
 }

@@ -6,7 +6,7 @@
 
 #include "host/host_bridge.h"
 
-#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <map>
@@ -59,10 +59,12 @@ private:
 
     desktop_options options_;
     std::set<std::string> lacking_;
+    // One thread of the host's own grants the rewards when they fall due, in order.
     std::mutex mutex_;
     std::condition_variable wake_;
     bool stopping_ = false;
-    std::vector<std::thread> rewards_;
+    std::vector<std::chrono::steady_clock::time_point> due_;
+    std::thread rewarder_;
 };
 
 // Where a shared picture goes: XDG_PICTURES_DIR from the user's user-dirs.dirs, else ~/Pictures.

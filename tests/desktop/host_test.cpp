@@ -67,9 +67,13 @@ TEST(desktop_host, a_video_is_rewarded_a_moment_later_from_another_thread_but_no
     {
         desktop_host host({1.0f, false, false, 0.05});
         host.call_static_void(host_class(), "displayVideoAds", "()V");
+        host.call_static_void(host_class(), "displayVideoAds", "()V");
         EXPECT_EQ(log.count(reward), 0) << "not at once";
-        for (int i = 0; i < 200 && log.count(reward) == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        EXPECT_EQ(log.count(reward), 1);
+        for (int i = 0; i < 200 && log.count(reward) < 2; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_EQ(log.count(reward), 2) << "one reward a video";
+        host.call_static_void(host_class(), "displayVideoAds", "()V");
+        for (int i = 0; i < 200 && log.count(reward) < 3; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_EQ(log.count(reward), 3) << "and again later";
     }
     {
         // A host that goes before the moment comes grants nothing, and does not wait for it.
@@ -79,7 +83,7 @@ TEST(desktop_host, a_video_is_rewarded_a_moment_later_from_another_thread_but_no
             leaving.call_static_void(host_class(), "displayVideoAds", "()V");
         }
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
-        EXPECT_EQ(log.count(reward), 1);
+        EXPECT_EQ(log.count(reward), 3);
     }
 }
 
