@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# Scoop Kitchen in a web browser (see docs/web.md).
+#   scripts/web.sh build          builds the page into build-web/page/ (Debian's Emscripten)
+#   scripts/web.sh serve [PORT]   serves build-web/page/ on http://127.0.0.1:PORT/ (8000 by default)
+#   scripts/web.sh test           builds, serves on a free local port, runs the browser test in
+#                                 headless Chromium, stops the server; non-zero on any failure
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+
+mode=${1:-}
+[ $# -gt 0 ] && shift
+
+# Debian's Emscripten runs its JavaScript tools with node and needs Debian's acorn, which lives
+# where Debian's own node looks for modules; a node from elsewhere has to be told.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+# pugixml is compiled for the browser from Debian's source package, fetched once into the build
+# folder. apt-get source needs the source lists: when there are none, they are added for the
+# same mirrors and suites as the binary ones.
+fetch_pugixml() {
+    local deps=build-web/deps
+    [ -f "$deps/pugixml/src/pugixml.cpp" ] && return 0
+    mkdir -p "$deps/download"
+    if ! (cd "$deps/download" && apt-get source --download-only pugixml >/dev/null 2>&1); then
+        echo "web: adding Debian's source lists to fetch the pugixml source"
+        local list=/etc/apt/sources.list.d/scoop-kitchen-sources.sources
+        local found=""
+        for f in /etc/apt/sources.list.d/*.sources; do
+            [ -f "$f" ] && [ "$f" != "$list" ] || continue
+            grep -q '^Types:.*\bdeb\b' "$f" && grep -qi 'debian' "$f" || continue
+            found+=$(sed 's/^Types:.*/Types: deb-src/' "$f")$'\n\n'
+        done
+        if [ -n "$found" ]; then
+            printf '%s' "$found" | as_root tee "$list" >/dev/null
+        elif [ -f /etc/apt/sources.list ] && grep -q '^deb ' /etc/apt/sources.list; then
+            grep '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' |
+                as_root tee /etc/apt/sources.list.d/scoop-kitchen-sources.list >/dev/null
+        fi
+        as_root apt-get update -qq
+        (cd "$deps/download" && apt-get source --download-only pugixml >/dev/null 2>&1) || {
+            echo "web: cannot fetch the pugixml source (apt-get source pugixml)" >&2
+            return 1
+        }
+    fi
+    local tarball
+    tarball=$(ls "$deps"/download/pugixml_*.orig.tar.* | head -n 1)
+    rm -rf "$deps/pugixml" "$deps/pugixml-unpacked"
+    mkdir -p "$deps/pugixml-unpacked"
+    tar -xf "$tarball" -C "$deps/pugixml-unpacked"
+    mv "$deps"/pugixml-unpacked/pugixml-* "$deps/pugixml"
+    rmdir "$deps/pugixml-unpacked"
+    echo "web: pugixml source in $deps/pugixml"
+}
+
+build() {
+    command -v emcc >/dev/null || { echo "web: emcc not found: apt-get install emscripten" >&2; exit 1; }
+    fetch_pugixml
+    cmake --preset web >/dev/null
+    cmake --build --preset web -j "$(nproc 2>/dev/null || echo 2)"
+    echo "web: the page is in build-web/page/"
+}
+
+# Serves the page folder on 127.0.0.1 only; in the foreground, until interrupted.
+serve() {
+    local port=${1:-8000}
+    [ -f build-web/page/index.html ] || { echo "web: no page yet: scripts/web.sh build" >&2; exit 1; }
+    echo "web: http://127.0.0.1:$port/"
+    exec python3 -m http.server "$port" --bind 127.0.0.1 --directory build-web/page
+}
+
+free_port() {
+    python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1]); s.close()'
+}
+
+# The desktop program's frames of the moments that the browser test compares: a headless run of
+# tests/web/reference.script, whose screenshots land in the folder given.
+reference_frames() {
+    local out=$1
+    [ -f build/build.ninja ] || [ -f build/Makefile ] || cmake --preset release -G Ninja >/dev/null
+    cmake --build --preset release --target scoop-kitchen >/dev/null
+    (cd "$out" && "$root/build/scoop-kitchen" --headless --lang en --script "$root/tests/web/reference.script" \
+        --trace desktop-trace.jsonl >/dev/null)
+}
+
+test_page() {
+    build
+    local out=build-web/test-output
+    rm -rf "$out"
+    mkdir -p "$out"
+    reference_frames "$out"
+
+    (cd tests/web && [ -d node_modules/playwright-core ] || npm ci --no-audit --no-fund --loglevel=error)
+
+    local port server rc=0
+    port=$(free_port)
+    python3 -m http.server "$port" --bind 127.0.0.1 --directory build-web/page >"$out/server.log" 2>&1 &
+    server=$!
+    trap 'kill "$server" 2>/dev/null || true' EXIT
+    # Wait until the server answers.
+    for _ in $(seq 1 50); do
+        python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/index.html', timeout=1)" \
+            2>/dev/null && break
+        sleep 0.1
+    done
+    SCOOP_WEB_URL="http://127.0.0.1:$port/" SCOOP_WEB_OUT="$root/$out" node tests/web/page.test.mjs || rc=$?
+    kill "$server" 2>/dev/null || true
+    wait "$server" 2>/dev/null || true
+    trap - EXIT
+    return "$rc"
+}
+
+case "$mode" in
+build) build ;;
+serve) serve "$@" ;;
+test) test_page ;;
+*)
+    echo "usage: $0 build | serve [PORT] | test" >&2
+    exit 2
+    ;;
+esac
