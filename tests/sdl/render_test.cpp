@@ -190,6 +190,17 @@ TEST_F(render_test, textures_load_once_and_missing_pictures_draw_nothing) {
     draw();
     EXPECT_EQ(painter.textures_loaded(), 1);
     expect_near(at({384, 512}), {0, 0, 0}, "missing picture");
+    // The texture lives with its picture: a new screen that no longer shows it lets both go, and
+    // showing the picture again loads it afresh.
+    auto next = std::make_unique<scene>();
+    auto* fresh = next.get();
+    dir.replace_scene(std::move(next));
+    dir.step(1.0f / 60);
+    EXPECT_EQ(dir.running_scene(), fresh);
+    add_sprite(*fresh, "red.png", {100, 100});
+    dir.draw(painter);
+    EXPECT_EQ(painter.textures_loaded(), 2);
+    expect_near(at({100, 100}), {255, 0, 0}, "the picture drawn again");
 }
 
 } // namespace
