@@ -95,6 +95,8 @@ TEST_F(render_test, sprites_land_on_their_pixels_with_y_up_and_clockwise_rotatio
     parent->set_position(200, 700);
     parent->set_rotation(90);
     add_sprite(*parent, "red.png", {0, 0})->set_scale(3, 1);
+    // Mirrored: its left (red) half now on the right.
+    add_sprite(*root, "halves.png", {600, 900})->set_scale(-1, 1);
     draw();
 
     const struct {
@@ -103,6 +105,8 @@ TEST_F(render_test, sprites_land_on_their_pixels_with_y_up_and_clockwise_rotatio
         const char* what;
     } cases[] = {
         {{100, 100}, {255, 0, 0}, "sprite centre"},
+        {{620, 900}, {255, 0, 0}, "mirrored: red half on the right"},
+        {{580, 900}, {0, 255, 0}, "mirrored: green half on the left"},
         {{100, 924}, {0, 0, 0}, "mirror point at the top stays empty (y up)"},
         {{130, 100}, {0, 0, 0}, "just right of the sprite"},
         {{384, 482}, {0, 255, 0}, "rotated: right half below the centre"},
