@@ -97,6 +97,11 @@ std::optional<int> parse_options(int argc, const char* const* argv, program_opti
     app.add_option("--quit-after", o.quit_after, "End after this many frames shown (tests, benchmarks)")
         ->type_name("N")
         ->check(CLI::NonNegativeNumber);
+    app.add_option("--demo", o.demo, "The game plays itself, flavour after flavour, from this one on (1 vanilla, "
+                                     "2 chocolate, 3 greentea, 4 cookie, 5 strawberry)")
+        ->type_name("FLAVOUR")
+        ->check(CLI::Range(1, 5))
+        ->excludes(headless);
     headless->needs(script);
     script->needs(headless);
 

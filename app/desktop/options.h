@@ -22,6 +22,7 @@ struct program_options {
     std::string script;
     std::string trace;       // empty: stdout in a scripted run, none in a window
     int quit_after = 0;      // frames shown before the program ends by itself; 0: never
+    int demo = 0;            // the game plays itself from this flavour on (1 to 5); 0: a player plays
 };
 
 using getenv_fn = std::function<const char*(const char*)>;

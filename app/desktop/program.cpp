@@ -1,6 +1,7 @@
 #include "app/desktop/program.h"
 
 #include "app/application.h"
+#include "app/demo.h"
 #include "app/desktop/options.h"
 #include "app/desktop/script.h"
 #include "app/desktop/script_runner.h"
@@ -159,6 +160,10 @@ int run_window(const program_options& o, const application::surface_attributes& 
         input.on_foreground = to_foreground;
         input.on_quit = [&] { running = false; };
 
+        // The attract mode: the game plays itself with a finger of its own, beside the player's.
+        std::unique_ptr<demo_player> demo;
+        if (o.demo > 0) demo = std::make_unique<demo_player>(o.demo, true, 50);
+
         start_game(dir);
         if (!window.is_open()) {
             std::cerr << "scoop-kitchen: cannot open the window; --headless runs a script without one\n";
@@ -190,6 +195,7 @@ int run_window(const program_options& o, const application::surface_attributes& 
             last = now;
             // A long stall (a dialog, a dragged window) counts as a short frame, not a jump.
             dt = std::clamp(dt, 0.0, 0.25);
+            if (demo) demo->before_frame(dir);
             dir.step(static_cast<float>(dt));
             if (!pending_picture.empty()) {
                 engine::save_png(window.sdl(), pending_picture);

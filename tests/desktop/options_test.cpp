@@ -96,6 +96,8 @@ TEST(options, bad_arguments_stop_with_code_2_and_a_message) {
         {"--headless"},
         {"--script", "/no/such/script.txt", "--headless"},
         {"--quit-after", "-2"},
+        {"--demo", "6"},
+        {"--demo", "0"},
         {"extra-word"},
     };
     for (const auto& args : cases) {
