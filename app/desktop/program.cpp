@@ -170,6 +170,7 @@ int run_window(const program_options& o, const application::surface_attributes& 
             code = 1;
             running = false;
         } else {
+            if (const auto icon = assets.read("iceream_level_venilla.png")) window.set_icon(*icon);
             int w = 0, h = 0;
             SDL_GetWindowSize(window.window(), &w, &h);
             input.set_window_size(w, h);

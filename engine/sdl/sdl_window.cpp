@@ -2,6 +2,8 @@
 
 #include "engine/log.h"
 
+#include <SDL2/SDL_image.h>
+
 #include <algorithm>
 
 namespace engine {
@@ -81,6 +83,15 @@ void sdl_window::open(const std::string& name) {
 }
 
 void sdl_window::set_design_resolution(size2 design) { renderer_.set_design_size(design); }
+
+void sdl_window::set_icon(const std::string& png) {
+    if (!window_ || png.empty()) return;
+    SDL_RWops* rw = SDL_RWFromConstMem(png.data(), static_cast<int>(png.size()));
+    SDL_Surface* icon = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    if (!icon) return;
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+}
 
 void sdl_window::present() {
     if (sdl_renderer_) SDL_RenderPresent(sdl_renderer_);

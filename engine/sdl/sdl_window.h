@@ -41,6 +41,8 @@ public:
     bool vsync() const { return vsync_; }
     // Shows the frame drawn since the last one.
     void present();
+    // The picture the desktop shows for the window (its taskbar and title bar), from PNG bytes.
+    void set_icon(const std::string& png);
 
 private:
     sdl_renderer& renderer_;
