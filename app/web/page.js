@@ -89,6 +89,18 @@
             const r = canvas.getBoundingClientRect();
             return [r.left + x / 768 * r.width, r.top + (1 - y / 1024) * r.height];
         },
+        // The sound: the audio context's state (null before the first tap), the music asked
+        // for and whether it sounds or is paused, and the effects under way.
+        audio: () => {
+            const a = Module.scoopWeb.audio;
+            return {
+                context: a.ctx ? a.ctx.state : null,
+                music: a.music ? a.music.file : null,
+                musicPlaying: !!(a.music && a.music.source),
+                musicPaused: !!(a.music && a.music.paused),
+                effects: a.effects.size,
+            };
+        },
         directorFrame: () => Module._scoop_web_director_frame(),
         paused: () => Module._scoop_web_paused() !== 0,
         // n frames of the design step (with ?manual, the only way the game moves).
