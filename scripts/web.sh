@@ -4,6 +4,7 @@
 #   scripts/web.sh serve [PORT]   serves build-web/page/ on http://127.0.0.1:PORT/ (8000 by default)
 #   scripts/web.sh test           builds, serves on a free local port, runs the browser test in
 #                                 headless Chromium, stops the server; non-zero on any failure
+#   scripts/web.sh figures        the page's download size, load time and decoration frame time
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -87,39 +88,66 @@ reference_frames() {
         --trace desktop-trace.jsonl >/dev/null)
 }
 
-test_page() {
-    build
-    local out=build-web/test-output
-    rm -rf "$out"
-    mkdir -p "$out"
-    reference_frames "$out"
-
-    (cd tests/web && [ -d node_modules/playwright-core ] || npm ci --no-audit --no-fund --loglevel=error)
-
+# Runs a command with the page served on a free local port (SCOOP_WEB_URL), then stops the
+# server; returns the command's status.
+with_server() {
+    local out=$1
+    shift
     local port server rc=0
     port=$(free_port)
     python3 -m http.server "$port" --bind 127.0.0.1 --directory build-web/page >"$out/server.log" 2>&1 &
     server=$!
     trap 'kill "$server" 2>/dev/null || true' EXIT
-    # Wait until the server answers.
     for _ in $(seq 1 50); do
         python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/index.html', timeout=1)" \
             2>/dev/null && break
         sleep 0.1
     done
-    SCOOP_WEB_URL="http://127.0.0.1:$port/" SCOOP_WEB_OUT="$root/$out" node tests/web/page.test.mjs || rc=$?
+    SCOOP_WEB_URL="http://127.0.0.1:$port/" "$@" || rc=$?
     kill "$server" 2>/dev/null || true
     wait "$server" 2>/dev/null || true
     trap - EXIT
     return "$rc"
 }
 
+test_tools() {
+    (cd tests/web && { [ -d node_modules/playwright-core ] || npm ci --no-audit --no-fund --loglevel=error; })
+}
+
+test_page() {
+    build
+    local out=build-web/test-output
+    rm -rf "$out"
+    mkdir -p "$out"
+    reference_frames "$out"
+    test_tools
+    SCOOP_WEB_OUT="$root/$out" with_server "$out" node tests/web/page.test.mjs
+}
+
+# The download and the time figures of the page.
+figures() {
+    build
+    local out=build-web/figures page=build-web/page
+    mkdir -p "$out"
+    size() { du -cb "$@" | tail -n 1 | cut -f 1; }
+    gzipped() { local n=0 f; for f in "$@"; do n=$((n + $(gzip -9 -c "$f" | wc -c))); done; echo "$n"; }
+    local assets=("$page"/assets/*)
+    printf 'download: %-28s %10s bytes, gzip -9 %10s\n' \
+        "wasm" "$(size "$page/scoop-kitchen.wasm")" "$(gzipped "$page/scoop-kitchen.wasm")" \
+        "script (module, page, html)" "$(size "$page/scoop-kitchen.js" "$page/page.js" "$page/index.html")" \
+        "$(gzipped "$page/scoop-kitchen.js" "$page/page.js" "$page/index.html")" \
+        "assets (${#assets[@]} files)" "$(size "${assets[@]}")" "$(gzipped "${assets[@]}")"
+    test_tools
+    with_server "$out" node tests/web/figures.mjs
+}
+
 case "$mode" in
 build) build ;;
 serve) serve "$@" ;;
 test) test_page ;;
+figures) figures ;;
 *)
-    echo "usage: $0 build | serve [PORT] | test" >&2
+    echo "usage: $0 build | serve [PORT] | test | figures" >&2
     exit 2
     ;;
 esac

@@ -17,9 +17,14 @@
     const canvas = document.getElementById('canvas');
     const step = 1 / 60; // the game's design frame
 
+    // What the page measures: when the module was ready, the assets in and the first frame drawn
+    // (ms since the page began loading), and the last few hundred frames' step times and rAF
+    // intervals.
+    const stats = {moduleMs: null, assetsMs: null, firstFrameMs: null, frames: 0, stepMs: [], rafMs: []};
     let Module;
     try {
         Module = await ScoopKitchen({canvas});
+        stats.moduleMs = performance.now();
         await Module.scoopWeb.preload('assets/', (done, all) => {
             status.textContent = 'Loading… ' + Math.round(done / all * 100) + '%';
         });
@@ -28,12 +33,10 @@
         console.error('the game could not be loaded: ' + e);
         return;
     }
+    stats.assetsMs = performance.now();
     const seed = manual ? 0 : (Date.now() % 2147483647) || 1;
     Module.ccall('scoop_web_start', 'number', ['string', 'number', 'number'], [language, seed, demo]);
 
-    // What the page measures: when the first frame was drawn (ms since the page began loading),
-    // and the last few hundred frames' step times and rAF intervals.
-    const stats = {firstFrameMs: null, frames: 0, stepMs: [], rafMs: []};
     const keep = (list, v) => {
         list.push(v);
         if (list.length > 600) list.shift();
