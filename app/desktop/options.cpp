@@ -88,7 +88,7 @@ std::optional<int> parse_options(int argc, const char* const* argv, program_opti
             return parse_window_size(v) ? std::string() : "a window size is WIDTHxHEIGHT, e.g. 600x800";
         });
     app.add_flag("--nosound", o.nosound, "No sound device; the game plays silently");
-    auto* headless = app.add_flag("--headless", o.headless, "No window and no sound: run a script (--script)");
+    auto* headless = app.add_flag("--headless", o.headless, "No window and no sound: run a script (--script) or the demo");
     auto* script = app.add_option("--script", o.script, "The script of a headless run (see docs/scripting.md)")
                        ->type_name("FILE")
                        ->check(CLI::ExistingFile);
@@ -97,12 +97,13 @@ std::optional<int> parse_options(int argc, const char* const* argv, program_opti
     app.add_option("--quit-after", o.quit_after, "End after this many frames shown (tests, benchmarks)")
         ->type_name("N")
         ->check(CLI::NonNegativeNumber);
-    app.add_option("--demo", o.demo, "The game plays itself, flavour after flavour, from this one on (1 vanilla, "
-                                     "2 chocolate, 3 greentea, 4 cookie, 5 strawberry)")
-        ->type_name("FLAVOUR")
-        ->check(CLI::Range(1, 5))
-        ->excludes(headless);
-    headless->needs(script);
+    std::string demo_flavour;
+    auto* demo = app.add_option("--demo", demo_flavour,
+                                "The game plays itself: in a window flavour after flavour, from this one on; "
+                                "headless once (1 or vanilla, 2 chocolate, 3 greentea, 4 cookie, 5 strawberry; "
+                                "default 1)")
+                     ->type_name("[FLAVOUR]")
+                     ->expected(0, 1);
     script->needs(headless);
 
     try {
@@ -118,6 +119,21 @@ std::optional<int> parse_options(int argc, const char* const* argv, program_opti
         return 0;
     } catch (const CLI::ParseError& e) {
         err << "scoop-kitchen: " << e.what() << "\nRun with --help for the options.\n";
+        return 2;
+    }
+    if (demo->count() > 0) {
+        static const char* const names[] = {"vanilla", "chocolate", "greentea", "cookie", "strawberry"};
+        o.demo = 0;
+        if (demo_flavour.empty()) o.demo = 1;
+        for (int i = 0; i < 5; ++i)
+            if (demo_flavour == names[i] || demo_flavour == std::to_string(i + 1)) o.demo = i + 1;
+        if (o.demo == 0) {
+            err << "scoop-kitchen: --demo: a flavour is 1 to 5 or vanilla, chocolate, greentea, cookie, strawberry\n";
+            return 2;
+        }
+    }
+    if (o.headless && o.script.empty() && o.demo == 0) {
+        err << "scoop-kitchen: --headless runs a --script or a --demo\nRun with --help for the options.\n";
         return 2;
     }
     if (!window.empty()) {

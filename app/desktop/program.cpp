@@ -50,14 +50,19 @@ void to_foreground() {
 }
 
 int run_headless(const program_options& o, const std::vector<std::string>& earlier_log) {
-    std::ifstream in(o.script, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!in) {
-        std::cerr << "scoop-kitchen: cannot read the script " << o.script << '\n';
-        return 2;
+    // Without a script, the demo alone: the road played once, to the finished ice cream.
+    std::string script_text;
+    if (!o.script.empty()) {
+        std::ifstream in(o.script, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        if (!in) {
+            std::cerr << "scoop-kitchen: cannot read the script " << o.script << '\n';
+            return 2;
+        }
+        script_text = text.str();
     }
-    const script_result parsed = parse_script(text.str());
+    const script_result parsed = parse_script(script_text);
     if (const auto* e = std::get_if<script_error>(&parsed)) {
         std::cerr << "script:" << e->line << ": " << e->message << '\n';
         return 2;
@@ -103,8 +108,25 @@ int run_headless(const program_options& o, const std::vector<std::string>& earli
         runner.background = to_background;
         runner.foreground = to_foreground;
 
+        std::unique_ptr<demo_player> demo;
+        if (o.demo > 0) {
+            demo = std::make_unique<demo_player>(o.demo, false);
+            runner.before_frame = [&] { demo->before_frame(dir); };
+        }
+
         start_game(dir);
         code = runner.run(std::get<std::vector<script_command>>(parsed), std::cerr);
+        if (code == 0 && demo && o.script.empty()) {
+            // Ten minutes of game time is far more than the road takes.
+            for (int step = 0; step < 60 * 600 && !demo->finished(); ++step) {
+                demo->before_frame(dir);
+                dir.step(script_runner::frame_time);
+            }
+            if (!demo->finished()) {
+                std::cerr << "scoop-kitchen: the demo did not reach the finished ice cream\n";
+                code = 1;
+            }
+        }
         painter.reset(); // before its frame's renderer goes
     }
     engine::set_log_to_stderr(true);

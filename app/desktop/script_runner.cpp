@@ -5,7 +5,10 @@
 namespace scoop::desktop {
 
 void script_runner::frames(int n) {
-    for (int i = 0; i < n; ++i) director_.step(frame_time);
+    for (int i = 0; i < n; ++i) {
+        if (before_frame) before_frame();
+        director_.step(frame_time);
+    }
 }
 
 bool script_runner::resolve(const script_point& p, engine::vec2& out, std::string& error) const {

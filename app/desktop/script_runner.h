@@ -20,6 +20,8 @@ public:
 
     // Writes the current frame as a PNG; false when it could not be written.
     std::function<bool(const std::string& file)> screenshot;
+    // Called before every frame, for the demo to give its input.
+    std::function<void()> before_frame;
     // The host going to the background and coming back.
     std::function<void()> background;
     std::function<void()> foreground;

@@ -70,6 +70,25 @@ TEST(options, defaults) {
     EXPECT_FALSE(r.o.store.empty());
 }
 
+TEST(options, the_demo_takes_a_flavour_by_number_or_name_or_none) {
+    struct row {
+        std::vector<std::string> args;
+        int demo;
+    };
+    const row rows[] = {
+        {{"--demo"}, 1},
+        {{"--demo", "3"}, 3},
+        {{"--demo", "strawberry"}, 5},
+        {{"--headless", "--demo", "cookie"}, 4},
+        {{}, 0},
+    };
+    for (const auto& r : rows) {
+        const auto p = parse(r.args, fake_env{});
+        ASSERT_FALSE(p.code) << p.err;
+        EXPECT_EQ(p.o.demo, r.demo);
+    }
+}
+
 TEST(options, help_and_version_stop_with_success) {
     const auto help = parse({"--help"});
     EXPECT_EQ(help.code, 0);
@@ -98,6 +117,7 @@ TEST(options, bad_arguments_stop_with_code_2_and_a_message) {
         {"--quit-after", "-2"},
         {"--demo", "6"},
         {"--demo", "0"},
+        {"--demo", "mint"},
         {"extra-word"},
     };
     for (const auto& args : cases) {
