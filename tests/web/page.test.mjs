@@ -38,6 +38,7 @@ const browser = await chromium.launchPersistentContext(profile, {
     viewport: {width: 768, height: 1024},
     deviceScaleFactor: 1,
     locale: 'en-US',
+    acceptDownloads: true,
 });
 
 // A page of the game with everything that went wrong on it collected: console errors, script
@@ -281,6 +282,48 @@ test('the language tapped in the chooser is stored and survives a reload', async
     await G.step(g, 540);
     const title = await G.node(g, 'title_picture');
     check(title && title.picture === 'Language_title_5.png', 'after the reload the title is ' + JSON.stringify(title));
+    clean(g);
+    await g.page.close();
+});
+
+test('stored settings that cannot be read are kept aside and the copy before them is used', async () => {
+    const g = await fresh('?manual');
+    await G.step(g, 540);
+    const key = 'scoop-kitchen.settings';
+    await g.page.evaluate((k) => {
+        const good = JSON.parse(localStorage.getItem(k));
+        good.set_language = 2;
+        localStorage.setItem(k + '.previous', JSON.stringify(good));
+        localStorage.setItem(k, '{"set_language": 5, "temp"');
+    }, key);
+    await g.load('?manual');
+    await G.step(g, 540);
+    const title = await G.node(g, 'title_picture');
+    check(title && title.picture === 'Language_title_2.png', 'the title is ' + JSON.stringify(title));
+    const kept = await g.page.evaluate((k) => [localStorage.getItem(k + '.unreadable'), localStorage.getItem(k)], key);
+    check(kept[0] === '{"set_language": 5, "temp"', 'kept aside: ' + kept[0]);
+    check(kept[1] === null || JSON.parse(kept[1]).set_language === 2, 'stored now: ' + kept[1]);
+    // The one error is the game's own word on the unreadable settings.
+    check(g.problems.length === 1 && /settings file cannot be read/.test(g.problems[0]), g.problems.join('; '));
+    await g.page.close();
+});
+
+test('sharing from the settings on the menu offers the frame on screen as a PNG download', async () => {
+    const g = await fresh('?manual');
+    await G.step(g, 540);
+    await G.tap(g, await G.centreOf(g, 'items[1]')); // the settings button unfolds the others
+    await G.step(g, 90);
+    const download = g.page.waitForEvent('download', {timeout: 10000});
+    await G.tap(g, await G.centreOf(g, 'items[4]'));
+    const d = await download;
+    check(/^scoop-kitchen-\d{8}-\d{6}\.png$/.test(d.suggestedFilename()), 'the file is named ' + d.suggestedFilename());
+    const file = path.join(out, 'shared.png');
+    await d.saveAs(file);
+    const png = fs.readFileSync(file);
+    check(png.subarray(1, 4).toString() === 'PNG', 'not a PNG');
+    check(png.readUInt32BE(16) === 768 && png.readUInt32BE(20) === 1024,
+          'the picture is ' + png.readUInt32BE(16) + 'x' + png.readUInt32BE(20));
+    check(g.log.includes('web host: offered the picture ' + d.suggestedFilename()), 'the share was not logged');
     clean(g);
     await g.page.close();
 });
