@@ -21,6 +21,13 @@ std::shared_ptr<const picture> picture_cache::get(const std::string& file) {
     return pic;
 }
 
+size_t picture_cache::decoded_bytes() const {
+    size_t bytes = 0;
+    for (const auto& [name, pic] : pictures_)
+        if (pic->ok) bytes += static_cast<size_t>(pic->width) * static_cast<size_t>(pic->height) * 4;
+    return bytes;
+}
+
 void picture_cache::purge_unused() {
     std::erase_if(pictures_, [](const auto& entry) { return entry.second.use_count() == 1; });
 }

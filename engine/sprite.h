@@ -21,6 +21,8 @@ public:
     // Lets go of the pictures that no node uses any more.
     void purge_unused();
     size_t size() const { return pictures_.size(); }
+    // What the pictures held take decoded, at four bytes a pixel.
+    size_t decoded_bytes() const;
     const std::set<std::string>& failed() const { return failed_; }
 
 private:
