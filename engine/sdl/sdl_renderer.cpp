@@ -31,7 +31,7 @@ struct sdl_texture {
 // triangles. SDL's software renderer blits a quad that forms an upright rectangle as a plain
 // (possibly flipped) copy, which would lose a quarter turn: such a quad, u running up or down
 // the screen, goes as a fan around its centre instead, which no blit matches.
-void append_quad(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, const SDL_Vertex (&v)[4]) {
+void append_piece(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, const SDL_Vertex (&v)[4]) {
     const int b = static_cast<int>(vertices.size());
     vertices.insert(vertices.end(), v, v + 4);
     const float dx = v[1].position.x - v[0].position.x, dy = v[1].position.y - v[0].position.y;
@@ -45,6 +45,37 @@ void append_quad(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, c
     centre.tex_coord = {(v[0].tex_coord.x + v[2].tex_coord.x) / 2, (v[0].tex_coord.y + v[2].tex_coord.y) / 2};
     vertices.push_back(centre);
     for (int i : {4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0}) indices.push_back(b + i);
+}
+
+// The software renderer (SDL 2.26) maps the texture of a large triangle wrongly: a full-screen
+// picture shows a shifted copy of itself in one half. Quads larger than 256 pixels across go as
+// a grid of smaller pieces, each drawn as above; the picture looks the same.
+void append_quad(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, const SDL_Vertex (&v)[4]) {
+    auto length = [](SDL_FPoint a, SDL_FPoint b) { return std::hypot(b.x - a.x, b.y - a.y); };
+    const float across = std::max(length(v[0].position, v[1].position), length(v[1].position, v[2].position));
+    const int n = std::clamp(static_cast<int>(std::ceil(across / 256.0f)), 1, 8);
+    if (n == 1) return append_piece(vertices, indices, v);
+    auto at = [&](float s, float t) {
+        // Bilinear between the corners: s along v[0] -> v[1], t along v[0] -> v[3].
+        auto mix = [&](auto get) {
+            const auto a = get(v[0]), b = get(v[1]), c = get(v[2]), d = get(v[3]);
+            return SDL_FPoint{(a.x * (1 - s) + b.x * s) * (1 - t) + (d.x * (1 - s) + c.x * s) * t,
+                              (a.y * (1 - s) + b.y * s) * (1 - t) + (d.y * (1 - s) + c.y * s) * t};
+        };
+        SDL_Vertex out = v[0];
+        out.position = mix([](const SDL_Vertex& x) { return x.position; });
+        out.tex_coord = mix([](const SDL_Vertex& x) { return x.tex_coord; });
+        return out;
+    };
+    const float step = 1.0f / static_cast<float>(n);
+    for (int j = 0; j < n; ++j) {
+        for (int i = 0; i < n; ++i) {
+            const float s0 = static_cast<float>(i) * step, s1 = s0 + step;
+            const float t0 = static_cast<float>(j) * step, t1 = t0 + step;
+            const SDL_Vertex piece[4] = {at(s0, t0), at(s1, t0), at(s1, t1), at(s0, t1)};
+            append_piece(vertices, indices, piece);
+        }
+    }
 }
 
 Uint8 to_byte(float v) {

@@ -44,6 +44,7 @@ protected:
         write_picture(*folder_ / "red.png", 40, 40, 40, red, red);
         write_picture(*folder_ / "halves.png", 80, 20, 40, red, green);
         write_picture(*folder_ / "white.png", 16, 16, 16, white, white);
+        write_picture(*folder_ / "screen_halves.png", 768, 1024, 384, red, green);
     }
     static void TearDownTestSuite() {
         fs::remove_all(*folder_);
@@ -117,6 +118,19 @@ TEST_F(render_test, sprites_land_on_their_pixels_with_y_up_and_clockwise_rotatio
         {{240, 700}, {0, 0, 0}, "... and not horizontal"},
     };
     for (const auto& c : cases) expect_near(at(c.p), c.want, c.what);
+}
+
+TEST_F(render_test, a_full_screen_picture_is_mapped_whole_in_both_its_triangles) {
+    // The software renderer once showed a shifted copy of a large picture in one of its halves,
+    // drawn one pixel to a point as on a 768 x 1024 window.
+    add_sprite(*root, "screen_halves.png", {384, 512});
+    offscreen_frame full(768, 1024);
+    sdl_renderer full_painter(assets, full.renderer());
+    dir.draw(full_painter);
+    for (int y : {40, 300, 512, 700, 980}) {
+        for (int x : {30, 200, 370}) expect_near(rgb(full.pixel(x, y)), {255, 0, 0}, "left half");
+        for (int x : {400, 600, 740}) expect_near(rgb(full.pixel(x, y)), {0, 255, 0}, "right half");
+    }
 }
 
 TEST_F(render_test, opacity_and_colour_layers_fade_only_themselves) {
