@@ -45,6 +45,8 @@ test)
     done
     # The file readers and the script parser under libFuzzer, briefly.
     bash scripts/fuzz.sh 15
+    # The game in a web browser: built with Emscripten, played in headless Chromium.
+    bash scripts/web.sh test
     build asan
     ctest --preset asan -j "$jobs"
     ;;

@@ -15,8 +15,7 @@ const url = process.env.SCOOP_WEB_URL || 'http://127.0.0.1:8000/';
 const out = process.env.SCOOP_WEB_OUT || fs.mkdtempSync(path.join(os.tmpdir(), 'scoop-web-'));
 
 // How far a page frame may be from the desktop's: the mean absolute difference per channel
-// (0-255). Two renderers' edge smoothing and rounding (and the desktop's seams, below) stay under
-// it; a missing picture, a flipped or shifted one, or a wrong moment differ by far more.
+// (0-255). Two renderers' edge smoothing and rounding stay under it; a missing picture, a flipped or shifted one, or a wrong moment differ by far more.
 const FRAME_TOLERANCE = 5;
 
 // --- the browser -----------------------------------------------------------------------------
@@ -172,11 +171,9 @@ test('the page loads, draws the splash and then the menu on its own, with no err
     await g.page.close();
 });
 
-// The moments compared, each with the frame it must match. The menu is matched against the
-// desktop's frame. The splash is one picture filling the frame at scale 1, so it is matched
-// against that picture itself: the desktop's software renderer (its screenshots) draws a picture
-// that large with its second triangle's texture misplaced, so its splash frame is no reference
-// (the difference to it is printed all the same).
+// The moments compared, each with the frames it must match: the desktop's frame of the same
+// moment, and for the splash, which is one picture filling the frame at scale 1, that picture
+// itself as well.
 const repoAssets = path.join(path.dirname(new URL(import.meta.url).pathname), '..', '..', 'assets');
 test('the splash and the menu are drawn as on the desktop, frame for frame', async () => {
     const trace = fs.readFileSync(path.join(out, 'desktop-trace.jsonl'), 'utf8').split('\n').filter(Boolean)
@@ -198,7 +195,11 @@ test('the splash and the menu are drawn as on the desktop, frame for frame', asy
         check((await G.scene(g)) === m.scene, 'frame ' + m.frame + ' shows ' + (await G.scene(g)));
         const mad = await G.compare(g, m.reference, 'web-' + m.name + '.png');
         let figure = m.name + ' ' + mad.toFixed(2) + ' (' + path.basename(m.reference) + ')';
-        if (m.desktop) figure += ', desktop\'s ' + m.name + ' frame ' + (await G.compare(g, m.desktop, 'web-' + m.name + '.png')).toFixed(2);
+        if (m.desktop) {
+            const desktop = await G.compare(g, m.desktop, 'web-' + m.name + '.png');
+            figure += ', desktop\'s ' + m.name + ' frame ' + desktop.toFixed(2);
+            if (desktop > FRAME_TOLERANCE) far.push(m.name + ' against the desktop');
+        }
         figures.push(figure);
         if (mad > m.tolerance) far.push(m.name);
     }
