@@ -16,7 +16,9 @@ std::unique_ptr<application>& the_application() {
 }
 } // namespace
 
-application* application::instance() { return the_application().get(); }
+application* application::instance() {
+    return the_application().get();
+}
 
 application& native_start() {
     engine::log("main: Scoop Kitchen native part starting");

@@ -3,16 +3,16 @@
 #include "app/game_state.h"
 #include "app/screen_frame.h"
 #include "engine/sprite.h"
-#include "screens/panels/LanguageSelection.h"
+#include "screens/decoration/decoration_level_screen.h"
 #include "screens/decoration/icecream_decoration_playarea.h"
 #include "screens/front/HelloWorld.h"
 #include "screens/front/Loading_Screen.h"
 #include "screens/front/level_screen.h"
 #include "screens/machine/icecream_machine_playarea.h"
 #include "screens/machine/machine_level_screen.h"
-#include "screens/decoration/decoration_level_screen.h"
 #include "screens/market/market_playarea.h"
 #include "screens/mixing/icecream_making_playarea.h"
+#include "screens/panels/LanguageSelection.h"
 
 #include <cmath>
 
@@ -22,7 +22,9 @@ namespace {
 
 constexpr float frame_time = 1.0f / 60.0f;
 
-engine::vec2 centre(const engine::node* n) { return n->world_box().centre(); }
+engine::vec2 centre(const engine::node* n) {
+    return n->world_box().centre();
+}
 
 bool on_screen(const engine::node* n) {
     const engine::rect b = n->world_box();
@@ -36,8 +38,9 @@ int strip_page(int flavour) {
 }
 
 const char* flavour_picture(int flavour) {
-    constexpr const char* pictures[] = {"vanilla_picture", "vanilla_picture", "chocolate_picture",
-                                        "greentea_picture", "cookie_picture", "strawberry_picture"};
+    constexpr const char* pictures[] = {"vanilla_picture",   "vanilla_picture",
+                                        "chocolate_picture", "greentea_picture",
+                                        "cookie_picture",    "strawberry_picture"};
     return pictures[flavour >= 1 && flavour <= 5 ? flavour : 0];
 }
 
@@ -49,7 +52,9 @@ struct decoration_move {
 };
 
 std::vector<decoration_move> decoration_plan(int flavour) {
-    auto item = [](const char* items, int i) { return std::string(items) + "[" + std::to_string(i) + "]"; };
+    auto item = [](const char* items, int i) {
+        return std::string(items) + "[" + std::to_string(i) + "]";
+    };
     std::vector<decoration_move> plan;
     auto add = [&](const std::string& target, float wait) { plan.push_back({target, wait}); };
     const int f = flavour - 1;
@@ -112,9 +117,13 @@ void demo_player::drag(engine::vec2 from, engine::vec2 to, float seconds) {
     ++gestures_;
 }
 
-void demo_player::wait(float seconds) { wait_frames_ = std::max(1, static_cast<int>(std::lround(seconds / frame_time))); }
+void demo_player::wait(float seconds) {
+    wait_frames_ = std::max(1, static_cast<int>(std::lround(seconds / frame_time)));
+}
 
-void demo_player::press_back() { keys_.push_back(engine::key_back); }
+void demo_player::press_back() {
+    keys_.push_back(engine::key_back);
+}
 
 void demo_player::before_frame(engine::director& d) {
     now_ = d.time();
@@ -140,7 +149,8 @@ void demo_player::before_frame(engine::director& d) {
         plan(d);
     }
     if (frames_.empty()) return;
-    for (const auto& e : frames_.front()) d.queue_touch(e.phase, touch_id_, e.at);
+    for (const auto& e : frames_.front())
+        d.queue_touch(e.phase, touch_id_, e.at);
     frames_.pop_front();
 }
 
@@ -167,11 +177,14 @@ void demo_player::plan(engine::director& d) {
         for (const auto& child : screen.children()) {
             auto* chooser = dynamic_cast<LanguageSelection*>(child.get());
             if (!chooser || chooser->position().x != 0) continue;
-            if (on_screen(chooser->close_item) && chooser->close_item->visible_in_tree()) tap_button(centre(chooser->close_item));
+            if (on_screen(chooser->close_item) && chooser->close_item->visible_in_tree())
+                tap_button(centre(chooser->close_item));
             return wait(0.5f);
         }
-        if (here < 1.5) wait(0.2f);
-        else tap_named("play_button", 1.0f);
+        if (here < 1.5)
+            wait(0.2f);
+        else
+            tap_named("play_button", 1.0f);
     } else if (dynamic_cast<level_screen*>(&screen)) {
         plan_flavour_choice(screen);
     } else if (dynamic_cast<market_playarea*>(&screen)) {
@@ -179,13 +192,17 @@ void demo_player::plan(engine::director& d) {
     } else if (dynamic_cast<icecream_making_playarea*>(&screen)) {
         plan_mixing(screen);
     } else if (dynamic_cast<machine_level_screen*>(&screen)) {
-        if (here < 2.2) wait(0.2f);
-        else tap_named("machine_button", 1.0f);
+        if (here < 2.2)
+            wait(0.2f);
+        else
+            tap_named("machine_button", 1.0f);
     } else if (dynamic_cast<icecream_machine_playarea*>(&screen)) {
         plan_machine(screen);
     } else if (dynamic_cast<decoration_level_screen*>(&screen)) {
-        if (here < 2.2) wait(0.2f);
-        else tap_named("decoration_button", 1.0f);
+        if (here < 2.2)
+            wait(0.2f);
+        else
+            tap_named("decoration_button", 1.0f);
     } else if (dynamic_cast<icecream_decoration_playarea*>(&screen)) {
         plan_decoration(screen);
     } else {
@@ -206,7 +223,8 @@ void demo_player::plan_flavour_choice(engine::node& screen) {
     } else if (s.page > target) {
         tap_button(centre(s.back_item));
         wait(0.8f);
-    } else if (engine::node* picture = engine::find_visible_named(screen, flavour_picture(flavour_))) {
+    } else if (engine::node* picture =
+                   engine::find_visible_named(screen, flavour_picture(flavour_))) {
         tap(centre(picture));
         wait(3.0f);
     }
@@ -262,10 +280,14 @@ void demo_player::plan_mixing(engine::node& screen) {
         wait(1.0f);
     };
     switch (m.making_step) {
-    case 1: return pour(m.milk_bottle);
-    case 2: return pour(m.sugar_jar);
-    case 3: return pour(m.egg1);
-    case 4: return pour(m.egg2);
+    case 1:
+        return pour(m.milk_bottle);
+    case 2:
+        return pour(m.sugar_jar);
+    case 3:
+        return pour(m.egg1);
+    case 4:
+        return pour(m.egg2);
     case 5:
         if (m.vanilla_bottle) return pour(m.vanilla_bottle);
         if (m.chocolate_box) return pour(m.chocolate_box);
@@ -275,10 +297,12 @@ void demo_player::plan_mixing(engine::node& screen) {
         if (m.berry2_ready == 1) return pour(m.berry2);
         if (m.berry3_ready == 1) return pour(m.berry3);
         return wait(0.5f);
-    case 6: return pour(m.whisk);
+    case 6:
+        return pour(m.whisk);
     default:
         // Let the mix finish swirling, then go on.
-        if (m.milk_layer->running_actions() > 0 || m.next_button->scale_x() < 0.75f) return wait(0.3f);
+        if (m.milk_layer->running_actions() > 0 || m.next_button->scale_x() < 0.75f)
+            return wait(0.3f);
         tap(centre(m.next_button));
         return wait(1.0f);
     }
@@ -312,7 +336,8 @@ void demo_player::plan_decoration(engine::node& screen) {
     const auto moves = decoration_plan(flavour_);
     if (decoration_step_ < static_cast<int>(moves.size())) {
         const decoration_move& move = moves[static_cast<size_t>(decoration_step_++)];
-        if (engine::node* n = engine::find_visible_named(screen, move.target); n && on_screen(n)) tap(centre(n));
+        if (engine::node* n = engine::find_visible_named(screen, move.target); n && on_screen(n))
+            tap(centre(n));
         return wait(move.wait);
     }
     // Finished once done has cleared the panels away.

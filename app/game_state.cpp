@@ -15,7 +15,9 @@ namespace state {
 const char* const AppActivityClassName = SCOOP_HOST_CLASS;
 
 nlohmann::json as_json() {
-    auto ref = [](const void* p) -> nlohmann::json { return p ? nlohmann::json("set") : nlohmann::json(); };
+    auto ref = [](const void* p) -> nlohmann::json {
+        return p ? nlohmann::json("set") : nlohmann::json();
+    };
     return {
         {"level_choose", level_choose},
         {"LanguageID", LanguageID},
@@ -47,8 +49,8 @@ void reset() {
     scale_view = 1.0f;
     FullScreen_ad = 0;
     cone_count = cream_count = caibain_count = sprinkle_count = fruite_count = bg_count = 0;
-    Setting_Playarea = Setting_Playarea_making = Setting_Playarea_machine = Setting_Playarea_decoration =
-        nullptr;
+    Setting_Playarea = Setting_Playarea_making = Setting_Playarea_machine =
+        Setting_Playarea_decoration = nullptr;
     set_language = temp_lang = chack_lock = temp = nullptr;
 }
 
@@ -59,11 +61,16 @@ namespace {
 // The item keys of a fresh installation, in the order they are written.
 std::vector<std::string> item_keys() {
     std::vector<std::string> keys;
-    auto key = [](const char* family, int i) { return std::string(family) + "[" + std::to_string(i) + "]"; };
+    auto key = [](const char* family, int i) {
+        return std::string(family) + "[" + std::to_string(i) + "]";
+    };
     for (int i = 2; i <= 12; i += 2)
-        for (const char* family : {"cone", "cream", "fruite", "bg"}) keys.push_back(key(family, i));
-    for (int i = 2; i <= 16; i += 2) keys.push_back(key("caibain", i));
-    for (int i = 2; i <= 30; i += 2) keys.push_back(key("sprinkle", i));
+        for (const char* family : {"cone", "cream", "fruite", "bg"})
+            keys.push_back(key(family, i));
+    for (int i = 2; i <= 16; i += 2)
+        keys.push_back(key("caibain", i));
+    for (int i = 2; i <= 30; i += 2)
+        keys.push_back(key("sprinkle", i));
     return keys;
 }
 

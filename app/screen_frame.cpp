@@ -44,8 +44,12 @@ void screen_frame::read_window_size() {
     scale_y = win_size.height / 1024;
 }
 
-void screen_frame::set_keypad_enabled(bool on) { keys_->enabled = on; }
-bool screen_frame::keypad_enabled() const { return keys_->enabled; }
+void screen_frame::set_keypad_enabled(bool on) {
+    keys_->enabled = on;
+}
+bool screen_frame::keypad_enabled() const {
+    return keys_->enabled;
+}
 
 void screen_frame::register_touch_listener() {
     engine::touch_listener l;
@@ -77,9 +81,13 @@ void screen_frame::lock_input(float delay) {
     schedule_once(&screen_frame::set_touch_enable, delay);
 }
 
-void screen_frame::set_touch_enable(float) { director().dispatcher().set_enabled(true); }
+void screen_frame::set_touch_enable(float) {
+    director().dispatcher().set_enabled(true);
+}
 
-void screen_frame::delay_5_second(float) { schedule(&screen_frame::getscale_method); }
+void screen_frame::delay_5_second(float) {
+    schedule(&screen_frame::getscale_method);
+}
 
 void screen_frame::getscale_method(float) {
     if (state::scale_view == 1.0f) {
@@ -99,16 +107,16 @@ void screen_frame::view_scale(float) {
     engine::log("tobiro_VIEW_SCALE= %f", static_cast<double>(state::scale_view));
 }
 
-engine::sprite* screen_frame::add_picture(const std::string& name, const std::string& file, engine::vec2 at,
-                                          float factor, int z) {
+engine::sprite* screen_frame::add_picture(const std::string& name, const std::string& file,
+                                          engine::vec2 at, float factor, int z) {
     engine::sprite* picture = add_named(engine::sprite::create(file), name, z);
     picture->set_position(design(at.x, at.y));
     give_design_scale(*picture, factor);
     return picture;
 }
 
-engine::particle_system* screen_frame::add_particles(const std::string& name, const char* file, engine::vec2 at,
-                                                     int z) {
+engine::particle_system* screen_frame::add_particles(const std::string& name, const char* file,
+                                                     engine::vec2 at, int z) {
     auto p = engine::particle_system::create(file);
     if (!p) return nullptr;
     p->set_position(at);
@@ -123,6 +131,8 @@ void screen_frame::test_video_button(const engine::node& button) {
     lock_input(0.8f);
 }
 
-void screen_frame::play_effect(const char* file) { director().sound().play_effect(file); }
+void screen_frame::play_effect(const char* file) {
+    director().sound().play_effect(file);
+}
 
 } // namespace scoop

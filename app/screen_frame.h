@@ -75,7 +75,8 @@ protected:
                                 float factor = 1, int z = 0);
     // A particle effect at a point of this screen, with the design scale; null (and nothing
     // added) when its description cannot be loaded.
-    engine::particle_system* add_particles(const std::string& name, const char* file, engine::vec2 at, int z = 0);
+    engine::particle_system* add_particles(const std::string& name, const char* file,
+                                           engine::vec2 at, int z = 0);
     // The video button's hit test, the same on every screen: a click, a video asked of the host,
     // and all input off for 0.8 s.
     void test_video_button(const engine::node& button);

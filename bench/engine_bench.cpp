@@ -85,7 +85,8 @@ void box_hit_test_200_nodes(benchmark::State& state) {
     const vec2 p{384, 512};
     for (auto _ : state) {
         int hits = 0;
-        for (node* n : nodes) hits += n->bounding_box().contains(p);
+        for (node* n : nodes)
+            hits += n->bounding_box().contains(p);
         benchmark::DoNotOptimize(hits);
     }
 }

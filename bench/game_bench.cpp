@@ -23,7 +23,8 @@ void decoration_frame_at_rest(benchmark::State& state) {
     engine::testing::test_game game;
     open_decoration(game);
     game.advance(1);
-    for (auto _ : state) game.dir.step(engine::testing::test_game::frame_time);
+    for (auto _ : state)
+        game.dir.step(engine::testing::test_game::frame_time);
 }
 BENCHMARK(decoration_frame_at_rest)->Unit(benchmark::kMicrosecond);
 
@@ -31,8 +32,8 @@ void decoration_frame_busy(benchmark::State& state) {
     engine::testing::test_game game;
     auto* d = open_decoration(game);
     // Every category opened and an item put on, paging where there are pages.
-    for (const char* button : {"cone_button", "cream_button", "caibain_button", "sprinkle_button", "fruits_button",
-                               "bg_button"}) {
+    for (const char* button : {"cone_button", "cream_button", "caibain_button", "sprinkle_button",
+                               "fruits_button", "bg_button"}) {
         game.tap_node(button);
         game.advance(1.05f);
         game.tap_node("next_arrow");

@@ -120,7 +120,8 @@ public:
 
 class instant_action : public interval_action {
 public:
-    explicit instant_action(std::function<void(node&)> fn) : interval_action(0), fn_(std::move(fn)) {}
+    explicit instant_action(std::function<void(node&)> fn)
+        : interval_action(0), fn_(std::move(fn)) {}
     void start(node& target) override {
         interval_action::start(target);
         done_ = false;
@@ -139,7 +140,8 @@ private:
 class animate_action : public interval_action {
 public:
     animate_action(std::vector<std::string> frames, float per_frame, int loops)
-        : interval_action(per_frame * static_cast<float>(frames.size()) * static_cast<float>(loops)),
+        : interval_action(per_frame * static_cast<float>(frames.size()) *
+                          static_cast<float>(loops)),
           frames_(std::move(frames)), per_frame_(per_frame), loops_(loops) {}
     void start(node& target) override {
         interval_action::start(target);
@@ -156,7 +158,8 @@ public:
         const long frame = index % static_cast<long>(frames_.size());
         if (frame == shown_) return;
         shown_ = frame;
-        if (auto* s = dynamic_cast<sprite*>(target_)) s->set_picture(frames_[static_cast<size_t>(frame)]);
+        if (auto* s = dynamic_cast<sprite*>(target_))
+            s->set_picture(frames_[static_cast<size_t>(frame)]);
     }
 
 private:
@@ -185,8 +188,10 @@ class sequence_action : public action {
 public:
     explicit sequence_action(std::vector<action_ptr> parts) : parts_(std::move(parts)) {
         for (const auto& p : parts_) {
-            if (p->duration() < 0 || duration_ < 0) duration_ = -1;
-            else duration_ += p->duration();
+            if (p->duration() < 0 || duration_ < 0)
+                duration_ = -1;
+            else
+                duration_ += p->duration();
         }
     }
     void start(node& target) override {
@@ -242,18 +247,30 @@ private:
 
 } // namespace
 
-interval_ptr move_by(float d, vec2 delta) { return std::make_unique<move_by_action>(d, delta, false); }
-interval_ptr move_to(float d, vec2 p) { return std::make_unique<move_by_action>(d, p, true); }
+interval_ptr move_by(float d, vec2 delta) {
+    return std::make_unique<move_by_action>(d, delta, false);
+}
+interval_ptr move_to(float d, vec2 p) {
+    return std::make_unique<move_by_action>(d, p, true);
+}
 interval_ptr jump_by(float d, vec2 delta, float height, int jumps) {
     return std::make_unique<jump_by_action>(d, delta, height, jumps);
 }
-interval_ptr scale_to(float d, float s) { return std::make_unique<scale_to_action>(d, s, s); }
+interval_ptr scale_to(float d, float s) {
+    return std::make_unique<scale_to_action>(d, s, s);
+}
 interval_ptr scale_to(float d, float sx, float sy) {
     return std::make_unique<scale_to_action>(d, sx, sy);
 }
-interval_ptr rotate_to(float d, float angle) { return std::make_unique<rotate_action>(d, angle, true); }
-interval_ptr rotate_by(float d, float delta) { return std::make_unique<rotate_action>(d, delta, false); }
-interval_ptr delay(float d) { return std::make_unique<delay_action>(d); }
+interval_ptr rotate_to(float d, float angle) {
+    return std::make_unique<rotate_action>(d, angle, true);
+}
+interval_ptr rotate_by(float d, float delta) {
+    return std::make_unique<rotate_action>(d, delta, false);
+}
+interval_ptr delay(float d) {
+    return std::make_unique<delay_action>(d);
+}
 interval_ptr show() {
     return std::make_unique<instant_action>([](node& n) { n.set_visible(true); });
 }
@@ -271,7 +288,9 @@ namespace {
 constexpr float overshoot = 1.70158f;
 }
 
-float back_in(float t) { return t * t * ((overshoot + 1) * t - overshoot); }
+float back_in(float t) {
+    return t * t * ((overshoot + 1) * t - overshoot);
+}
 float back_out(float t) {
     const float u = t - 1;
     return u * u * ((overshoot + 1) * u + overshoot) + 1;

@@ -35,7 +35,8 @@ std::vector<std::shared_ptr<L>> listeners_by_priority(node* root, Get get) {
     std::vector<std::shared_ptr<L>> out;
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         const auto& ls = get(**it);
-        for (auto l = ls.rbegin(); l != ls.rend(); ++l) out.push_back(*l);
+        for (auto l = ls.rbegin(); l != ls.rend(); ++l)
+            out.push_back(*l);
     }
     return out;
 }
@@ -48,7 +49,7 @@ void event_dispatcher::dispatch_touch(node* root, touch_phase phase, int id, vec
         at.t = touch{id, location, location, location};
         at.claimers.clear();
         auto listeners = listeners_by_priority<touch_listener>(
-            root, [](node& n) -> const auto& { return n.touch_listeners(); });
+            root, [](node & n) -> const auto& { return n.touch_listeners(); });
         for (auto& l : listeners) {
             if (!l->on_begin) continue;
             // Switching input off inside a handler drops the events after this one, not the
@@ -80,7 +81,7 @@ void event_dispatcher::dispatch_touch(node* root, touch_phase phase, int id, vec
 void event_dispatcher::dispatch_key(node* root, int code, bool pressed) {
     if (!enabled_ || !root) return;
     auto listeners = listeners_by_priority<key_listener>(
-        root, [](node& n) -> const auto& { return n.key_listeners(); });
+        root, [](node & n) -> const auto& { return n.key_listeners(); });
     for (auto& l : listeners) {
         if (!l->enabled) continue;
         if (pressed && l->on_pressed) l->on_pressed(code);
@@ -102,7 +103,9 @@ director::~director() {
     if (current_director() == this) current_director() = previous_instance_;
 }
 
-director* director::instance() { return current_director(); }
+director* director::instance() {
+    return current_director();
+}
 
 void director::run_with_scene(std::unique_ptr<scene> s) {
     if (!running_) {
@@ -178,15 +181,19 @@ void director::step(float dt) {
     events.swap(input_);
     for (const auto& e : events) {
         if (!running_) break;
-        if (e.is_key) dispatcher_.dispatch_key(running_.get(), e.code, e.pressed);
-        else dispatcher_.dispatch_touch(running_.get(), e.phase, e.id, e.location);
+        if (e.is_key)
+            dispatcher_.dispatch_key(running_.get(), e.code, e.pressed);
+        else
+            dispatcher_.dispatch_touch(running_.get(), e.phase, e.id, e.location);
     }
 
     if (running_) {
         order_.clear();
         running_->collect_in_drawing_order(order_);
-        for (node* n : order_) n->step_actions(dt, frame_);
-        for (node* n : order_) n->run_timers(dt, frame_);
+        for (node* n : order_)
+            n->step_actions(dt, frame_);
+        for (node* n : order_)
+            n->run_timers(dt, frame_);
     }
     if (!game_timers_.empty()) {
         std::vector<std::function<void()>> due;
@@ -199,7 +206,8 @@ void director::step(float dt) {
             }
         }
         std::erase_if(game_timers_, [](const game_timer& t) { return !t.fn; });
-        for (auto& fn : due) fn();
+        for (auto& fn : due)
+            fn();
     }
     if (renderer_) draw(*renderer_);
 }
@@ -215,9 +223,11 @@ void director::draw(renderer& r) {
                 const affine world = parent * n.node_to_parent();
                 const auto& kids = n.children();
                 size_t i = 0;
-                for (; i < kids.size() && kids[i]->z_order() < 0; ++i) visit(*kids[i], world);
+                for (; i < kids.size() && kids[i]->z_order() < 0; ++i)
+                    visit(*kids[i], world);
                 n.draw(r, world);
-                for (; i < kids.size(); ++i) visit(*kids[i], world);
+                for (; i < kids.size(); ++i)
+                    visit(*kids[i], world);
             }
         } w{r};
         w.visit(*running_, affine{});

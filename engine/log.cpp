@@ -43,8 +43,10 @@ void write(log_level level, const char* format, va_list args) {
         line.resize(static_cast<size_t>(n));
     }
     std::lock_guard<std::recursive_mutex> guard(lock());
-    if (to_stderr()) std::fprintf(stderr, "%s%s\n", level == log_level::error ? "error: " : "", line.c_str());
-    for (auto& s : sinks()) s.sink(level, line);
+    if (to_stderr())
+        std::fprintf(stderr, "%s%s\n", level == log_level::error ? "error: " : "", line.c_str());
+    for (auto& s : sinks())
+        s.sink(level, line);
 }
 
 } // namespace
@@ -91,12 +93,15 @@ log_capture::log_capture()
           entries_.push_back({level, text});
       })) {}
 
-log_capture::~log_capture() { remove_log_sink(id_); }
+log_capture::~log_capture() {
+    remove_log_sink(id_);
+}
 
 std::vector<std::string> log_capture::lines() const {
     std::lock_guard<std::recursive_mutex> guard(lock());
     std::vector<std::string> out;
-    for (const auto& e : entries_) out.push_back(e.text);
+    for (const auto& e : entries_)
+        out.push_back(e.text);
     return out;
 }
 
@@ -108,12 +113,15 @@ std::vector<std::string> log_capture::errors() const {
     return out;
 }
 
-bool log_capture::contains(const std::string& line) const { return count(line) > 0; }
+bool log_capture::contains(const std::string& line) const {
+    return count(line) > 0;
+}
 
 int log_capture::count(const std::string& line) const {
     std::lock_guard<std::recursive_mutex> guard(lock());
     int n = 0;
-    for (const auto& e : entries_) n += e.text == line;
+    for (const auto& e : entries_)
+        n += e.text == line;
     return n;
 }
 
@@ -125,7 +133,8 @@ size_t log_capture::size() const {
 size_t log_capture::error_count() const {
     std::lock_guard<std::recursive_mutex> guard(lock());
     size_t n = 0;
-    for (const auto& e : entries_) n += e.level == log_level::error;
+    for (const auto& e : entries_)
+        n += e.level == log_level::error;
     return n;
 }
 

@@ -22,14 +22,16 @@ node::~node() {
 void node::attach(std::unique_ptr<node> child, int z) {
     child->parent_ = this;
     child->z_ = z;
-    auto it = std::upper_bound(children_.begin(), children_.end(), z,
-                               [](int value, const std::unique_ptr<node>& c) { return value < c->z_; });
+    auto it =
+        std::upper_bound(children_.begin(), children_.end(), z,
+                         [](int value, const std::unique_ptr<node>& c) { return value < c->z_; });
     children_.insert(it, std::move(child));
 }
 
 const node* node::root() const {
     const node* n = this;
-    while (n->parent_) n = n->parent_;
+    while (n->parent_)
+        n = n->parent_;
     return n;
 }
 
@@ -51,15 +53,24 @@ affine node::node_to_parent() const {
 
 affine node::world_transform() const {
     affine m = node_to_parent();
-    for (const node* p = parent_; p; p = p->parent_) m = p->node_to_parent() * m;
+    for (const node* p = parent_; p; p = p->parent_)
+        m = p->node_to_parent() * m;
     return m;
 }
 
-vec2 node::convert_to_node_space(vec2 world) const { return world_transform().inverse().apply(world); }
-vec2 node::convert_to_world_space(vec2 local) const { return world_transform().apply(local); }
+vec2 node::convert_to_node_space(vec2 world) const {
+    return world_transform().inverse().apply(world);
+}
+vec2 node::convert_to_world_space(vec2 local) const {
+    return world_transform().apply(local);
+}
 
-rect node::bounding_box() const { return node_to_parent().box_of(content_size_); }
-rect node::world_box() const { return world_transform().box_of(content_size_); }
+rect node::bounding_box() const {
+    return node_to_parent().box_of(content_size_);
+}
+rect node::world_box() const {
+    return world_transform().box_of(content_size_);
+}
 
 bool node::visible_in_tree() const {
     for (const node* n = this; n; n = n->parent_)
@@ -78,7 +89,8 @@ void node::run_action(std::unique_ptr<action> a) {
 
 void node::stop_all_actions() {
     if (stepping_actions_) {
-        for (auto& a : actions_) a->stopped = true;
+        for (auto& a : actions_)
+            a->stopped = true;
         return;
     }
     actions_.clear();
@@ -86,7 +98,8 @@ void node::stop_all_actions() {
 
 int node::running_actions() const {
     int n = 0;
-    for (const auto& a : actions_) n += !a->stopped;
+    for (const auto& a : actions_)
+        n += !a->stopped;
     return n;
 }
 
@@ -105,7 +118,8 @@ void node::step_actions(float dt, std::uint64_t frame) {
 
 // --- timers ----------------------------------------------------------------------------------
 
-void node::add_timer(const timer_key& key, std::function<void(float)> fn, float delay, bool repeat) {
+void node::add_timer(const timer_key& key, std::function<void(float)> fn, float delay,
+                     bool repeat) {
     for (const auto& t : timers_)
         if (!t->dead && t->key == key) return; // still pending: left as it is
     auto t = std::make_unique<timer>();
@@ -120,7 +134,8 @@ void node::add_timer(const timer_key& key, std::function<void(float)> fn, float 
 void node::remove_timer(const timer_key& key) {
     for (auto& t : timers_)
         if (t->key == key) t->dead = true;
-    if (!running_timers_) std::erase_if(timers_, [](const std::unique_ptr<timer>& t) { return t->dead; });
+    if (!running_timers_)
+        std::erase_if(timers_, [](const std::unique_ptr<timer>& t) { return t->dead; });
 }
 
 bool node::has_timer(const timer_key& key) const {
@@ -131,13 +146,15 @@ bool node::has_timer(const timer_key& key) const {
 
 float node::time_until_key(const timer_key& key) const {
     for (const auto& t : timers_)
-        if (!t->dead && t->key == key) return static_cast<float>(std::max(0.0, t->delay - t->elapsed));
+        if (!t->dead && t->key == key)
+            return static_cast<float>(std::max(0.0, t->delay - t->elapsed));
     return -1;
 }
 
 int node::pending_timers() const {
     int n = 0;
-    for (const auto& t : timers_) n += !t->dead;
+    for (const auto& t : timers_)
+        n += !t->dead;
     return n;
 }
 
@@ -178,9 +195,11 @@ std::shared_ptr<key_listener> node::add_key_listener(key_listener l) {
 
 void node::collect_in_drawing_order(std::vector<node*>& out) {
     size_t i = 0;
-    for (; i < children_.size() && children_[i]->z_ < 0; ++i) children_[i]->collect_in_drawing_order(out);
+    for (; i < children_.size() && children_[i]->z_ < 0; ++i)
+        children_[i]->collect_in_drawing_order(out);
     out.push_back(this);
-    for (; i < children_.size(); ++i) children_[i]->collect_in_drawing_order(out);
+    for (; i < children_.size(); ++i)
+        children_[i]->collect_in_drawing_order(out);
 }
 
 node* find_visible_named(node& root, const std::string& name) {
@@ -203,7 +222,9 @@ layer::layer() {
     set_anchor({0.5f, 0.5f});
 }
 
-colour_layer::colour_layer(rgba colour, size2 size) : colour_(colour) { set_content_size(size); }
+colour_layer::colour_layer(rgba colour, size2 size) : colour_(colour) {
+    set_content_size(size);
+}
 
 void colour_layer::draw(renderer& r, const affine& world) const {
     r.draw_rect(world, content_size(), colour_, static_cast<float>(opacity()) / 255.0f);

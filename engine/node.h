@@ -125,11 +125,13 @@ public:
     // member function that is still pending leaves the pending call as it is.
     template <class T> void schedule_once(void (T::*fn)(float), float delay) {
         T* self = static_cast<T*>(this);
-        add_timer(key_of(fn), [self, fn](float dt) { (self->*fn)(dt); }, delay, false);
+        add_timer(
+            key_of(fn), [self, fn](float dt) { (self->*fn)(dt); }, delay, false);
     }
     template <class T> void schedule(void (T::*fn)(float)) {
         T* self = static_cast<T*>(this);
-        add_timer(key_of(fn), [self, fn](float dt) { (self->*fn)(dt); }, 0, true);
+        add_timer(
+            key_of(fn), [self, fn](float dt) { (self->*fn)(dt); }, 0, true);
     }
     template <class T> void unschedule(void (T::*fn)(float)) { remove_timer(key_of(fn)); }
     template <class T> bool is_scheduled(void (T::*fn)(float)) const {
@@ -137,7 +139,9 @@ public:
     }
     int pending_timers() const;
     // Seconds until a pending member function is due, or a negative number when none is.
-    template <class T> float time_until(void (T::*fn)(float)) const { return time_until_key(key_of(fn)); }
+    template <class T> float time_until(void (T::*fn)(float)) const {
+        return time_until_key(key_of(fn));
+    }
 
     // --- input ------------------------------------------------------------------------------
     std::shared_ptr<touch_listener> add_touch_listener(touch_listener l);

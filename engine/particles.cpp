@@ -42,8 +42,10 @@ std::optional<particle_config> particle_config::parse(const std::string& xml, st
         pugi::xml_node v = k.next_sibling();
         if (!v) break;
         const std::string type = v.name();
-        if (type == "true" || type == "false") values[k.text().get()] = type == "true" ? "1" : "0";
-        else values[k.text().get()] = v.text().get();
+        if (type == "true" || type == "false")
+            values[k.text().get()] = type == "true" ? "1" : "0";
+        else
+            values[k.text().get()] = v.text().get();
     }
     for (const char* required : {"maxParticles", "duration", "particleLifespan", "textureFileName"})
         if (!values.count(required)) return fail("a required key is missing");
@@ -65,7 +67,8 @@ std::optional<particle_config> particle_config::parse(const std::string& xml, st
     c.radial_accel_var = number(values, "radialAccelVariance");
     c.tangential_accel = number(values, "tangentialAcceleration");
     c.tangential_accel_var = number(values, "tangentialAccelVariance");
-    c.position_var = {number(values, "sourcePositionVariancex"), number(values, "sourcePositionVariancey")};
+    c.position_var = {number(values, "sourcePositionVariancex"),
+                      number(values, "sourcePositionVariancey")};
     c.start_size = number(values, "startParticleSize");
     c.start_size_var = number(values, "startParticleSizeVariance");
     c.end_size = number(values, "finishParticleSize", c.start_size);
@@ -92,7 +95,8 @@ std::optional<particle_config> particle_config::parse(const std::string& xml, st
     c.blend_destination = static_cast<int>(number(values, "blendFuncDestination", 771));
     c.texture = values["textureFileName"];
     c.emission_rate = number(values, "emissionRate");
-    if (!(c.emission_rate > 0) && c.life > 0) c.emission_rate = static_cast<float>(c.max_particles) / c.life;
+    if (!(c.emission_rate > 0) && c.life > 0)
+        c.emission_rate = static_cast<float>(c.max_particles) / c.life;
     if (!(c.emission_rate >= 0) || c.emission_rate > 1e6f) c.emission_rate = 0;
     return c;
 }
@@ -101,7 +105,8 @@ std::unique_ptr<particle_system> particle_system::create(const std::string& file
     director* d = director::instance();
     auto text = d ? d->assets().read(file) : std::nullopt;
     if (!text) {
-        if (!d || d->first_failure(file)) log_error("cannot load particle description \"%s\"", file.c_str());
+        if (!d || d->first_failure(file))
+            log_error("cannot load particle description \"%s\"", file.c_str());
         return nullptr;
     }
     std::string why;
@@ -130,8 +135,10 @@ void particle_system::emit_one() {
     p.time_to_live = std::max(0.0f, c.life + c.life_var * random_minus1_1());
     p.pos = {c.position_var.x * random_minus1_1(), c.position_var.y * random_minus1_1()};
     for (int i = 0; i < 4; ++i) {
-        const float start = std::clamp(c.start_colour[i] + c.start_colour_var[i] * random_minus1_1(), 0.0f, 1.0f);
-        const float end = std::clamp(c.end_colour[i] + c.end_colour_var[i] * random_minus1_1(), 0.0f, 1.0f);
+        const float start =
+            std::clamp(c.start_colour[i] + c.start_colour_var[i] * random_minus1_1(), 0.0f, 1.0f);
+        const float end =
+            std::clamp(c.end_colour[i] + c.end_colour_var[i] * random_minus1_1(), 0.0f, 1.0f);
         p.colour[i] = start;
         p.delta_colour[i] = p.time_to_live > 0 ? (end - start) / p.time_to_live : 0;
     }
@@ -153,8 +160,8 @@ void particle_system::emit_one() {
         p.radius = start_radius;
         p.delta_radius = p.time_to_live > 0 ? (end_radius - start_radius) / p.time_to_live : 0;
         p.angle = a;
-        p.degrees_per_second =
-            (c.rotate_per_second + c.rotate_per_second_var * random_minus1_1()) * degrees_to_radians;
+        p.degrees_per_second = (c.rotate_per_second + c.rotate_per_second_var * random_minus1_1()) *
+                               degrees_to_radians;
     }
     live_.push_back(p);
 }
@@ -182,7 +189,8 @@ void particle_system::update(float dt) {
             const float len = std::sqrt(p.pos.x * p.pos.x + p.pos.y * p.pos.y);
             if (len > 0) radial = {p.pos.x / len, p.pos.y / len};
             const vec2 tangential{-radial.y, radial.x};
-            const vec2 accel = config_.gravity + radial * p.radial_accel + tangential * p.tangential_accel;
+            const vec2 accel =
+                config_.gravity + radial * p.radial_accel + tangential * p.tangential_accel;
             p.dir += accel * dt;
             p.pos += p.dir * dt;
         } else {
@@ -190,7 +198,8 @@ void particle_system::update(float dt) {
             p.radius += p.delta_radius * dt;
             p.pos = {-std::cos(p.angle) * p.radius, -std::sin(p.angle) * p.radius};
         }
-        for (int c = 0; c < 4; ++c) p.colour[c] = std::clamp(p.colour[c] + p.delta_colour[c] * dt, 0.0f, 1.0f);
+        for (int c = 0; c < 4; ++c)
+            p.colour[c] = std::clamp(p.colour[c] + p.delta_colour[c] * dt, 0.0f, 1.0f);
         p.size = std::max(0.0f, p.size + p.delta_size * dt);
         p.rotation += p.delta_rotation * dt;
         live_[kept++] = p;
@@ -201,13 +210,15 @@ void particle_system::update(float dt) {
         vertices_[i].position = live_[i].pos;
         vertices_[i].size = live_[i].size;
         vertices_[i].rotation = live_[i].rotation;
-        for (int c = 0; c < 4; ++c) vertices_[i].colour[c] = live_[i].colour[c];
+        for (int c = 0; c < 4; ++c)
+            vertices_[i].colour[c] = live_[i].colour[c];
     }
 }
 
 void particle_system::draw(renderer& r, const affine& world) const {
     if (vertices_.empty() || !texture_ || !texture_->ok) return;
-    const blend_mode blend = config_.blend_destination == 1 ? blend_mode::additive : blend_mode::normal;
+    const blend_mode blend =
+        config_.blend_destination == 1 ? blend_mode::additive : blend_mode::normal;
     // Particles live around the emitter's anchor point.
     const vec2 a{anchor().x * content_size().width, anchor().y * content_size().height};
     r.draw_particles(*texture_, vertices_.data(), static_cast<int>(vertices_.size()),

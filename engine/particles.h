@@ -33,7 +33,8 @@ struct particle_config {
     std::string texture;
 
     // Parses a description; nothing when it is not a property list with the required keys.
-    static std::optional<particle_config> parse(const std::string& xml, std::string* error = nullptr);
+    static std::optional<particle_config> parse(const std::string& xml,
+                                                std::string* error = nullptr);
 };
 
 // One live particle as the renderer draws it: centre in the emitter's space, size, spin, colour.

@@ -39,7 +39,8 @@ public:
     virtual ~renderer() = default;
     virtual void begin_frame() {}
     // The picture's full rectangle mapped onto (0, 0, size) by world.
-    virtual void draw_picture(const picture& pic, const affine& world, size2 size, float opacity) = 0;
+    virtual void draw_picture(const picture& pic, const affine& world, size2 size,
+                              float opacity) = 0;
     virtual void draw_rect(const affine& world, size2 size, rgba colour, float opacity) = 0;
     // Square particles centred on their positions, in the emitter's space mapped by world.
     virtual void draw_particles(const picture& texture, const particle_vertex* particles, int count,
@@ -57,7 +58,8 @@ public:
     virtual void resume_music() = 0;
     virtual void set_music_volume(float v) = 0;
     // Returns an effect id > 0, or 0 when the file cannot be played.
-    virtual int play_effect(const std::string& file, bool loop, float pitch, float pan, float gain) = 0;
+    virtual int play_effect(const std::string& file, bool loop, float pitch, float pan,
+                            float gain) = 0;
     virtual void stop_effect(int id) = 0;
     virtual void stop_all_effects() = 0;
     virtual void pause_all_effects() = 0;

@@ -9,7 +9,11 @@ std::string& language() {
 }
 } // namespace
 
-std::string device_language() { return language(); }
-void set_device_language(std::string code) { language() = std::move(code); }
+std::string device_language() {
+    return language();
+}
+void set_device_language(std::string code) {
+    language() = std::move(code);
+}
 
 } // namespace engine

@@ -23,7 +23,9 @@ float random_minus1_1() {
     return static_cast<float>(static_cast<double>(random_u32()) / 4294967295.0 * 2.0 - 1.0);
 }
 
-void seed_random(std::uint32_t seed) { generator().seed(seed); }
+void seed_random(std::uint32_t seed) {
+    generator().seed(seed);
+}
 
 void set_random_source(std::function<std::uint32_t()> source) {
     override_source() = std::move(source);

@@ -37,7 +37,8 @@ void sound_engine::set_music_volume(float v) {
     backend_.set_music_volume(music_volume_);
 }
 
-int sound_engine::play_effect(const std::string& file, bool loop, float pitch, float pan, float gain) {
+int sound_engine::play_effect(const std::string& file, bool loop, float pitch, float pan,
+                              float gain) {
     if (monitor_) monitor_->on_effect(file, loop, pitch, pan, gain);
     const int id = backend_.play_effect(file, loop, pitch, pan, gain);
     if (id == 0) failed(file);

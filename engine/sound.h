@@ -13,7 +13,8 @@ class monitor;
 
 class sound_engine {
 public:
-    sound_engine(sound_backend& backend, monitor*& observer) : backend_(backend), monitor_(observer) {}
+    sound_engine(sound_backend& backend, monitor*& observer)
+        : backend_(backend), monitor_(observer) {}
 
     void play_music(const std::string& file, bool loop);
     void stop_music();

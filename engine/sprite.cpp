@@ -24,7 +24,8 @@ std::shared_ptr<const picture> picture_cache::get(const std::string& file) {
 size_t picture_cache::decoded_bytes() const {
     size_t bytes = 0;
     for (const auto& [name, pic] : pictures_)
-        if (pic->ok) bytes += static_cast<size_t>(pic->width) * static_cast<size_t>(pic->height) * 4;
+        if (pic->ok)
+            bytes += static_cast<size_t>(pic->width) * static_cast<size_t>(pic->height) * 4;
     return bytes;
 }
 
@@ -53,10 +54,12 @@ void sprite::set_picture(const std::string& file) {
 }
 
 void sprite::draw(renderer& r, const affine& world) const {
-    if (picture_->ok) r.draw_picture(*picture_, world, content_size(), static_cast<float>(opacity()) / 255.0f);
+    if (picture_->ok)
+        r.draw_picture(*picture_, world, content_size(), static_cast<float>(opacity()) / 255.0f);
 }
 
-menu_item_image::menu_item_image(const std::string& normal, const std::string& selected, callback cb)
+menu_item_image::menu_item_image(const std::string& normal, const std::string& selected,
+                                 callback cb)
     : normal_(load(normal)), selected_picture_(load(selected)), callback_(std::move(cb)) {
     set_anchor({0.5f, 0.5f});
     set_content_size(size_of(*normal_));
@@ -67,7 +70,9 @@ void menu_item_image::set_normal_picture(const std::string& file) {
     set_content_size(size_of(*normal_));
 }
 
-void menu_item_image::set_selected_picture(const std::string& file) { selected_picture_ = load(file); }
+void menu_item_image::set_selected_picture(const std::string& file) {
+    selected_picture_ = load(file);
+}
 
 bool menu_item_image::hit(vec2 world_point) const {
     const size2 s = content_size();
@@ -78,7 +83,8 @@ bool menu_item_image::hit(vec2 world_point) const {
 
 void menu_item_image::draw(renderer& r, const affine& world) const {
     const picture& shown = selected_ && selected_picture_->ok ? *selected_picture_ : *normal_;
-    if (shown.ok) r.draw_picture(shown, world, content_size(), static_cast<float>(opacity()) / 255.0f);
+    if (shown.ok)
+        r.draw_picture(shown, world, content_size(), static_cast<float>(opacity()) / 255.0f);
 }
 
 menu::menu() {

@@ -58,14 +58,16 @@ bool key_value_store::flush() {
 std::string key_value_store::serialise(const std::map<std::string, value>& values) {
     nlohmann::ordered_json j = nlohmann::ordered_json::object();
     for (const auto& [key, v] : values) {
-        if (const int* i = std::get_if<int>(&v)) j[key] = *i;
-        else j[key] = std::get<bool>(v);
+        if (const int* i = std::get_if<int>(&v))
+            j[key] = *i;
+        else
+            j[key] = std::get<bool>(v);
     }
     return j.dump(1) + "\n";
 }
 
-std::optional<std::map<std::string, key_value_store::value>> key_value_store::parse(
-    const std::string& text) {
+std::optional<std::map<std::string, key_value_store::value>>
+key_value_store::parse(const std::string& text) {
     auto j = nlohmann::json::parse(text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) return std::nullopt;
     std::map<std::string, value> out;

@@ -21,18 +21,27 @@ bool call_void(const char* method) {
 }
 } // namespace
 
-void set_facility(facility* f) { the_facility.store(f); }
-facility* current_facility() { return the_facility.load(); }
-void set_observer(observer* o) { the_observer = o; }
+void set_facility(facility* f) {
+    the_facility.store(f);
+}
+facility* current_facility() {
+    return the_facility.load();
+}
+void set_observer(observer* o) {
+    the_observer = o;
+}
 
-void reward_callback() { engine::log("get_free_item_video callRewardedVideo"); }
+void reward_callback() {
+    engine::log("get_free_item_video callRewardedVideo");
+}
 
 } // namespace host
 
 void AdmobHelper::getScale_View() {
     host::facility* f = host::current_facility();
-    const auto answer = f ? f->call_static_float(state::AppActivityClassName, "getScaleLevel", "()F")
-                          : std::nullopt;
+    const auto answer =
+        f ? f->call_static_float(state::AppActivityClassName, "getScaleLevel", "()F")
+          : std::nullopt;
     if (host::the_observer) {
         host::the_observer->on_lookup("getScaleLevel", "()F", answer.has_value());
         if (answer) host::the_observer->on_answer("getScaleLevel", *answer);
@@ -57,9 +66,17 @@ void AdmobHelper::AppLovin_FullAd() {
     engine::log("AppLovin_FullAd CALLED");
 }
 
-void AdmobHelper::exitDialog() { host::call_void("extiDialog"); }
-void AdmobHelper::shareApp() { host::call_void("shareApp"); }
-void AdmobHelper::moreGames() { host::call_void("moreGames"); }
-void AdmobHelper::rateUs() { host::call_void("rateUs"); }
+void AdmobHelper::exitDialog() {
+    host::call_void("extiDialog");
+}
+void AdmobHelper::shareApp() {
+    host::call_void("shareApp");
+}
+void AdmobHelper::moreGames() {
+    host::call_void("moreGames");
+}
+void AdmobHelper::rateUs() {
+    host::call_void("rateUs");
+}
 
 } // namespace scoop

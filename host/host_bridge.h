@@ -12,7 +12,8 @@ class facility {
 public:
     virtual ~facility() = default;
     // Calls a static method returning nothing; false when it cannot be found (nothing called).
-    virtual bool call_static_void(const char* class_path, const char* method, const char* signature) = 0;
+    virtual bool call_static_void(const char* class_path, const char* method,
+                                  const char* signature) = 0;
     // Calls a static method returning a float; nothing when it cannot be found.
     virtual std::optional<float> call_static_float(const char* class_path, const char* method,
                                                    const char* signature) = 0;
@@ -26,7 +27,8 @@ facility* current_facility();
 class observer {
 public:
     virtual ~observer() = default;
-    virtual void on_lookup(const std::string& /*method*/, const std::string& /*signature*/, bool /*found*/) {}
+    virtual void on_lookup(const std::string& /*method*/, const std::string& /*signature*/,
+                           bool /*found*/) {}
     virtual void on_answer(const std::string& /*method*/, float /*value*/) {}
 };
 void set_observer(observer* o);

@@ -24,8 +24,8 @@ bool choice_screen::init() {
 
     button_ = add_picture(values_.button_name, values_.button_file, {384, 1500});
     button_->run_action(engine::ease_back_in(engine::move_to(2.0f, design(384, 512))));
-    button_->run_action(
-        engine::repeat_forever(engine::sequence(engine::rotate_to(0.3f, -3), engine::rotate_to(0.3f, 3))));
+    button_->run_action(engine::repeat_forever(
+        engine::sequence(engine::rotate_to(0.3f, -3), engine::rotate_to(0.3f, 3))));
 
     video_button = add_picture("video_button", "video_ads_button.png", {700.430603f, 958.25061f});
 
@@ -48,6 +48,8 @@ void choice_screen::on_touch_began() {
     }
 }
 
-void choice_screen::on_back_key() { open_flavour_choice(); }
+void choice_screen::on_back_key() {
+    open_flavour_choice();
+}
 
 } // namespace scoop

@@ -14,7 +14,7 @@ public:
         const char* class_name;
         const char* button_name; // the member's name of the falling picture
         const char* button_file;
-        void (*open_next)();     // the stage the picture opens
+        void (*open_next)(); // the stage the picture opens
     };
 
     bool init();

@@ -9,20 +9,20 @@
 namespace scoop::desktop {
 
 struct program_options {
-    std::string assets;      // the assets folder
-    std::string store;       // the store file; empty in a scripted run means a fresh store in memory
-    std::string language;    // two lower-case letters
-    float banner = 1.0f;     // what the desktop host answers for the banner scale
-    bool noquit = false;     // the exit dialog never ends the game
+    std::string assets;   // the assets folder
+    std::string store;    // the store file; empty in a scripted run means a fresh store in memory
+    std::string language; // two lower-case letters
+    float banner = 1.0f;  // what the desktop host answers for the banner scale
+    bool noquit = false;  // the exit dialog never ends the game
     bool fullscreen = false;
-    int window_width = 0;    // 0: fitted to the display
+    int window_width = 0; // 0: fitted to the display
     int window_height = 0;
     bool nosound = false;
     bool headless = false;
     std::string script;
-    std::string trace;       // empty: stdout in a scripted run, none in a window
-    int quit_after = 0;      // frames shown before the program ends by itself; 0: never
-    int demo = 0;            // the game plays itself from this flavour on (1 to 5); 0: a player plays
+    std::string trace;  // empty: stdout in a scripted run, none in a window
+    int quit_after = 0; // frames shown before the program ends by itself; 0: never
+    int demo = 0;       // the game plays itself from this flavour on (1 to 5); 0: a player plays
 };
 
 using getenv_fn = std::function<const char*(const char*)>;

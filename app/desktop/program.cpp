@@ -82,13 +82,16 @@ int run_headless(const program_options& o, const std::vector<std::string>& earli
     engine::silent_sound sound(assets);
     // A fresh store each run unless one is named, so that the same script gives the same trace.
     std::unique_ptr<engine::store_file> store;
-    if (o.store.empty()) store = std::make_unique<engine::memory_store>();
-    else store = std::make_unique<engine::file_store>(o.store);
+    if (o.store.empty())
+        store = std::make_unique<engine::memory_store>();
+    else
+        store = std::make_unique<engine::file_store>(o.store);
     int code = 0;
     {
         engine::director dir(assets, sound, *store);
         trace tr(*out, dir);
-        for (const std::string& line : earlier_log) tr.event("log", {{"text", line}});
+        for (const std::string& line : earlier_log)
+            tr.event("log", {{"text", line}});
         host::desktop_host host({o.banner, true, o.noquit, 1.0});
         facility_in_use in_use(host);
 
@@ -136,7 +139,8 @@ int run_headless(const program_options& o, const std::vector<std::string>& earli
 int run_window(const program_options& o, const application::surface_attributes& surface,
                clock::time_point started) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::cerr << "scoop-kitchen: no display (" << SDL_GetError() << "); --headless runs a script without one\n";
+        std::cerr << "scoop-kitchen: no display (" << SDL_GetError()
+                  << "); --headless runs a script without one\n";
         return 1;
     }
     engine::seed_random(static_cast<std::uint32_t>(clock::now().time_since_epoch().count()));
@@ -165,8 +169,10 @@ int run_window(const program_options& o, const application::surface_attributes& 
         std::unique_ptr<trace> tr;
         if (!o.trace.empty()) {
             trace_file.open(o.trace, std::ios::binary | std::ios::trunc);
-            if (trace_file) tr = std::make_unique<trace>(trace_file, dir);
-            else engine::log_error("cannot write the trace %s", o.trace.c_str());
+            if (trace_file)
+                tr = std::make_unique<trace>(trace_file, dir);
+            else
+                engine::log_error("cannot write the trace %s", o.trace.c_str());
         }
 
         bool running = true;
@@ -188,7 +194,8 @@ int run_window(const program_options& o, const application::surface_attributes& 
 
         start_game(dir);
         if (!window.is_open()) {
-            std::cerr << "scoop-kitchen: cannot open the window; --headless runs a script without one\n";
+            std::cerr
+                << "scoop-kitchen: cannot open the window; --headless runs a script without one\n";
             code = 1;
             running = false;
         } else {
@@ -204,7 +211,8 @@ int run_window(const program_options& o, const application::surface_attributes& 
         long shown = 0;
         while (running) {
             SDL_Event e;
-            while (SDL_PollEvent(&e)) input.handle(e);
+            while (SDL_PollEvent(&e))
+                input.handle(e);
             if (!running) break;
             if (dir.paused()) {
                 // In the background: nothing steps; wait for the window to come back.
@@ -214,7 +222,8 @@ int run_window(const program_options& o, const application::surface_attributes& 
                 continue;
             }
             const Uint64 now = SDL_GetPerformanceCounter();
-            double dt = shown == 0 ? dir.animation_interval() : static_cast<double>(now - last) / frequency;
+            double dt =
+                shown == 0 ? dir.animation_interval() : static_cast<double>(now - last) / frequency;
             last = now;
             // A long stall (a dialog, a dragged window) counts as a short frame, not a jump.
             dt = std::clamp(dt, 0.0, 0.25);
@@ -226,7 +235,8 @@ int run_window(const program_options& o, const application::surface_attributes& 
             }
             window.present();
             if (++shown == 1) {
-                const auto ms = std::chrono::duration<double, std::milli>(clock::now() - started).count();
+                const auto ms =
+                    std::chrono::duration<double, std::milli>(clock::now() - started).count();
                 engine::log("first frame shown %.1f ms after start", ms);
             }
             if (o.quit_after > 0 && shown >= o.quit_after) break;
@@ -237,7 +247,8 @@ int run_window(const program_options& o, const application::surface_attributes& 
             deadline += ticks;
             const double after = static_cast<double>(SDL_GetPerformanceCounter());
             if (deadline < after - ticks) deadline = after; // fell behind: start afresh
-            if (deadline > after) SDL_Delay(static_cast<Uint32>((deadline - after) / frequency * 1000));
+            if (deadline > after)
+                SDL_Delay(static_cast<Uint32>((deadline - after) / frequency * 1000));
         }
     }
     SDL_Quit();

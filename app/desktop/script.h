@@ -20,22 +20,22 @@ struct script_point {
 };
 
 enum class script_op {
-    wait,        // seconds
-    frames,      // count
-    tap,         // a
-    down,        // id, a
-    move,        // id, a
-    up,          // id, a
-    drag,        // a, b, seconds
+    wait,   // seconds
+    frames, // count
+    tap,    // a
+    down,   // id, a
+    move,   // id, a
+    up,     // id, a
+    drag,   // a, b, seconds
     key_back,
     background,
     foreground,
-    host_scale,  // value
-    host_lacks,  // text: the method
+    host_scale, // value
+    host_lacks, // text: the method
     host_reward,
     dump,
     store,
-    screenshot,  // text: the file
+    screenshot, // text: the file
     quit,
 };
 
@@ -43,9 +43,9 @@ struct script_command {
     script_op op = script_op::wait;
     int line = 0;
     int id = 0;
-    int count = 0;      // frames to advance (wait, frames) or moves (drag)
-    float seconds = 0;  // wait, drag
-    float value = 0;    // host scale
+    int count = 0;     // frames to advance (wait, frames) or moves (drag)
+    float seconds = 0; // wait, drag
+    float value = 0;   // host scale
     script_point a, b;
     std::string text;
 };

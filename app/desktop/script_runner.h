@@ -16,7 +16,8 @@ namespace scoop::desktop {
 
 class script_runner {
 public:
-    script_runner(engine::director& d, host::desktop_host& host, trace& tr) : director_(d), host_(host), trace_(tr) {}
+    script_runner(engine::director& d, host::desktop_host& host, trace& tr)
+        : director_(d), host_(host), trace_(tr) {}
 
     // Writes the current frame as a PNG; false when it could not be written.
     std::function<bool(const std::string& file)> screenshot;

@@ -54,14 +54,17 @@ void trace::write(const char* ev, json fields) {
     line["t"] = number(t);
     line["f"] = f;
     line["ev"] = ev;
-    for (auto& [k, v] : fields.items()) line[k] = std::move(v);
+    for (auto& [k, v] : fields.items())
+        line[k] = std::move(v);
     const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     std::lock_guard<std::mutex> g(mutex_);
     out_ << text << '\n';
     out_.flush();
 }
 
-void trace::event(const char* ev, json fields) { write(ev, std::move(fields)); }
+void trace::event(const char* ev, json fields) {
+    write(ev, std::move(fields));
+}
 
 void trace::on_scene(const engine::scene& s) {
     const std::string cls = s.children().empty() ? std::string() : s.children().front()->name();
@@ -69,11 +72,16 @@ void trace::on_scene(const engine::scene& s) {
 }
 
 void trace::on_effect(const std::string& file, bool loop, float pitch, float pan, float gain) {
-    write("effect", json{{"file", file}, {"loop", loop}, {"pitch", number(pitch)}, {"pan", number(pan)},
+    write("effect", json{{"file", file},
+                         {"loop", loop},
+                         {"pitch", number(pitch)},
+                         {"pan", number(pan)},
                          {"gain", number(gain)}});
 }
 
-void trace::on_effects(const char* op) { write("effects", json{{"op", op}}); }
+void trace::on_effects(const char* op) {
+    write("effects", json{{"op", op}});
+}
 
 void trace::on_music(const char* op, const std::string& file, bool loop) {
     json f{{"op", op}};
@@ -96,9 +104,13 @@ void trace::on_store_bool(const std::string& key, bool value) {
     write("store", json{{"key", key}, {"value", value}});
 }
 
-void trace::on_store_flush() { write("store", json{{"op", "flush"}}); }
+void trace::on_store_flush() {
+    write("store", json{{"op", "flush"}});
+}
 
-void trace::on_input_switch(bool enabled) { write("input", json{{"enabled", enabled}}); }
+void trace::on_input_switch(bool enabled) {
+    write("input", json{{"enabled", enabled}});
+}
 
 void trace::on_lookup(const std::string& method, const std::string& signature, bool found) {
     write("host", json{{"method", method}, {"signature", signature}, {"found", found}});
@@ -114,12 +126,14 @@ json rounded(const nlohmann::json& j) {
     if (j.is_number_float()) return trace::number(j.get<double>());
     if (j.is_object()) {
         json o = json::object();
-        for (const auto& [k, v] : j.items()) o[k] = rounded(v);
+        for (const auto& [k, v] : j.items())
+            o[k] = rounded(v);
         return o;
     }
     if (j.is_array()) {
         json a = json::array();
-        for (const auto& v : j) a.push_back(rounded(v));
+        for (const auto& v : j)
+            a.push_back(rounded(v));
         return a;
     }
     return json::parse(j.dump());
@@ -130,15 +144,19 @@ json trace::nodes_of(engine::node& root) {
     std::vector<engine::node*> order;
     root.collect_in_drawing_order(order);
     std::unordered_map<const engine::node*, size_t> index;
-    for (size_t i = 0; i < order.size(); ++i) index[order[i]] = i;
+    for (size_t i = 0; i < order.size(); ++i)
+        index[order[i]] = i;
     json nodes = json::array();
     for (engine::node* n : order) {
         json j;
         j["name"] = n->name();
         j["kind"] = n->kind();
-        if (const auto* s = dynamic_cast<const engine::sprite*>(n)) j["picture"] = s->picture_name();
-        else if (const auto* m = dynamic_cast<const engine::menu_item_image*>(n)) j["picture"] = m->picture_name();
-        else if (const auto* p = dynamic_cast<const engine::particle_system*>(n)) j["file"] = p->file();
+        if (const auto* s = dynamic_cast<const engine::sprite*>(n))
+            j["picture"] = s->picture_name();
+        else if (const auto* m = dynamic_cast<const engine::menu_item_image*>(n))
+            j["picture"] = m->picture_name();
+        else if (const auto* p = dynamic_cast<const engine::particle_system*>(n))
+            j["file"] = p->file();
         const auto parent = n->parent() ? index.find(n->parent()) : index.end();
         j["parent"] = parent == index.end() ? json(nullptr) : json(parent->second);
         j["z"] = n->z_order();
@@ -149,7 +167,8 @@ json trace::nodes_of(engine::node& root) {
         j["visible"] = n->visible();
         j["opacity"] = n->opacity();
         const engine::rect b = n->world_box();
-        j["box"] = json::array({number(b.min_x), number(b.min_y), number(b.max_x), number(b.max_y)});
+        j["box"] =
+            json::array({number(b.min_x), number(b.min_y), number(b.max_x), number(b.max_y)});
         j["actions"] = n->running_actions();
         nodes.push_back(std::move(j));
     }
@@ -169,8 +188,10 @@ void trace::dump() {
 void trace::store_values() {
     json values = json::object();
     for (const auto& [key, v] : director_.store().values()) {
-        if (std::holds_alternative<int>(v)) values[key] = std::get<int>(v);
-        else values[key] = std::get<bool>(v);
+        if (std::holds_alternative<int>(v))
+            values[key] = std::get<int>(v);
+        else
+            values[key] = std::get<bool>(v);
     }
     write("store_values", json{{"values", std::move(values)}});
 }

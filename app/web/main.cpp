@@ -70,16 +70,19 @@ EMSCRIPTEN_KEEPALIVE void scoop_web_frame(float dt) {
 
 // The page was hidden or shown again.
 EMSCRIPTEN_KEEPALIVE void scoop_web_background() {
-    if (scoop::application* app = scoop::application::instance(); app && game) app->applicationDidEnterBackground();
+    if (scoop::application* app = scoop::application::instance(); app && game)
+        app->applicationDidEnterBackground();
 }
 
 EMSCRIPTEN_KEEPALIVE void scoop_web_foreground() {
-    if (scoop::application* app = scoop::application::instance(); app && game) app->applicationWillEnterForeground();
+    if (scoop::application* app = scoop::application::instance(); app && game)
+        app->applicationWillEnterForeground();
 }
 
 // The class of the running screen (the name of the scene's root layer), or "".
 EMSCRIPTEN_KEEPALIVE const char* scoop_web_scene_class() {
-    if (!game || !game->dir.running_scene() || game->dir.running_scene()->children().empty()) return "";
+    if (!game || !game->dir.running_scene() || game->dir.running_scene()->children().empty())
+        return "";
     game->answer = game->dir.running_scene()->children().front()->name();
     return game->answer.c_str();
 }
@@ -99,7 +102,11 @@ EMSCRIPTEN_KEEPALIVE const char* scoop_web_node(const char* name) {
 }
 
 // The director's frame count, and whether its frame loop is paused.
-EMSCRIPTEN_KEEPALIVE double scoop_web_director_frame() { return game ? static_cast<double>(game->dir.frame()) : 0; }
-EMSCRIPTEN_KEEPALIVE int scoop_web_paused() { return game && game->dir.paused() ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE double scoop_web_director_frame() {
+    return game ? static_cast<double>(game->dir.frame()) : 0;
+}
+EMSCRIPTEN_KEEPALIVE int scoop_web_paused() {
+    return game && game->dir.paused() ? 1 : 0;
+}
 
 } // extern "C"

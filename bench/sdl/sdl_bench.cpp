@@ -38,7 +38,8 @@ struct bench_scene {
     bench_scene() {
         auto s = std::make_unique<scene>();
         std::mt19937 rng(7);
-        std::uniform_real_distribution<float> x(0, 768), y(0, 1024), turn(-180, 180), scale(0.3f, 0.8f);
+        std::uniform_real_distribution<float> x(0, 768), y(0, 1024), turn(-180, 180),
+            scale(0.3f, 0.8f);
         for (int i = 0; i < sprites; ++i) {
             auto* p = s->add_child(sprite::create(picture_file));
             p->set_position(x(rng), y(rng));
@@ -65,8 +66,9 @@ void engine_draw_300_sprites(benchmark::State& state) {
         b.dir.draw(painter);
         benchmark::DoNotOptimize(frame.surface()->pixels);
     }
-    engine_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-                     static_cast<double>(state.iterations());
+    engine_seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+        static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations() * sprites);
 }
 BENCHMARK(engine_draw_300_sprites)->Unit(benchmark::kMillisecond);
@@ -76,7 +78,8 @@ void plain_geometry_300_quads(benchmark::State& state) {
     offscreen_frame frame(768, 1024);
     SDL_Renderer* r = frame.renderer();
     const auto bytes = b.assets.read(picture_file);
-    SDL_Texture* tex = IMG_LoadTexture_RW(r, SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
+    SDL_Texture* tex = IMG_LoadTexture_RW(
+        r, SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
     const int idx[6] = {0, 1, 2, 0, 2, 3};
@@ -99,8 +102,9 @@ void plain_geometry_300_quads(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(frame.surface()->pixels);
     }
-    plain_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-                    static_cast<double>(state.iterations());
+    plain_seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+        static_cast<double>(state.iterations());
     SDL_DestroyTexture(tex);
     state.SetItemsProcessed(state.iterations() * sprites);
 }
@@ -108,9 +112,11 @@ BENCHMARK(plain_geometry_300_quads)->Unit(benchmark::kMillisecond);
 
 // The whole program, started as a player would start it, until its first frame is shown.
 void start_to_first_frame(benchmark::State& state) {
-    const std::string store = (std::filesystem::temp_directory_path() / "scoop-bench-store.json").string();
-    const std::string cmd = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + SCOOP_PROGRAM +
-                            "' --window 600x800 --store '" + store + "' --quit-after 1 2>&1";
+    const std::string store =
+        (std::filesystem::temp_directory_path() / "scoop-bench-store.json").string();
+    const std::string cmd = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") +
+                            SCOOP_PROGRAM + "' --window 600x800 --store '" + store +
+                            "' --quit-after 1 2>&1";
     double reported_ms = 0;
     for (auto _ : state) {
         FILE* p = popen(cmd.c_str(), "r");
@@ -121,7 +127,8 @@ void start_to_first_frame(benchmark::State& state) {
         char line[512];
         while (std::fgets(line, sizeof line, p)) {
             double ms = 0;
-            if (std::sscanf(line, "first frame shown %lf ms after start", &ms) == 1) reported_ms = ms;
+            if (std::sscanf(line, "first frame shown %lf ms after start", &ms) == 1)
+                reported_ms = ms;
         }
         if (pclose(p) != 0) {
             state.SkipWithError("the program failed");
@@ -141,6 +148,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (engine_seconds > 0 && plain_seconds > 0)
-        std::printf("draw ratio, engine / plain SDL loop: %.2f (goal: at most 1.3)\n", engine_seconds / plain_seconds);
+        std::printf("draw ratio, engine / plain SDL loop: %.2f (goal: at most 1.3)\n",
+                    engine_seconds / plain_seconds);
     return 0;
 }

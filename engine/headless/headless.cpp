@@ -37,8 +37,8 @@ std::optional<size2> folder_assets::png_size(const std::string& bytes) {
                static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 3]));
     };
     if (u32(8) != 13 || bytes.compare(12, 4, "IHDR") != 0) return std::nullopt;
-    const auto crc = static_cast<std::uint32_t>(
-        crc32(0, reinterpret_cast<const Bytef*>(bytes.data() + 12), 17));
+    const auto crc =
+        static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(bytes.data() + 12), 17));
     if (crc != u32(29)) return std::nullopt;
     const std::uint32_t w = u32(16), h = u32(20);
     if (w == 0 || h == 0 || w > 16384 || h > 16384) return std::nullopt;
@@ -86,7 +86,8 @@ void recording_sound::set_music_volume(float v) {
     record(e);
 }
 
-int recording_sound::play_effect(const std::string& file, bool loop, float pitch, float pan, float gain) {
+int recording_sound::play_effect(const std::string& file, bool loop, float pitch, float pan,
+                                 float gain) {
     sound_event e("effect", file);
     e.loop = loop;
     e.pitch = pitch;

@@ -32,9 +32,11 @@ private:
 
 struct sound_event {
     sound_event() = default;
-    explicit sound_event(std::string o, std::string f = {}) : op(std::move(o)), file(std::move(f)) {}
-    std::string op; // "music", "stop_music", "pause_music", "resume_music", "music_volume",
-                    // "effect", "stop_effect", "stop_all", "pause_all", "resume_all", "effects_volume"
+    explicit sound_event(std::string o, std::string f = {})
+        : op(std::move(o)), file(std::move(f)) {}
+    std::string
+        op; // "music", "stop_music", "pause_music", "resume_music", "music_volume",
+            // "effect", "stop_effect", "stop_all", "pause_all", "resume_all", "effects_volume"
     std::string file;
     bool loop = false;
     float pitch = 1, pan = 0, gain = 1;
@@ -50,7 +52,8 @@ public:
     void pause_music() override { record(sound_event("pause_music")); }
     void resume_music() override { record(sound_event("resume_music")); }
     void set_music_volume(float v) override;
-    int play_effect(const std::string& file, bool loop, float pitch, float pan, float gain) override;
+    int play_effect(const std::string& file, bool loop, float pitch, float pan,
+                    float gain) override;
     void stop_effect(int id) override;
     void stop_all_effects() override { record(sound_event("stop_all")); }
     void pause_all_effects() override { record(sound_event("pause_all")); }

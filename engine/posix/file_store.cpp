@@ -52,9 +52,13 @@ void sync_folder(const std::string& path) {
 
 file_store::file_store(std::string path) : path_(std::move(path)) {}
 
-std::optional<std::string> file_store::load() { return read_whole(path_); }
+std::optional<std::string> file_store::load() {
+    return read_whole(path_);
+}
 
-std::optional<std::string> file_store::load_previous() { return read_whole(path_ + ".previous"); }
+std::optional<std::string> file_store::load_previous() {
+    return read_whole(path_ + ".previous");
+}
 
 bool file_store::save(const std::string& content) {
     std::error_code ec;
@@ -74,7 +78,8 @@ bool file_store::save(const std::string& content) {
     if (::access(path_.c_str(), F_OK) == 0) {
         const std::string link_name = previous + ".new";
         ::unlink(link_name.c_str());
-        if (::link(path_.c_str(), link_name.c_str()) == 0) ::rename(link_name.c_str(), previous.c_str());
+        if (::link(path_.c_str(), link_name.c_str()) == 0)
+            ::rename(link_name.c_str(), previous.c_str());
     }
     if (::rename(temporary.c_str(), path_.c_str()) != 0) {
         ::unlink(temporary.c_str());
@@ -91,9 +96,12 @@ void file_store::keep_aside() {
 
 std::string file_store::default_path() {
     std::string base;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') base = xdg;
-    else if (const char* home = std::getenv("HOME"); home && *home) base = std::string(home) + "/.local/share";
-    else base = ".";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/')
+        base = xdg;
+    else if (const char* home = std::getenv("HOME"); home && *home)
+        base = std::string(home) + "/.local/share";
+    else
+        base = ".";
     return base + "/scoop-kitchen/settings.json";
 }
 

@@ -14,9 +14,11 @@ int sdl_input::finger_id(SDL_FingerID f, bool allocate) {
     if (auto it = fingers_.find(f); it != fingers_.end()) return it->second;
     if (!allocate) return -1;
     std::set<int> used;
-    for (const auto& [finger, id] : fingers_) used.insert(id);
+    for (const auto& [finger, id] : fingers_)
+        used.insert(id);
     int id = 1;
-    while (used.count(id)) ++id;
+    while (used.count(id))
+        ++id;
     fingers_[f] = id;
     return id;
 }
@@ -43,16 +45,17 @@ bool sdl_input::handle(const SDL_Event& e) {
         const bool down = e.type == SDL_MOUSEBUTTONDOWN;
         if (down == mouse_down_) return false;
         mouse_down_ = down;
-        const vec2 p = window_to_design(static_cast<float>(e.button.x), static_cast<float>(e.button.y),
-                                        width_, height_, design);
+        const vec2 p = window_to_design(static_cast<float>(e.button.x),
+                                        static_cast<float>(e.button.y), width_, height_, design);
         director_.queue_touch(down ? touch_phase::begin : touch_phase::end, mouse_touch, p);
         return true;
     }
     case SDL_MOUSEMOTION: {
         if (e.motion.which == SDL_TOUCH_MOUSEID || !mouse_down_) return false;
         director_.queue_touch(touch_phase::move, mouse_touch,
-                              window_to_design(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y),
-                                               width_, height_, design));
+                              window_to_design(static_cast<float>(e.motion.x),
+                                               static_cast<float>(e.motion.y), width_, height_,
+                                               design));
         return true;
     }
     case SDL_FINGERDOWN:
@@ -61,9 +64,9 @@ bool sdl_input::handle(const SDL_Event& e) {
         const int id = finger_id(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
         if (id < 0) return false; // a finger that went down before we were listening
         const vec2 p{e.tfinger.x * design.width, design.height - e.tfinger.y * design.height};
-        const touch_phase phase = e.type == SDL_FINGERDOWN   ? touch_phase::begin
-                                  : e.type == SDL_FINGERUP   ? touch_phase::end
-                                                             : touch_phase::move;
+        const touch_phase phase = e.type == SDL_FINGERDOWN ? touch_phase::begin
+                                  : e.type == SDL_FINGERUP ? touch_phase::end
+                                                           : touch_phase::move;
         director_.queue_touch(phase, id, p);
         if (e.type == SDL_FINGERUP) fingers_.erase(e.tfinger.fingerId);
         return true;

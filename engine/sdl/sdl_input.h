@@ -13,7 +13,8 @@
 namespace engine {
 
 // A point of the window (pixels from the top-left corner) in the design frame stretched over it.
-vec2 window_to_design(float x, float y, int window_width, int window_height, size2 design = {768, 1024});
+vec2 window_to_design(float x, float y, int window_width, int window_height,
+                      size2 design = {768, 1024});
 
 class sdl_input {
 public:

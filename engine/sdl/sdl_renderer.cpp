@@ -31,28 +31,35 @@ struct sdl_texture {
 // triangles. SDL's software renderer blits a quad that forms an upright rectangle as a plain
 // (possibly flipped) copy, which would lose a quarter turn: such a quad, u running up or down
 // the screen, goes as a fan around its centre instead, which no blit matches.
-void append_piece(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, const SDL_Vertex (&v)[4]) {
+void append_piece(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices,
+                  const SDL_Vertex (&v)[4]) {
     const int b = static_cast<int>(vertices.size());
     vertices.insert(vertices.end(), v, v + 4);
     const float dx = v[1].position.x - v[0].position.x, dy = v[1].position.y - v[0].position.y;
     const bool quarter_turned = std::fabs(dx) <= 1e-3f * std::fabs(dy);
     if (!quarter_turned) {
-        for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(b + i);
+        for (int i : {0, 1, 2, 0, 2, 3})
+            indices.push_back(b + i);
         return;
     }
     SDL_Vertex centre = v[0];
-    centre.position = {(v[0].position.x + v[2].position.x) / 2, (v[0].position.y + v[2].position.y) / 2};
-    centre.tex_coord = {(v[0].tex_coord.x + v[2].tex_coord.x) / 2, (v[0].tex_coord.y + v[2].tex_coord.y) / 2};
+    centre.position = {(v[0].position.x + v[2].position.x) / 2,
+                       (v[0].position.y + v[2].position.y) / 2};
+    centre.tex_coord = {(v[0].tex_coord.x + v[2].tex_coord.x) / 2,
+                        (v[0].tex_coord.y + v[2].tex_coord.y) / 2};
     vertices.push_back(centre);
-    for (int i : {4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0}) indices.push_back(b + i);
+    for (int i : {4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0})
+        indices.push_back(b + i);
 }
 
 // The software renderer (SDL 2.26) maps the texture of a large triangle wrongly: a full-screen
 // picture shows a shifted copy of itself in one half. Quads larger than 256 pixels across go as
 // a grid of smaller pieces, each drawn as above; the picture looks the same.
-void append_quad(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, const SDL_Vertex (&v)[4]) {
+void append_quad(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices,
+                 const SDL_Vertex (&v)[4]) {
     auto length = [](SDL_FPoint a, SDL_FPoint b) { return std::hypot(b.x - a.x, b.y - a.y); };
-    const float across = std::max(length(v[0].position, v[1].position), length(v[1].position, v[2].position));
+    const float across =
+        std::max(length(v[0].position, v[1].position), length(v[1].position, v[2].position));
     const int n = std::clamp(static_cast<int>(std::ceil(across / 256.0f)), 1, 8);
     if (n == 1) return append_piece(vertices, indices, v);
     auto at = [&](float s, float t) {
@@ -120,7 +127,9 @@ SDL_Texture* sdl_renderer::texture_of(const picture& pic) {
     return tex;
 }
 
-SDL_FPoint sdl_renderer::to_pixels(vec2 p) const { return {p.x * sx_, out_h_ - p.y * sy_}; }
+SDL_FPoint sdl_renderer::to_pixels(vec2 p) const {
+    return {p.x * sx_, out_h_ - p.y * sy_};
+}
 
 void sdl_renderer::begin_frame() {
     if (!target_) return;
@@ -145,11 +154,12 @@ void sdl_renderer::quad(SDL_Texture* tex, const affine& world, size2 size, SDL_C
     vertices_.clear();
     indices_.clear();
     append_quad(vertices_, indices_, v);
-    SDL_RenderGeometry(target_, tex, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                       static_cast<int>(indices_.size()));
+    SDL_RenderGeometry(target_, tex, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
 }
 
-void sdl_renderer::draw_picture(const picture& pic, const affine& world, size2 size, float opacity) {
+void sdl_renderer::draw_picture(const picture& pic, const affine& world, size2 size,
+                                float opacity) {
     if (!target_ || opacity <= 0) return;
     SDL_Texture* tex = texture_of(pic);
     if (!tex) return;
@@ -163,8 +173,8 @@ void sdl_renderer::draw_rect(const affine& world, size2 size, rgba colour, float
     quad(nullptr, world, size, SDL_Color{colour.r, colour.g, colour.b, to_byte(alpha)});
 }
 
-void sdl_renderer::draw_particles(const picture& texture, const particle_vertex* particles, int count,
-                                  const affine& world, blend_mode blend) {
+void sdl_renderer::draw_particles(const picture& texture, const particle_vertex* particles,
+                                  int count, const affine& world, blend_mode blend) {
     if (!target_ || count <= 0) return;
     SDL_Texture* tex = texture_of(texture);
     if (!tex) return;
@@ -174,7 +184,8 @@ void sdl_renderer::draw_particles(const picture& texture, const particle_vertex*
         const particle_vertex& p = particles[i];
         const float h = p.size / 2;
         // The square turned by the particle's spin (clockwise, like nodes), around its centre.
-        const affine local = affine::translation(p.position.x, p.position.y) * affine::rotation(p.rotation);
+        const affine local =
+            affine::translation(p.position.x, p.position.y) * affine::rotation(p.rotation);
         const affine m = world * local;
         const SDL_Color c{to_byte(p.colour[0]), to_byte(p.colour[1]), to_byte(p.colour[2]),
                           to_byte(p.colour[3])};
@@ -188,8 +199,8 @@ void sdl_renderer::draw_particles(const picture& texture, const particle_vertex*
     }
     if (blend == blend_mode::additive) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_ADD);
     // One call for the whole system.
-    SDL_RenderGeometry(target_, tex, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                       static_cast<int>(indices_.size()));
+    SDL_RenderGeometry(target_, tex, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
     if (blend == blend_mode::additive) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
 }
 

@@ -54,7 +54,8 @@ bool sdl_sound::play_music(const std::string& file, bool loop) {
         auto bytes = assets_.read(file);
         if (!bytes) return false;
         music_bytes_ = std::move(*bytes);
-        SDL_RWops* rw = SDL_RWFromConstMem(music_bytes_.data(), static_cast<int>(music_bytes_.size()));
+        SDL_RWops* rw =
+            SDL_RWFromConstMem(music_bytes_.data(), static_cast<int>(music_bytes_.size()));
         music_ = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
         if (!music_) {
             log_error("sound: cannot decode %s: %s", file.c_str(), Mix_GetError());
@@ -66,9 +67,15 @@ bool sdl_sound::play_music(const std::string& file, bool loop) {
     return Mix_PlayMusic(music_, loop ? -1 : 1) == 0;
 }
 
-void sdl_sound::stop_music() { Mix_HaltMusic(); }
-void sdl_sound::pause_music() { Mix_PauseMusic(); }
-void sdl_sound::resume_music() { Mix_ResumeMusic(); }
+void sdl_sound::stop_music() {
+    Mix_HaltMusic();
+}
+void sdl_sound::pause_music() {
+    Mix_PauseMusic();
+}
+void sdl_sound::resume_music() {
+    Mix_ResumeMusic();
+}
 
 void sdl_sound::set_music_volume(float v) {
     music_volume_ = v;
@@ -96,8 +103,8 @@ int sdl_sound::play_effect(const std::string& file, bool loop, float pitch, floa
     if (!c) return 0;
     if (pitch != 1 && !pitch_warned_) {
         pitch_warned_ = true;
-        log("sound: effects play at their own pitch here (asked %.2f for %s)", static_cast<double>(pitch),
-            file.c_str());
+        log("sound: effects play at their own pitch here (asked %.2f for %s)",
+            static_cast<double>(pitch), file.c_str());
     }
     int ch = Mix_PlayChannel(-1, c, loop ? -1 : 0);
     if (ch < 0) {
@@ -129,13 +136,20 @@ void sdl_sound::stop_effect(int id) {
         if (channel_[static_cast<size_t>(ch)].id == id && Mix_Playing(ch)) Mix_HaltChannel(ch);
 }
 
-void sdl_sound::stop_all_effects() { Mix_HaltChannel(-1); }
-void sdl_sound::pause_all_effects() { Mix_Pause(-1); }
-void sdl_sound::resume_all_effects() { Mix_Resume(-1); }
+void sdl_sound::stop_all_effects() {
+    Mix_HaltChannel(-1);
+}
+void sdl_sound::pause_all_effects() {
+    Mix_Pause(-1);
+}
+void sdl_sound::resume_all_effects() {
+    Mix_Resume(-1);
+}
 
 void sdl_sound::set_effects_volume(float v) {
     effects_volume_ = v;
-    for (int ch = 0; ch < channels; ++ch) apply_volume(ch);
+    for (int ch = 0; ch < channels; ++ch)
+        apply_volume(ch);
 }
 
 bool silent_sound::playable(const std::string& file) {

@@ -28,7 +28,8 @@ public:
     void pause_music() override;
     void resume_music() override;
     void set_music_volume(float v) override;
-    int play_effect(const std::string& file, bool loop, float pitch, float pan, float gain) override;
+    int play_effect(const std::string& file, bool loop, float pitch, float pan,
+                    float gain) override;
     void stop_effect(int id) override;
     void stop_all_effects() override;
     void pause_all_effects() override;

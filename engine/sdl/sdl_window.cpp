@@ -63,13 +63,15 @@ void sdl_window::open(const std::string& name) {
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow(name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    window_ =
+        SDL_CreateWindow(name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!window_) {
         log_error("sdl: cannot open the window: %s", SDL_GetError());
         return;
     }
     SDL_SetWindowMinimumSize(window_, 96, 128);
-    sdl_renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    sdl_renderer_ =
+        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!sdl_renderer_) sdl_renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!sdl_renderer_) {
         log_error("sdl: no renderer for the window: %s", SDL_GetError());
@@ -78,11 +80,14 @@ void sdl_window::open(const std::string& name) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(sdl_renderer_, &info);
     vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    log("sdl: window %dx%d, renderer %s%s", w, h, info.name ? info.name : "?", vsync_ ? ", vsync" : "");
+    log("sdl: window %dx%d, renderer %s%s", w, h, info.name ? info.name : "?",
+        vsync_ ? ", vsync" : "");
     renderer_.set_target(sdl_renderer_);
 }
 
-void sdl_window::set_design_resolution(size2 design) { renderer_.set_design_size(design); }
+void sdl_window::set_design_resolution(size2 design) {
+    renderer_.set_design_size(design);
+}
 
 void sdl_window::set_icon(const std::string& png) {
     if (!window_ || png.empty()) return;

@@ -14,7 +14,9 @@ test_game::test_game(const std::string& assets_folder)
     seed_random(1);
 }
 
-test_game::~test_game() { set_log_to_stderr(true); }
+test_game::~test_game() {
+    set_log_to_stderr(true);
+}
 
 void test_game::run(std::unique_ptr<scene> s) {
     if (!dir.running_scene()) {
@@ -26,7 +28,8 @@ void test_game::run(std::unique_ptr<scene> s) {
 }
 
 void test_game::frames(int n) {
-    for (int i = 0; i < n; ++i) dir.step(frame_time);
+    for (int i = 0; i < n; ++i)
+        dir.step(frame_time);
 }
 
 void test_game::advance(float seconds) {
@@ -53,7 +56,9 @@ void test_game::tap(vec2 p, int id) {
     touch_up(p, id);
 }
 
-void test_game::tap_node(const std::string& node_name) { tap(centre_of(node_name)); }
+void test_game::tap_node(const std::string& node_name) {
+    tap(centre_of(node_name));
+}
 
 void test_game::drag(vec2 from, vec2 to, float seconds, int id) {
     touch_down(from, id);

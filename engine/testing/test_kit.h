@@ -43,7 +43,9 @@ public:
 
     // The topmost visible node of that name in the running scene, or null.
     node* find(const std::string& name) const;
-    template <class T> T* find_as(const std::string& name) const { return dynamic_cast<T*>(find(name)); }
+    template <class T> T* find_as(const std::string& name) const {
+        return dynamic_cast<T*>(find(name));
+    }
     // The topmost node of that name, visible or not (hit areas are invisible), or null.
     node* find_any(const std::string& name) const;
     // Every node of that name, in drawing order.

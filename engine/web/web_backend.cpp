@@ -83,7 +83,9 @@ std::optional<size2> web_assets::picture_size(const std::string& name) {
                  static_cast<float>(scoop_js_picture_height(handle))};
 }
 
-int web_assets::picture_handle(const std::string& name) { return scoop_js_picture_handle(name.c_str()); }
+int web_assets::picture_handle(const std::string& name) {
+    return scoop_js_picture_handle(name.c_str());
+}
 
 // --- drawing --------------------------------------------------------------------------------
 
@@ -96,13 +98,16 @@ struct canvas_image {
     int handle = -1;
 };
 
-float unit(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
+float unit(float v) {
+    return v < 0 ? 0 : (v > 1 ? 1 : v);
+}
 
 } // namespace
 
 int canvas_renderer::handle_of(const picture& pic) {
     if (!pic.ok) return -1;
-    if (auto* held = static_cast<canvas_image*>(pic.texture.get()); held && held->tag == canvas_image::kind)
+    if (auto* held = static_cast<canvas_image*>(pic.texture.get());
+        held && held->tag == canvas_image::kind)
         return held->handle;
     auto image = std::make_shared<canvas_image>();
     image->handle = web_assets::picture_handle(pic.name);
@@ -122,13 +127,15 @@ void canvas_renderer::begin_frame() {
     calls_ = 0;
 }
 
-void canvas_renderer::draw_picture(const picture& pic, const affine& world, size2 size, float opacity) {
+void canvas_renderer::draw_picture(const picture& pic, const affine& world, size2 size,
+                                   float opacity) {
     if (opacity <= 0) return;
     const int handle = handle_of(pic);
     if (handle < 0) return;
     // The image's rows run down from its top edge; local (0, 0) is its bottom-left corner.
     const affine m = to_pixels() * world * affine{1, 0, 0, -1, 0, size.height};
-    scoop_js_draw_image(handle, m.a, m.b, m.c, m.d, m.tx, m.ty, size.width, size.height, unit(opacity));
+    scoop_js_draw_image(handle, m.a, m.b, m.c, m.d, m.tx, m.ty, size.width, size.height,
+                        unit(opacity));
     ++calls_;
 }
 
@@ -136,13 +143,13 @@ void canvas_renderer::draw_rect(const affine& world, size2 size, rgba colour, fl
     const float alpha = static_cast<float>(colour.a) / 255.0f * opacity;
     if (alpha <= 0) return;
     const affine m = to_pixels() * world;
-    scoop_js_fill_rect(m.a, m.b, m.c, m.d, m.tx, m.ty, size.width, size.height, colour.r, colour.g, colour.b,
-                       unit(alpha));
+    scoop_js_fill_rect(m.a, m.b, m.c, m.d, m.tx, m.ty, size.width, size.height, colour.r, colour.g,
+                       colour.b, unit(alpha));
     ++calls_;
 }
 
-void canvas_renderer::draw_particles(const picture& texture, const particle_vertex* particles, int count,
-                                     const affine& world, blend_mode blend) {
+void canvas_renderer::draw_particles(const picture& texture, const particle_vertex* particles,
+                                     int count, const affine& world, blend_mode blend) {
     if (count <= 0) return;
     const int handle = handle_of(texture);
     if (handle < 0) return;
@@ -152,8 +159,8 @@ void canvas_renderer::draw_particles(const picture& texture, const particle_vert
     for (int i = 0; i < count; ++i) {
         const particle_vertex& p = particles[i];
         const float h = p.size / 2;
-        const affine m = base * affine::translation(p.position.x, p.position.y) * affine::rotation(p.rotation) *
-                         affine{1, 0, 0, -1, -h, h};
+        const affine m = base * affine::translation(p.position.x, p.position.y) *
+                         affine::rotation(p.rotation) * affine{1, 0, 0, -1, -h, h};
         float* out = &particles_[static_cast<size_t>(i) * 11];
         out[0] = m.a;
         out[1] = m.b;
@@ -162,9 +169,11 @@ void canvas_renderer::draw_particles(const picture& texture, const particle_vert
         out[4] = m.tx;
         out[5] = m.ty;
         out[6] = p.size;
-        for (int k = 0; k < 4; ++k) out[7 + k] = unit(p.colour[k]);
+        for (int k = 0; k < 4; ++k)
+            out[7 + k] = unit(p.colour[k]);
     }
-    scoop_js_draw_particles(handle, particles_.data(), count, blend == blend_mode::additive ? 1 : 0);
+    scoop_js_draw_particles(handle, particles_.data(), count,
+                            blend == blend_mode::additive ? 1 : 0);
     ++calls_;
 }
 
@@ -180,19 +189,39 @@ void canvas_view::set_design_resolution(size2 design) {
 
 // --- sound ----------------------------------------------------------------------------------
 
-bool web_audio::play_music(const std::string& file, bool loop) { return scoop_js_play_music(file.c_str(), loop) != 0; }
-void web_audio::stop_music() { scoop_js_stop_music(); }
-void web_audio::pause_music() { scoop_js_pause_music(); }
-void web_audio::resume_music() { scoop_js_resume_music(); }
-void web_audio::set_music_volume(float v) { scoop_js_music_volume(v); }
+bool web_audio::play_music(const std::string& file, bool loop) {
+    return scoop_js_play_music(file.c_str(), loop) != 0;
+}
+void web_audio::stop_music() {
+    scoop_js_stop_music();
+}
+void web_audio::pause_music() {
+    scoop_js_pause_music();
+}
+void web_audio::resume_music() {
+    scoop_js_resume_music();
+}
+void web_audio::set_music_volume(float v) {
+    scoop_js_music_volume(v);
+}
 int web_audio::play_effect(const std::string& file, bool loop, float pitch, float pan, float gain) {
     return scoop_js_play_effect(file.c_str(), loop, pitch, pan, gain);
 }
-void web_audio::stop_effect(int id) { scoop_js_stop_effect(id); }
-void web_audio::stop_all_effects() { scoop_js_stop_all_effects(); }
-void web_audio::pause_all_effects() { scoop_js_pause_all_effects(); }
-void web_audio::resume_all_effects() { scoop_js_resume_all_effects(); }
-void web_audio::set_effects_volume(float v) { scoop_js_effects_volume(v); }
+void web_audio::stop_effect(int id) {
+    scoop_js_stop_effect(id);
+}
+void web_audio::stop_all_effects() {
+    scoop_js_stop_all_effects();
+}
+void web_audio::pause_all_effects() {
+    scoop_js_pause_all_effects();
+}
+void web_audio::resume_all_effects() {
+    scoop_js_resume_all_effects();
+}
+void web_audio::set_effects_volume(float v) {
+    scoop_js_effects_volume(v);
+}
 
 // --- stored settings ------------------------------------------------------------------------
 
@@ -206,9 +235,13 @@ std::optional<std::string> storage_get(const std::string& key) {
 }
 } // namespace
 
-std::optional<std::string> local_storage_store::load() { return storage_get(key_); }
+std::optional<std::string> local_storage_store::load() {
+    return storage_get(key_);
+}
 
-std::optional<std::string> local_storage_store::load_previous() { return storage_get(key_ + ".previous"); }
+std::optional<std::string> local_storage_store::load_previous() {
+    return storage_get(key_ + ".previous");
+}
 
 bool local_storage_store::save(const std::string& content) {
     if (const auto old = storage_get(key_); old && *old != content)
@@ -248,7 +281,8 @@ EMSCRIPTEN_KEEPALIVE void scoop_web_touch(int phase, int id, float x, float y) {
 }
 
 EMSCRIPTEN_KEEPALIVE void scoop_web_back_key(int pressed) {
-    if (engine::director* d = engine::director::instance()) d->queue_key(engine::key_back, pressed != 0);
+    if (engine::director* d = engine::director::instance())
+        d->queue_key(engine::key_back, pressed != 0);
 }
 
 } // extern "C"

@@ -20,11 +20,17 @@ bool ask_with_message_box(const std::string& question) {
         {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"},
         {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
     };
-    const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, nullptr, "Scoop Kitchen", question.c_str(),
-                                 2, buttons, nullptr};
+    const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION,
+                                 nullptr,
+                                 "Scoop Kitchen",
+                                 question.c_str(),
+                                 2,
+                                 buttons,
+                                 nullptr};
     int pressed = 0;
     if (SDL_ShowMessageBox(&box, &pressed) != 0) {
-        engine::log("desktop host: no dialog could be shown (%s); the game goes on", SDL_GetError());
+        engine::log("desktop host: no dialog could be shown (%s); the game goes on",
+                    SDL_GetError());
         return false;
     }
     return pressed == 1;
@@ -34,14 +40,15 @@ bool ask_with_message_box(const std::string& question) {
 
 const std::map<std::string, std::string>& desktop_host::methods() {
     static const std::map<std::string, std::string> table = {
-        {"getScaleLevel", "()F"}, {"displayVideoAds", "()V"}, {"showFullAd", "()V"},
-        {"AppLovin_FullAd", "()V"}, {"extiDialog", "()V"},     {"shareApp", "()V"},
-        {"rateUs", "()V"},        {"moreGames", "()V"},
+        {"getScaleLevel", "()F"},   {"displayVideoAds", "()V"}, {"showFullAd", "()V"},
+        {"AppLovin_FullAd", "()V"}, {"extiDialog", "()V"},      {"shareApp", "()V"},
+        {"rateUs", "()V"},          {"moreGames", "()V"},
     };
     return table;
 }
 
-desktop_host::desktop_host(desktop_options options) : ask(ask_with_message_box), options_(options) {}
+desktop_host::desktop_host(desktop_options options)
+    : ask(ask_with_message_box), options_(options) {}
 
 desktop_host::~desktop_host() {
     {
@@ -84,9 +91,11 @@ void desktop_host::grant_reward_later() {
     });
 }
 
-bool desktop_host::call_static_void(const char* class_path, const char* method, const char* signature) {
+bool desktop_host::call_static_void(const char* class_path, const char* method,
+                                    const char* signature) {
     if (!class_path || std::strcmp(class_path, state::AppActivityClassName) != 0) return false;
-    if (!method || !signature || !has(method, signature) || std::strcmp(signature, "()V") != 0) return false;
+    if (!method || !signature || !has(method, signature) || std::strcmp(signature, "()V") != 0)
+        return false;
     const std::string m = method;
     if (m == "displayVideoAds") {
         if (options_.scripted) {
@@ -112,10 +121,12 @@ bool desktop_host::call_static_void(const char* class_path, const char* method, 
         if (options_.scripted) {
             engine::log("desktop host: share (a scripted run saves no picture; use screenshot)");
         } else {
-            const std::string folder = pictures_folder([](const char* name) { return std::getenv(name); });
+            const std::string folder =
+                pictures_folder([](const char* name) { return std::getenv(name); });
             std::error_code ec;
             std::filesystem::create_directories(folder, ec);
-            const std::string path = (std::filesystem::path(folder) / share_file_name(std::time(nullptr))).string();
+            const std::string path =
+                (std::filesystem::path(folder) / share_file_name(std::time(nullptr))).string();
             if (save_picture) save_picture(path);
             engine::log("desktop host: shared picture %s", path.c_str());
         }
@@ -129,7 +140,8 @@ bool desktop_host::call_static_void(const char* class_path, const char* method, 
 
 std::optional<float> desktop_host::call_static_float(const char* class_path, const char* method,
                                                      const char* signature) {
-    if (!class_path || std::strcmp(class_path, state::AppActivityClassName) != 0) return std::nullopt;
+    if (!class_path || std::strcmp(class_path, state::AppActivityClassName) != 0)
+        return std::nullopt;
     if (!method || !signature || !has(method, signature) || std::strcmp(signature, "()F") != 0)
         return std::nullopt;
     return options_.banner_scale;
@@ -148,11 +160,13 @@ std::string pictures_folder(const std::function<const char*(const char*)>& geten
         const auto start = line.find_first_not_of(" \t");
         if (start == std::string::npos || line.compare(start, key.size(), key) != 0) continue;
         std::string value = line.substr(start + key.size());
-        if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+        if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+            value = value.substr(1, value.size() - 2);
         if (value.rfind("$HOME", 0) == 0) value = home + value.substr(5);
         // The folder must be absolute; "$HOME/" alone means the home folder itself.
         if (!value.empty() && value.front() == '/') {
-            while (value.size() > 1 && value.back() == '/') value.pop_back();
+            while (value.size() > 1 && value.back() == '/')
+                value.pop_back();
             return value;
         }
     }

@@ -33,7 +33,8 @@ public:
     desktop_host(const desktop_host&) = delete;
     desktop_host& operator=(const desktop_host&) = delete;
 
-    bool call_static_void(const char* class_path, const char* method, const char* signature) override;
+    bool call_static_void(const char* class_path, const char* method,
+                          const char* signature) override;
     std::optional<float> call_static_float(const char* class_path, const char* method,
                                            const char* signature) override;
 

@@ -37,9 +37,9 @@ namespace scoop::host {
 
 const std::map<std::string, std::string>& web_host::methods() {
     static const std::map<std::string, std::string> table = {
-        {"getScaleLevel", "()F"}, {"displayVideoAds", "()V"}, {"showFullAd", "()V"},
-        {"AppLovin_FullAd", "()V"}, {"extiDialog", "()V"},     {"shareApp", "()V"},
-        {"rateUs", "()V"},        {"moreGames", "()V"},
+        {"getScaleLevel", "()F"},   {"displayVideoAds", "()V"}, {"showFullAd", "()V"},
+        {"AppLovin_FullAd", "()V"}, {"extiDialog", "()V"},      {"shareApp", "()V"},
+        {"rateUs", "()V"},          {"moreGames", "()V"},
     };
     return table;
 }
@@ -85,14 +85,15 @@ bool web_host::call_static_void(const char* class_path, const char* method, cons
 
 std::optional<float> web_host::call_static_float(const char* class_path, const char* method,
                                                  const char* signature) {
-    if (!known(class_path, method, signature) || std::strcmp(signature, "()F") != 0) return std::nullopt;
+    if (!known(class_path, method, signature) || std::strcmp(signature, "()F") != 0)
+        return std::nullopt;
     return 1.0f; // the page shows no banner
 }
 
 std::string share_file_name(int year, int month, int day, int hour, int minute, int second) {
     char name[64];
-    std::snprintf(name, sizeof name, "scoop-kitchen-%04d%02d%02d-%02d%02d%02d.png", year, month, day, hour,
-                  minute, second);
+    std::snprintf(name, sizeof name, "scoop-kitchen-%04d%02d%02d-%02d%02d%02d.png", year, month,
+                  day, hour, minute, second);
     return name;
 }
 

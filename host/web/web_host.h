@@ -17,7 +17,8 @@ class web_host : public facility {
 public:
     web_host();
 
-    bool call_static_void(const char* class_path, const char* method, const char* signature) override;
+    bool call_static_void(const char* class_path, const char* method,
+                          const char* signature) override;
     std::optional<float> call_static_float(const char* class_path, const char* method,
                                            const char* signature) override;
 

@@ -43,6 +43,7 @@ namespace {
 
 // The catalogue, in the order of the left panel (top to bottom), which is also the order in
 // which the buttons are built and tested.
+// clang-format off
 const M::category catalogue[] = {
     {"cones", &M::cone_open, &M::cone_button, "cone_button", "buttton_01.png", {55.539097f, 732.637634f}, 12,
      "cone_panel_%d.png", "deco_cone_0%d.png", &M::cone_sprite, "cone_sprite", "deco_cone_04.png",
@@ -64,11 +65,13 @@ const M::category catalogue[] = {
      "bg_panel_0%d.png", "bg_0%d.png", &M::decoration_bg, "decoration_bg", "decoration_bg.png", {384, 512},
      &state::bg_count, 2, 726.437134f, &M::bg_items, "bg_items"},
 };
+// clang-format on
 enum { cones, creams, toppings, sprinkles, fruits, backgrounds };
 
 // The order in which a touch tests the thumbnails: the four twelve-item categories side by side,
 // index by index, then the toppings, then the sprinkles.
-const std::vector<std::vector<int>> thumbnail_test_groups = {{cones, creams, fruits, backgrounds}, {toppings}, {sprinkles}};
+const std::vector<std::vector<int>> thumbnail_test_groups = {
+    {cones, creams, fruits, backgrounds}, {toppings}, {sprinkles}};
 
 // The six slots of the side panel, top to bottom.
 constexpr float slot_x = 715;
@@ -101,8 +104,9 @@ engine::action_ptr after_delay_scale_to(float s) {
 bool icecream_decoration_playarea::init() {
     if (!init_frame()) return false;
 
-    auto picture = [this](engine::node* M::*member, const std::string& name, const std::string& file,
-                          engine::vec2 at, int z = 0) { return this->*member = add_picture(name, file, at, 1, z); };
+    auto picture = [this](engine::node* M::*member, const std::string& name,
+                          const std::string& file, engine::vec2 at,
+                          int z = 0) { return this->*member = add_picture(name, file, at, 1, z); };
 
     engine::log("1_level");
     const M::category& bg = catalogue[backgrounds];
@@ -112,11 +116,13 @@ bool icecream_decoration_playarea::init() {
     engine::log("3_level");
     // The ice cream, bottom to top: cone, cream, topping, sprinkles, fruit.
     for (int c : {cones, creams, toppings, sprinkles, fruits})
-        picture(catalogue[c].target, catalogue[c].target_member, catalogue[c].target_file, catalogue[c].target_at);
+        picture(catalogue[c].target, catalogue[c].target_member, catalogue[c].target_file,
+                catalogue[c].target_at);
 
     engine::log("main_btn_panel_button");
     picture(&M::main_panel, "main_panel", "panel_01.png", {62.527603f, 455.093475f});
-    for (const auto& c : catalogue) picture(c.button, c.button_member, c.button_file, c.button_at);
+    for (const auto& c : catalogue)
+        picture(c.button, c.button_member, c.button_file, c.button_at);
 
     engine::log("side_btn_panel_button");
     picture(&M::side_panel, "side_panel", "panel_02.png", {714.456787f, 455.093475f});
@@ -131,7 +137,8 @@ bool icecream_decoration_playarea::init() {
             const int slot = (i - 1) % per_page;
             thumbnail->set_position(design(slot_x, slot_y[slot]));
             (this->*c.items)[i] =
-                add_named(std::move(thumbnail), std::string(c.items_member) + "[" + std::to_string(i) + "]", 10);
+                add_named(std::move(thumbnail),
+                          std::string(c.items_member) + "[" + std::to_string(i) + "]", 10);
         }
     }
 
@@ -164,7 +171,8 @@ void icecream_decoration_playarea::on_touch_began() {
     if (prev_arrow->bounding_box().contains(touch_point)) page_back();
 
     for (const auto& c : catalogue)
-        if (this->*c.open_flag == 0 && (this->*c.button)->bounding_box().contains(touch_point)) open(c);
+        if (this->*c.open_flag == 0 && (this->*c.button)->bounding_box().contains(touch_point))
+            open(c);
 
     // A thumbnail at scale 0 has an empty box: only the shown page of the open category answers.
     for (const auto& group : thumbnail_test_groups) {
@@ -180,18 +188,22 @@ void icecream_decoration_playarea::on_touch_began() {
 
 void icecream_decoration_playarea::open(const category& c) {
     engine::log("Main cone_btn");
-    for (const auto& other : catalogue) this->*other.open_flag = &other == &c ? 1 : 0;
+    for (const auto& other : catalogue)
+        this->*other.open_flag = &other == &c ? 1 : 0;
     lock_input(1.0f);
     play_effect("tap_sound.mp3");
-    (this->*c.button)->run_action(engine::sequence(engine::scale_to(0.5f, 0.8f), engine::scale_to(0.5f, 1.0f)));
+    (this->*c.button)
+        ->run_action(engine::sequence(engine::scale_to(0.5f, 0.8f), engine::scale_to(0.5f, 1.0f)));
     page = 0;
     side_panel->run_action(engine::move_to(0.5f, design(714.456787f, 455.093475f)));
     next_arrow->run_action(engine::move_to(0.5f, design(c.next_arrow_x, 130.559189f)));
     prev_arrow->run_action(engine::move_to(0.5f, design(1500, 820)));
-    for (int i = 1; i <= std::min(per_page, c.count); ++i) (this->*c.items)[i]->run_action(after_delay_scale_to(1));
+    for (int i = 1; i <= std::min(per_page, c.count); ++i)
+        (this->*c.items)[i]->run_action(after_delay_scale_to(1));
     for (const auto& other : catalogue) {
         if (&other == &c) continue;
-        for (int i = 1; i <= other.count; ++i) (this->*other.items)[i]->run_action(after_delay_scale_to(0));
+        for (int i = 1; i <= other.count; ++i)
+            (this->*other.items)[i]->run_action(after_delay_scale_to(0));
     }
 }
 
@@ -234,7 +246,8 @@ void icecream_decoration_playarea::apply(const category& c, int i) {
     count_for_full_screen_ad();
     play_effect("texture_change.mp3");
     const float u = uniform_scale();
-    (this->*c.items)[i]->run_action(engine::sequence(engine::scale_to(0.2f, 0.9f * u), engine::scale_to(0.2f, u)));
+    (this->*c.items)[i]->run_action(
+        engine::sequence(engine::scale_to(0.2f, 0.9f * u), engine::scale_to(0.2f, u)));
     static_cast<engine::sprite*>(target)->set_picture(numbered(c.applied_pattern, i));
     particle(0.1f);
 }
@@ -259,7 +272,8 @@ void icecream_decoration_playarea::particle(float) {
 void icecream_decoration_playarea::finish() {
     play_effect("click.mp3");
     play_effect("well_done.mp3");
-    if (auto* p = add_particles("done_particle", "Complete_Star_Blue_Particle.plist", design(384, 512), 5000))
+    if (auto* p = add_particles("done_particle", "Complete_Star_Blue_Particle.plist",
+                                design(384, 512), 5000))
         done_particle = p;
     // Everything of the dressing-up goes out of sight; the ice cream stays.
     const engine::vec2 away{2000, 2000};
@@ -269,11 +283,14 @@ void icecream_decoration_playarea::finish() {
     prev_arrow->set_position(away);
     for (const auto& c : catalogue) {
         (this->*c.button)->set_position(away);
-        for (int i = 1; i <= c.count; ++i) (this->*c.items)[i]->set_position(away);
+        for (int i = 1; i <= c.count; ++i)
+            (this->*c.items)[i]->set_position(away);
     }
     lock_input(1.0f);
 }
 
-void icecream_decoration_playarea::on_back_key() { open_decoration_choice(); }
+void icecream_decoration_playarea::on_back_key() {
+    open_decoration_choice();
+}
 
 } // namespace scoop

@@ -17,7 +17,8 @@ public:
 
     int item_index = 0;
     // 1 while that category's items are shown in the side panel; at most one is 1.
-    int cone_open = 0, cream_open = 0, sprinkle_open = 0, caibain_open = 0, fruits_open = 0, bg_open = 0;
+    int cone_open = 0, cream_open = 0, sprinkle_open = 0, caibain_open = 0, fruits_open = 0,
+        bg_open = 0;
     // The page of the open category, from 0.
     int page = 0;
     // Where the next celebration is placed.

@@ -20,12 +20,13 @@ struct device_title {
     int number;
 };
 // Pictures 6 and 7 belong to no device language: only the language chooser shows them.
-constexpr device_title device_titles[] = {{"ar", 1}, {"zh", 2}, {"en", 3}, {"fr", 4}, {"de", 5},
+constexpr device_title device_titles[] = {{"ar", 1}, {"zh", 2}, {"en", 3},  {"fr", 4}, {"de", 5},
                                           {"ja", 8}, {"ko", 9}, {"ru", 10}, {"es", 11}};
 
 // A picture that pulses between two scales without end.
 engine::action_ptr pulse(float first, float second) {
-    return engine::repeat_forever(engine::sequence(engine::scale_to(0.7f, first), engine::scale_to(0.7f, second)));
+    return engine::repeat_forever(
+        engine::sequence(engine::scale_to(0.7f, first), engine::scale_to(0.7f, second)));
 }
 
 } // namespace
@@ -44,19 +45,23 @@ bool HelloWorld::init() {
     bg_particle = add_particles("bg_particle", "Orvelle_bg.plist", design(384, 512));
 
     const int stored = director().store().get_int("set_language");
-    if (stored >= 1 && stored <= 11) lockopen(0.1f);
-    else add_title_picture(title_for_device_language(engine::device_language()));
+    if (stored >= 1 && stored <= 11)
+        lockopen(0.1f);
+    else
+        add_title_picture(title_for_device_language(engine::device_language()));
 
     part_picture_1 = add_picture("part_picture_1", "bg_part_01.png", {-384, 425}, 0.8f);
     part_picture_1->run_action(engine::sequence(
         engine::delay(1.0f), engine::ease_back_in(engine::move_to(1.0f, design(100, 460)))));
 
     part_picture_2 = add_picture("part_picture_2", "bg_part_02.png", {1500, 270});
-    part_picture_2->run_action(engine::sequence(
-        engine::delay(2.0f), engine::ease_back_in(engine::move_to(1.0f, design(475, 270.390289f)))));
+    part_picture_2->run_action(
+        engine::sequence(engine::delay(2.0f),
+                         engine::ease_back_in(engine::move_to(1.0f, design(475, 270.390289f)))));
 
     part_picture = add_picture("part_picture", "bg_part.png", {1500, 512});
-    part_picture->run_action(engine::ease_back_in(engine::move_to(1.0f, design(379.007782f, 540.940979f))));
+    part_picture->run_action(
+        engine::ease_back_in(engine::move_to(1.0f, design(379.007782f, 540.940979f))));
 
     play_button = add_picture("play_button", "Play-Button.png", {500, 200});
     play_button->run_action(pulse(0.9f, 1.0f));
@@ -89,7 +94,9 @@ void HelloWorld::lockopen(float) {
     add_title_picture(director().store().get_int("set_language"));
 }
 
-void HelloWorld::set_keypad_enable(float) { set_keypad_enabled(true); }
+void HelloWorld::set_keypad_enable(float) {
+    set_keypad_enabled(true);
+}
 
 void HelloWorld::on_touch_began() {
     if (language_button->bounding_box().contains(touch_point)) {
@@ -104,6 +111,8 @@ void HelloWorld::on_touch_began() {
     test_video_button(*video_button);
 }
 
-void HelloWorld::on_back_key() { AdmobHelper::exitDialog(); }
+void HelloWorld::on_back_key() {
+    AdmobHelper::exitDialog();
+}
 
 } // namespace scoop

@@ -1,7 +1,7 @@
 #include "screens/front/Loading_Screen.h"
 
-#include "host/AdmobHelper.h"
 #include "app/stages.h"
+#include "host/AdmobHelper.h"
 
 namespace scoop {
 
@@ -19,8 +19,12 @@ bool Loading_Screen::init() {
     return true;
 }
 
-void Loading_Screen::Replace_scene(float) { open_main_menu(); }
+void Loading_Screen::Replace_scene(float) {
+    open_main_menu();
+}
 
-void Loading_Screen::on_back_key() { AdmobHelper::exitDialog(); }
+void Loading_Screen::on_back_key() {
+    AdmobHelper::exitDialog();
+}
 
 } // namespace scoop

@@ -25,6 +25,7 @@ struct flavour_page {
     void (level_screen::*replace)(float);
 };
 
+// clang-format off
 const flavour_page pages[] = {
     {&level_screen::vanilla_picture, "vanilla_picture", "iceream_level_venilla.png", 384, 255, 1,
      "level_vanilla=%d", 1.0f, &level_screen::vanilla_icecream_level_replace},
@@ -37,9 +38,11 @@ const flavour_page pages[] = {
     {&level_screen::strawberry_picture, "strawberry_picture", "iceream_level_strwberry.png", 3456, 255, 5,
      "level_strawberry=%d", 1.0f, &level_screen::strawberry_icecream_level_replace},
 };
+// clang-format on
 
 // The order in which a touch tests the flavour pictures.
-constexpr int hit_test_order[] = {0, 1, 3, 2, 4}; // vanilla, chocolate, greentea, cookie, strawberry
+constexpr int hit_test_order[] = {0, 1, 3, 2,
+                                  4}; // vanilla, chocolate, greentea, cookie, strawberry
 
 } // namespace
 
@@ -50,9 +53,9 @@ bool level_screen::init() {
 
     AdmobHelper::showAdFullScreen();
 
-    flavour_strip = add_named(std::make_unique<engine::colour_layer>(engine::rgba{0, 0, 0, 0},
-                                                                     engine::size2{3072, 1024}),
-                              "flavour_strip", 50);
+    flavour_strip = add_named(
+        std::make_unique<engine::colour_layer>(engine::rgba{0, 0, 0, 0}, engine::size2{3072, 1024}),
+        "flavour_strip", 50);
     flavour_strip->set_position(0, 0);
 
     level_bg = add_picture("level_bg", "level_bg.png", {384, 512});
@@ -72,12 +75,11 @@ bool level_screen::init() {
 
     home_button = add_picture("home_button", "Home-Button.png", {70, 958.25061f});
 
-    auto paging_button = [this](const char* file, const char* item_name, const char* menu_name, int tag,
-                                void (level_screen::*callback)(engine::menu_item_image*), engine::vec2 at,
-                                engine::menu_item_image*& item, engine::menu*& m) {
-        auto button = engine::menu_item_image::create(file, file, [this, callback](engine::menu_item_image* b) {
-            (this->*callback)(b);
-        });
+    auto paging_button = [this](const char* file, const char* item_name, const char* menu_name,
+                                int tag, void (level_screen::*callback)(engine::menu_item_image*),
+                                engine::vec2 at, engine::menu_item_image*& item, engine::menu*& m) {
+        auto button = engine::menu_item_image::create(
+            file, file, [this, callback](engine::menu_item_image* b) { (this->*callback)(b); });
         button->set_name(item_name);
         button->set_tag(tag);
         button->set_scale(uniform_scale());
@@ -86,11 +88,11 @@ bool level_screen::init() {
         item = holder->add_child(std::move(button));
         m = add_named(std::move(holder), menu_name, 100);
     };
-    paging_button("next.png", "next_item", "next_menu", 1, &level_screen::next_clicked, design(700, 220),
-                  next_item, next_menu);
+    paging_button("next.png", "next_item", "next_menu", 1, &level_screen::next_clicked,
+                  design(700, 220), next_item, next_menu);
     engine::log("7_level");
-    paging_button("back.png", "back_item", "back_menu", 2, &level_screen::previous_clicked, design(-70, 220),
-                  back_item, back_menu);
+    paging_button("back.png", "back_item", "back_menu", 2, &level_screen::previous_clicked,
+                  design(-70, 220), back_item, back_menu);
 
     register_touch_listener();
     set_keypad_enabled(true);
@@ -140,12 +142,24 @@ void level_screen::particle(float) {
     if (auto* p = add_particles("burst", "Complete_Star_Blue_Particle.plist", at, 5000)) burst = p;
 }
 
-void level_screen::vanilla_icecream_level_replace(float) { open_market(); }
-void level_screen::chocolate_icecream_level_replace(float) { open_market(); }
-void level_screen::cookie_icecream_level_replace(float) { open_market(); }
-void level_screen::greentea_icecream_level_replace(float) { open_market(); }
-void level_screen::strawberry_icecream_level_replace(float) { open_market(); }
+void level_screen::vanilla_icecream_level_replace(float) {
+    open_market();
+}
+void level_screen::chocolate_icecream_level_replace(float) {
+    open_market();
+}
+void level_screen::cookie_icecream_level_replace(float) {
+    open_market();
+}
+void level_screen::greentea_icecream_level_replace(float) {
+    open_market();
+}
+void level_screen::strawberry_icecream_level_replace(float) {
+    open_market();
+}
 
-void level_screen::on_back_key() { open_main_menu(); }
+void level_screen::on_back_key() {
+    open_main_menu();
+}
 
 } // namespace scoop

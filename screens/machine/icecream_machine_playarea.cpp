@@ -27,6 +27,7 @@ struct icecream_machine_playarea::flavour_row {
 namespace {
 
 // In slot order: vanilla, chocolate, greentea, cookie, strawberry.
+// clang-format off
 const M::flavour_row flavour_rows[] = {
     {1, "machine_icecreem_04.png", "machine__down_icecream_%02d.png", 10, "vanilla", "vanilla"},
     {2, "machine_icecreem_05.png", "machine__down_icecream_%02d.png", 13, "choco", "chocolate"},
@@ -34,6 +35,7 @@ const M::flavour_row flavour_rows[] = {
     {4, "machine_icecreem_01.png", "machine__down_icecream_%02d.png", 1, "cookie", "cookie"},
     {5, "machine_icecreem_03.png", "machine__down_icecream_%02d.png", 7, "strawbery", "strawberry"},
 };
+// clang-format on
 
 const engine::vec2 bowl_home{130, 200};
 
@@ -46,13 +48,15 @@ std::string numbered(const char* pattern, int n) {
 std::vector<std::string> crush_frames(const M::flavour_row& f) {
     std::vector<std::string> out;
     for (int round = 0; round < 2; ++round)
-        for (int i = 1; i <= 3; ++i) out.push_back(std::string(f.crush) + "_crush_0" + std::to_string(i) + ".png");
+        for (int i = 1; i <= 3; ++i)
+            out.push_back(std::string(f.crush) + "_crush_0" + std::to_string(i) + ".png");
     return out;
 }
 
 std::vector<std::string> cream_frames(const M::flavour_row& f) {
     std::vector<std::string> out;
-    for (int i = 1; i <= 4; ++i) out.push_back(std::string("cream_") + f.cream + "_0" + std::to_string(i) + ".png");
+    for (int i = 1; i <= 4; ++i)
+        out.push_back(std::string("cream_") + f.cream + "_0" + std::to_string(i) + ".png");
     return out;
 }
 
@@ -60,7 +64,8 @@ std::vector<std::string> cream_frames(const M::flavour_row& f) {
 engine::action_ptr bob_over(engine::vec2 at, float wait) {
     std::vector<engine::action_ptr> parts;
     parts.push_back(engine::delay(wait));
-    for (float rise : {120.0f, 100.0f, 120.0f, 100.0f, 120.0f}) parts.push_back(engine::move_to(1.0f, at + engine::vec2{0, rise}));
+    for (float rise : {120.0f, 100.0f, 120.0f, 100.0f, 120.0f})
+        parts.push_back(engine::move_to(1.0f, at + engine::vec2{0, rise}));
     return engine::sequence_of(std::move(parts));
 }
 
@@ -73,7 +78,8 @@ const M::flavour_row* icecream_machine_playarea::flavour() const {
 icecream_machine_playarea::~icecream_machine_playarea() {
     // Whichever way the child leaves while the machine runs (the back key, the settings panel),
     // the machine's hum must not follow onto the next screen.
-    if (hum_ != 0 && engine::director::instance()) engine::director::instance()->sound().stop_effect(hum_);
+    if (hum_ != 0 && engine::director::instance())
+        engine::director::instance()->sound().stop_effect(hum_);
 }
 
 bool icecream_machine_playarea::init() {
@@ -83,11 +89,13 @@ bool icecream_machine_playarea::init() {
     for (int i = 0; i < 5; ++i)
         if (flavour_rows[i].level == state::level_choose) slot_ = i;
 
-    touch_layer = add_named(std::make_unique<engine::colour_layer>(engine::rgba{0, 0, 0, 0}, engine::size2{3072, 1024}),
-                            "touch_layer", 50);
+    touch_layer = add_named(
+        std::make_unique<engine::colour_layer>(engine::rgba{0, 0, 0, 0}, engine::size2{3072, 1024}),
+        "touch_layer", 50);
     touch_layer->set_opacity(0);
 
-    auto picture = [this](engine::node*& member, const char* name, const char* file, engine::vec2 at, bool visible = true) {
+    auto picture = [this](engine::node*& member, const char* name, const char* file,
+                          engine::vec2 at, bool visible = true) {
         member = add_named(engine::sprite::create(file), name);
         member->set_position(at);
         give_design_scale(*member);
@@ -105,15 +113,17 @@ bool icecream_machine_playarea::init() {
     picture(bowl_back, "bowl_back", "machine_bowl_02.png", design(bowl_home.x, bowl_home.y));
     const flavour_row* f = flavour();
     const std::string slot_name = "[" + std::to_string(slot_) + "]";
-    if (f) picture(bowl_mix[slot_], ("bowl_mix" + slot_name).c_str(), f->bowl_mix, design(bowl_home.x, bowl_home.y));
+    if (f)
+        picture(bowl_mix[slot_], ("bowl_mix" + slot_name).c_str(), f->bowl_mix,
+                design(bowl_home.x, bowl_home.y));
     picture(bowl_front, "bowl_front", "machine_bowl_01.png", design(bowl_home.x, bowl_home.y));
     const engine::vec2 tipped = drop_marker->position() + engine::vec2{-10, 60};
     picture(pour_bowl, "pour_bowl", "machine__down_bowl_01_anim.png", tipped, false);
     picture(pour_stream, "pour_stream", "machine__down_icecream_anim.png", tipped, false);
     picture(cone_back, "cone_back", "cone_04.png", cone_stand->position(), false);
     if (f) {
-        picture(crush_stream[slot_], ("crush_stream" + slot_name).c_str(), crush_frames(*f)[0].c_str(),
-                design(386.995087f, 545.944153f), false);
+        picture(crush_stream[slot_], ("crush_stream" + slot_name).c_str(),
+                crush_frames(*f)[0].c_str(), design(386.995087f, 545.944153f), false);
         picture(cream_fill[slot_], ("cream_fill" + slot_name).c_str(), cream_frames(*f)[0].c_str(),
                 design(383.001617f, 585.878479f), false);
     }
@@ -213,12 +223,15 @@ void icecream_machine_playarea::bowl_down_method(float) {
     pour_stream->set_visible(true);
     if (const flavour_row* f = flavour()) {
         std::vector<std::string> frames;
-        for (int i = 0; i < 3; ++i) frames.push_back(numbered(f->pour_first, f->pour_from + i));
+        for (int i = 0; i < 3; ++i)
+            frames.push_back(numbered(f->pour_first, f->pour_from + i));
         frames.emplace_back("machine__down_icecream_anim.png");
         pour_stream->run_action(engine::animate(std::move(frames), 0.3f));
     }
-    machine_lid->run_action(engine::sequence(engine::delay(1.2f), engine::move_to(1.0f, design(377, 829.491638f))));
-    pour_bowl->run_action(engine::sequence(engine::delay(1.2f), engine::move_to(0.1f, design(2000, 2000))));
+    machine_lid->run_action(
+        engine::sequence(engine::delay(1.2f), engine::move_to(1.0f, design(377, 829.491638f))));
+    pour_bowl->run_action(
+        engine::sequence(engine::delay(1.2f), engine::move_to(0.1f, design(2000, 2000))));
     hint_hand->run_action(bob_over(switch_button->position(), 1.2f));
     switch_state = 1; // the switch answers while the mix still pours
 }
@@ -243,17 +256,20 @@ void icecream_machine_playarea::handle_anim_done(float) {
     director().sound().stop_all_effects();
     hum_ = 0;
     next_button->run_action(engine::scale_to(0.5f, 0.9f));
-    next_button->run_action(engine::repeat_forever(
-        engine::sequence(engine::delay(0.5f), engine::scale_to(0.5f, 0.8f), engine::scale_to(0.5f, 0.9f))));
+    next_button->run_action(engine::repeat_forever(engine::sequence(
+        engine::delay(0.5f), engine::scale_to(0.5f, 0.8f), engine::scale_to(0.5f, 0.9f))));
     schedule_once(&M::particle, 0.5f);
 }
 
 void icecream_machine_playarea::particle(float) {
     particle_kind = 2;
-    if (auto* p = add_particles("particle_node", "dress.plist", {touch_point.x * scale_x, touch_point.y * scale_y}, 5000))
+    if (auto* p = add_particles("particle_node", "dress.plist",
+                                {touch_point.x * scale_x, touch_point.y * scale_y}, 5000))
         particle_node = p;
 }
 
-void icecream_machine_playarea::on_back_key() { open_machine_choice(); }
+void icecream_machine_playarea::on_back_key() {
+    open_machine_choice();
+}
 
 } // namespace scoop

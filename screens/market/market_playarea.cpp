@@ -32,6 +32,7 @@ namespace {
 using M = market_playarea;
 
 // The ten ingredients, in the order their shelf areas are built.
+// clang-format off
 const M::item items[] = {
     {"bowl", &M::bowl_state, &M::bowl_picture, &M::bowl_area, "panel_bowl.png", "bowl.png",
      {128.419403f, 571.901611f}, true, {300, 200}, 2, 0},
@@ -54,14 +55,19 @@ const M::item items[] = {
     {"strawberry", &M::strawberry_state, &M::strawberry_picture, &M::strawberry_area, "panel_strawberry.png",
      "strawberry.png", {631.592896f, 412.163971f}, true, {400, 190}, 6, 5},
 };
+// clang-format on
 constexpr int common_items = 5;
 
 // The list panel of each flavour, by flavour number.
-const char* const list_panels[] = {nullptr, "vanila_item_panel.png", "chocolate_item_panel.png",
-                                   "greentea_item_panel.png", "cookie_item_panel.png",
+const char* const list_panels[] = {nullptr,
+                                   "vanila_item_panel.png",
+                                   "chocolate_item_panel.png",
+                                   "greentea_item_panel.png",
+                                   "cookie_item_panel.png",
                                    "strawberry_item_panel.png"};
 
 // The place of each done mark on the list, by mark.
+// clang-format off
 constexpr engine::vec2 done_mark_places[] = {{0, 0},
                                              {309.12323f, 617.825867f},
                                              {309.12323f, 502.016449f},
@@ -69,6 +75,7 @@ constexpr engine::vec2 done_mark_places[] = {{0, 0},
                                              {534.751892f, 617.825867f},
                                              {534.751892f, 502.016449f},
                                              {534.751892f, 379.218506f}};
+// clang-format on
 
 const M::item* flavour_item() {
     for (const auto& it : items)
@@ -131,10 +138,12 @@ bool market_playarea::init() {
         mark->set_position(2000, 2000);
         mark->set_scale(0);
         mark->set_tag(loop_index);
-        done_marks[loop_index] = add_named(std::move(mark), "done_marks[" + std::to_string(loop_index) + "]", 1);
+        done_marks[loop_index] =
+            add_named(std::move(mark), "done_marks[" + std::to_string(loop_index) + "]", 1);
     }
     for (loop_index = 1; loop_index <= 6; ++loop_index)
-        done_marks[loop_index]->set_position(design(done_mark_places[loop_index].x, done_mark_places[loop_index].y));
+        done_marks[loop_index]->set_position(
+            design(done_mark_places[loop_index].x, done_mark_places[loop_index].y));
 
     add_close_button(design(640.566711f, 679.724548f));
     close_button->run_action(engine::scale_to(1.0f, 1));
@@ -167,7 +176,9 @@ void market_playarea::add_close_button(engine::vec2 at) {
     close_button = add_named(std::move(close), "close_button");
 }
 
-bool market_playarea::in_basket(const item& it) const { return this->*it.state == 2; }
+bool market_playarea::in_basket(const item& it) const {
+    return this->*it.state == 2;
+}
 
 void market_playarea::on_touch_began() {
     test_video_button(*video_button);
@@ -178,7 +189,8 @@ void market_playarea::on_touch_began() {
         touch_var = 1;
         close_button->run_action(engine::scale_to(0.1f, 0));
         if (list_panel) list_panel->run_action(engine::scale_to(0.5f, 0));
-        for (int i = 1; i <= 6; ++i) done_marks[i]->run_action(engine::scale_to(0.1f, 0));
+        for (int i = 1; i <= 6; ++i)
+            done_marks[i]->run_action(engine::scale_to(0.1f, 0));
     }
 
     if (list_state == 1 && list_button->bounding_box().contains(touch_point)) {
@@ -200,12 +212,15 @@ void market_playarea::on_touch_began() {
         const item* flavour = flavour_item();
         for (int i = 0; i < common_items; ++i) {
             const item& it = items[i];
-            if (this->*it.state == 1 && (this->*it.area)->bounding_box().contains(touch_point)) take(it);
+            if (this->*it.state == 1 && (this->*it.area)->bounding_box().contains(touch_point))
+                take(it);
         }
-        if (flavour && this->*flavour->state == 1 && (this->*flavour->area)->bounding_box().contains(touch_point))
+        if (flavour && this->*flavour->state == 1 &&
+            (this->*flavour->area)->bounding_box().contains(touch_point))
             take(*flavour);
         bool complete = flavour && in_basket(*flavour);
-        for (int i = 0; i < common_items; ++i) complete = complete && in_basket(items[i]);
+        for (int i = 0; i < common_items; ++i)
+            complete = complete && in_basket(items[i]);
         if (complete) schedule_once(&market_playarea::next_method, 3.0f);
     }
 
@@ -243,13 +258,18 @@ void market_playarea::take(const item& it) {
     }
 }
 
-void market_playarea::chack_sound_panel(float) { play_effect("chack.mp3"); }
+void market_playarea::chack_sound_panel(float) {
+    play_effect("chack.mp3");
+}
 
 void market_playarea::next_method(float) {
     next_button->set_position(design(700, 850));
-    next_button->run_action(engine::repeat_forever(engine::sequence(engine::scale_to(0.8f, 0.8f), engine::scale_to(0.7f, 0.7f))));
+    next_button->run_action(engine::repeat_forever(
+        engine::sequence(engine::scale_to(0.8f, 0.8f), engine::scale_to(0.7f, 0.7f))));
 }
 
-void market_playarea::on_back_key() { open_flavour_choice(); }
+void market_playarea::on_back_key() {
+    open_flavour_choice();
+}
 
 } // namespace scoop

@@ -24,7 +24,8 @@ public:
     int list_state = 2;
     // 1: on the shelf; 2: in the basket.
     int bowl_state = 1, milk_state = 1, egg_state = 1, sugar_state = 1, whisk_state = 1;
-    int chocolate_state = 1, cookie_state = 1, greentea_state = 1, strawberry_state = 1, vanilla_state = 1;
+    int chocolate_state = 1, cookie_state = 1, greentea_state = 1, strawberry_state = 1,
+        vanilla_state = 1;
     // 0: the first list is open, nothing can be taken; 1: picking; 2: the list shows again, picking
     // waits until it is closed.
     int touch_var = 0;

@@ -44,10 +44,10 @@ struct icecream_making_playarea::pour_row {
     const char* frame_pattern;
     int frame_count;
     const char* rest_frame; // shown after the frames, or none
-    engine::vec2 home;       // its place on the table
+    engine::vec2 home;      // its place on the table
     float wait;
-    bool goes_home;          // else into the bowl, beside the sugar layer
-    engine::vec2 into_bowl;  // from the sugar layer's position
+    bool goes_home;         // else into the bowl, beside the sugar layer
+    engine::vec2 into_bowl; // from the sugar layer's position
     engine::node* M::*bowl_layer;
     float layer_wait, layer_seconds;
     void (M::*hop)(float);
@@ -68,6 +68,7 @@ namespace {
 
 constexpr std::array<int, 17> usual_mix{1, 2, 3, 2, 3, 2, 3, 2, 3, 2, 3, 2, 3, 2, 3, 2, 4};
 
+// clang-format off
 const M::flavour_row flavour_rows[] = {
     {1, &M::vanilla_layer, "vanilla_layer", "vanilla_bowl.png", &M::vanilla_bottle, "vanilla_bottle",
      "vanilla_bottle_01.png", &M::vanilla_state, "vanilla", usual_mix},
@@ -80,7 +81,9 @@ const M::flavour_row flavour_rows[] = {
     {5, &M::strawberry_layer, "strawberry_layer", "_strawberry.png", nullptr, nullptr, nullptr, nullptr,
      "strawberry", {1, 2, 3, 2, 3, 2, 3, 2, 3, 2, 2, 3, 2, 2, 3, 2, 4}},
 };
+// clang-format on
 
+// clang-format off
 const M::pour_row pour_rows[] = {
     {&M::milk_bottle, &M::milk_state, "milk_add.mp3", false, 2, {60, -20}, "milk_anim_%02d.png", 8,
      "ice_make_milk.png", {209.286545f, 729.642578f}, 1.8f, true, {}, &M::milk_layer, 0.8f, 1.0f,
@@ -93,12 +96,14 @@ const M::pour_row pour_rows[] = {
     {&M::egg2, &M::egg2_state, "egg.mp3", true, 5, {0, -20}, "ice_make_egg_%02d.png", 4, nullptr,
      {635.586304f, 724.650757f}, 0.5f, false, {0, -10}, nullptr, 0, 0, &M::flevore_jump_method, 1.0f},
 };
+// clang-format on
 const M::pour_row& milk_row = pour_rows[0];
 const M::pour_row& sugar_row = pour_rows[1];
 const M::pour_row& egg1_row = pour_rows[2];
 const M::pour_row& egg2_row = pour_rows[3];
 constexpr engine::vec2 whisk_home{657.550293f, 490.036072f};
 
+// clang-format off
 const M::berry_row berry_rows[] = {
     {&M::berry1, "berry1", &M::berry1_state, &M::berry1_ready, &M::berry2_ready, {495.815887f, 292.360779f},
      {0, -100}},
@@ -106,13 +111,16 @@ const M::berry_row berry_rows[] = {
      {-60, -60}},
     {&M::berry3, "berry3", &M::berry3_state, &M::berry3_ready, nullptr, {579.678162f, 327.303375f}, {50, -50}},
 };
+// clang-format on
 
 constexpr engine::vec2 flavour_item_home{535, 300};
 // The whisk's circle round the bowl, four times, back to where it began.
 constexpr engine::vec2 whisk_circle[] = {{410, 600}, {450, 510}, {384, 444}, {312, 530}};
 
 // The hop that tells the child which ingredient to take next.
-engine::action_ptr hop() { return engine::repeat_forever(engine::jump_by(1.0f, {0, 0}, 5, 3)); }
+engine::action_ptr hop() {
+    return engine::repeat_forever(engine::jump_by(1.0f, {0, 0}, 5, 3));
+}
 
 std::string numbered(const char* pattern, int n) {
     char file[64];
@@ -128,8 +136,9 @@ const M::flavour_row* icecream_making_playarea::flavour() const {
     return nullptr;
 }
 
-engine::node* icecream_making_playarea::add_table_picture(engine::node* M::*member, const char* name,
-                                                         const char* file, engine::vec2 at, bool starts_at_zero) {
+engine::node* icecream_making_playarea::add_table_picture(engine::node* M::*member,
+                                                          const char* name, const char* file,
+                                                          engine::vec2 at, bool starts_at_zero) {
     engine::node* n = add_picture(name, file, at);
     if (starts_at_zero) n->set_scale(0); // unseen until an action grows it
     if (member) this->*member = n;
@@ -150,11 +159,14 @@ bool icecream_making_playarea::init() {
     add_table_picture(&M::bowl, "bowl", "ice_make_bowl.png", {384, 512});
     add_table_picture(&M::milk_layer, "milk_layer", "bowl-milk.png", {384, 512}, true);
     add_table_picture(&M::sugar_layer, "sugar_layer", "bowl-suger.png", {384, 512}, true);
-    add_table_picture(&M::egg_bowl_back, "egg_bowl_back", "ice_make_egg_Bowl_02.png", {590.660156f, 688.709717f});
+    add_table_picture(&M::egg_bowl_back, "egg_bowl_back", "ice_make_egg_Bowl_02.png",
+                      {590.660156f, 688.709717f});
     add_table_picture(&M::egg1, "egg1", "ice_make_egg_01.png", egg1_row.home);
     add_table_picture(&M::egg2, "egg2", "ice_make_egg_01.png", egg2_row.home);
-    add_table_picture(&M::egg3, "egg3", "ice_make_egg_01.png", {587.665039f, 697.695007f}); // only lies there
-    add_table_picture(&M::egg_bowl_front, "egg_bowl_front", "ice_make_egg_Bowl_01.png", {590.660156f, 688.709717f});
+    add_table_picture(&M::egg3, "egg3", "ice_make_egg_01.png",
+                      {587.665039f, 697.695007f}); // only lies there
+    add_table_picture(&M::egg_bowl_front, "egg_bowl_front", "ice_make_egg_Bowl_01.png",
+                      {590.660156f, 688.709717f});
     if (f) add_table_picture(f->layer, f->layer_name, f->layer_file, {384, 512}, true);
     add_table_picture(&M::milk_bottle, "milk_bottle", "ice_make_milk.png", milk_row.home);
     add_table_picture(&M::sugar_jar, "sugar_jar", "ice_make_suger.png", sugar_row.home);
@@ -162,13 +174,19 @@ bool icecream_making_playarea::init() {
     if (f && f->item) {
         add_table_picture(f->item, f->item_name, f->item_file, flavour_item_home);
     } else if (f) {
-        add_table_picture(&M::berry_bowl_back, "berry_bowl_back", "strawberry_bowl_02.png", {535, 300});
-        for (const auto& b : berry_rows) add_table_picture(b.berry, b.name, "strawberry_bowl_03.png", b.home);
-        add_table_picture(&M::berry_bowl_front, "berry_bowl_front", "strawberry_bowl_01.png", {535, 300});
+        add_table_picture(&M::berry_bowl_back, "berry_bowl_back", "strawberry_bowl_02.png",
+                          {535, 300});
+        for (const auto& b : berry_rows)
+            add_table_picture(b.berry, b.name, "strawberry_bowl_03.png", b.home);
+        add_table_picture(&M::berry_bowl_front, "berry_bowl_front", "strawberry_bowl_01.png",
+                          {535, 300});
     }
     // Invisible: its box is the drop target over the bowl.
-    add_table_picture(&M::drop_star, "drop_star", "1471709227_Star Red.png", {383.999573f, 620.821289f})->set_visible(false);
-    add_table_picture(&M::video_button, "video_button", "video_ads_button.png", {700.430603f, 958.25061f});
+    add_table_picture(&M::drop_star, "drop_star", "1471709227_Star Red.png",
+                      {383.999573f, 620.821289f})
+        ->set_visible(false);
+    add_table_picture(&M::video_button, "video_button", "video_ads_button.png",
+                      {700.430603f, 958.25061f});
     add_table_picture(&M::next_button, "next_button", "next.png", {700, 800}, true);
 
     // Only the milk hops at the start.
@@ -240,7 +258,8 @@ void icecream_making_playarea::on_touch_began() {
         if (whisk_state == 1 && vanilla_bottle)
             static_cast<engine::sprite*>(vanilla_bottle)->set_picture("vanilla_bottle_01.png");
         break;
-    default: break; // mixed: nothing more to take
+    default:
+        break; // mixed: nothing more to take
     }
 }
 
@@ -255,7 +274,8 @@ void icecream_making_playarea::on_touch_moved() {
         if (this->*row.state == 1 && drag_to_finger(*(this->*row.ingredient))) pour(row);
     if (whisk_state == 1 && drag_to_finger(*whisk)) drop_whisk();
     const flavour_row* f = flavour();
-    if (f && f->item && this->*f->state == 1 && drag_to_finger(*(this->*f->item))) pour_flavour_item();
+    if (f && f->item && this->*f->state == 1 && drag_to_finger(*(this->*f->item)))
+        pour_flavour_item();
     if (f && !f->item) {
         for (const auto& b : berry_rows)
             if (this->*b.state == 1 && drag_to_finger(*(this->*b.berry))) land_berry(b);
@@ -265,13 +285,15 @@ void icecream_making_playarea::on_touch_moved() {
 void icecream_making_playarea::on_touch_ended() {
     // A released ingredient jumps home and stays held: the next move of any finger brings it back.
     for (const auto& row : pour_rows)
-        if (this->*row.state == 1) (this->*row.ingredient)->set_position(design(row.home.x, row.home.y));
+        if (this->*row.state == 1)
+            (this->*row.ingredient)->set_position(design(row.home.x, row.home.y));
     if (whisk_state == 1) whisk->set_position(design(whisk_home.x, whisk_home.y));
     const flavour_row* f = flavour();
     if (f && f->item && this->*f->state == 1) {
         engine::node* item = this->*f->item;
         item->set_position(design(flavour_item_home.x, flavour_item_home.y));
-        if (item == vanilla_bottle) static_cast<engine::sprite*>(item)->set_picture("vanilla_bottle_01.png");
+        if (item == vanilla_bottle)
+            static_cast<engine::sprite*>(item)->set_picture("vanilla_bottle_01.png");
     }
     if (f && !f->item) {
         for (const auto& b : berry_rows)
@@ -290,16 +312,19 @@ void icecream_making_playarea::pour(const pour_row& row) {
     ingredient.set_position(star_plus(row.over_star.x, row.over_star.y));
 
     std::vector<std::string> frames;
-    for (int i = 1; i <= row.frame_count; ++i) frames.push_back(numbered(row.frame_pattern, i));
+    for (int i = 1; i <= row.frame_count; ++i)
+        frames.push_back(numbered(row.frame_pattern, i));
     if (row.rest_frame) frames.emplace_back(row.rest_frame);
     ingredient.run_action(engine::animate(std::move(frames), 0.2f));
-    const engine::vec2 then = row.goes_home ? design(row.home.x, row.home.y)
-                                            : sugar_layer->position() + design(row.into_bowl.x, row.into_bowl.y);
+    const engine::vec2 then =
+        row.goes_home ? design(row.home.x, row.home.y)
+                      : sugar_layer->position() + design(row.into_bowl.x, row.into_bowl.y);
     ingredient.run_action(engine::sequence(engine::delay(row.wait), engine::move_to(0.5f, then)));
 
     if (row.bowl_layer)
         (this->*row.bowl_layer)
-            ->run_action(engine::sequence(engine::delay(row.layer_wait), engine::scale_to(row.layer_seconds, 1)));
+            ->run_action(engine::sequence(engine::delay(row.layer_wait),
+                                          engine::scale_to(row.layer_seconds, 1)));
     schedule_once(row.hop, row.hop_delay);
 }
 
@@ -309,8 +334,9 @@ void icecream_making_playarea::pour_flavour_item() {
     play_effect("flavoreadd.mp3");
     this->*f.state = 2;
     making_step = 6;
-    item.run_action(engine::sequence(engine::rotate_to(0.5f, -90), engine::delay(0.5f), engine::rotate_to(0.5f, 0),
-                                     engine::move_to(0.5f, design(flavour_item_home.x, flavour_item_home.y))));
+    item.run_action(engine::sequence(
+        engine::rotate_to(0.5f, -90), engine::delay(0.5f), engine::rotate_to(0.5f, 0),
+        engine::move_to(0.5f, design(flavour_item_home.x, flavour_item_home.y))));
     (this->*f.layer)->run_action(engine::sequence(engine::delay(0), engine::scale_to(0.5f, 1)));
     schedule_once(&M::whisk_jump_method, 2.0f);
 }
@@ -343,7 +369,8 @@ void icecream_making_playarea::drop_whisk() {
     whisk->run_action(engine::animate({"ice_make_whisk_02.png"}, 0.2f));
     std::vector<engine::action_ptr> circle;
     for (int lap = 0; lap < 4; ++lap)
-        for (const auto& p : whisk_circle) circle.push_back(engine::move_to(0.3f, design(p.x, p.y)));
+        for (const auto& p : whisk_circle)
+            circle.push_back(engine::move_to(0.3f, design(p.x, p.y)));
     circle.push_back(engine::move_to(0.3f, design(whisk_circle[0].x, whisk_circle[0].y)));
     whisk->run_action(engine::sequence_of(std::move(circle)));
 
@@ -354,20 +381,23 @@ void icecream_making_playarea::drop_whisk() {
     if (f) {
         (this->*f->layer)->set_position(2000, 2000);
         std::vector<std::string> mix;
-        for (int n : f->mix_order) mix.push_back(std::string("mix_") + f->mix + "_" + numbered("%02d", n) + ".png");
+        for (int n : f->mix_order)
+            mix.push_back(std::string("mix_") + f->mix + "_" + numbered("%02d", n) + ".png");
         milk_layer->run_action(engine::animate(std::move(mix), 0.3f));
     }
 
     // The finish: the celebration in 4 s, and the next button grows and pulses.
     schedule_once(&M::particle, 4.0f);
     next_button->run_action(engine::sequence(engine::delay(5.0f), engine::scale_to(0.5f, 0.9f)));
-    next_button->run_action(engine::repeat_forever(
-        engine::sequence(engine::delay(0.5f), engine::scale_to(0.5f, 0.8f), engine::scale_to(0.5f, 0.9f))));
+    next_button->run_action(engine::repeat_forever(engine::sequence(
+        engine::delay(0.5f), engine::scale_to(0.5f, 0.8f), engine::scale_to(0.5f, 0.9f))));
 }
 
 // --- timed steps -----------------------------------------------------------------------------
 
-void icecream_making_playarea::suger_jump_method(float) { sugar_jar->run_action(hop()); }
+void icecream_making_playarea::suger_jump_method(float) {
+    sugar_jar->run_action(hop());
+}
 
 void icecream_making_playarea::egg_jump_method(float) {
     if (sugar_state == 2) egg1->run_action(hop());
@@ -388,14 +418,19 @@ void icecream_making_playarea::flevore_jump_method(float) {
         if (this->*b.ready == 1) (this->*b.berry)->run_action(hop());
 }
 
-void icecream_making_playarea::whisk_jump_method(float) { whisk->run_action(hop()); }
+void icecream_making_playarea::whisk_jump_method(float) {
+    whisk->run_action(hop());
+}
 
 void icecream_making_playarea::particle(float) {
     particle_kind = 2;
-    if (auto* p = add_particles("particle_node", "dress.plist", {touch_point.x * scale_x, touch_point.y * scale_y}, 5000))
+    if (auto* p = add_particles("particle_node", "dress.plist",
+                                {touch_point.x * scale_x, touch_point.y * scale_y}, 5000))
         particle_node = p;
 }
 
-void icecream_making_playarea::on_back_key() { open_flavour_choice(); }
+void icecream_making_playarea::on_back_key() {
+    open_flavour_choice();
+}
 
 } // namespace scoop

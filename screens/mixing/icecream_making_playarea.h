@@ -72,8 +72,9 @@ protected:
     void on_back_key() override;
 
 private:
-    engine::node* add_table_picture(engine::node* icecream_making_playarea::*member, const char* name, const char* file,
-                              engine::vec2 at, bool starts_at_zero = false);
+    engine::node* add_table_picture(engine::node* icecream_making_playarea::*member,
+                                    const char* name, const char* file, engine::vec2 at,
+                                    bool starts_at_zero = false);
     void pick(engine::node& ingredient, int& state);
     // Drags a held ingredient to the finger; true when it now meets the drop star.
     bool drag_to_finger(engine::node& ingredient);

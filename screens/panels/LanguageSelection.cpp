@@ -27,7 +27,8 @@ bool LanguageSelection::init() {
     const float u = uniform_scale();
 
     // The backdrop takes every tap that no button takes, so nothing reaches the menu below.
-    auto backdrop = engine::menu_item_image::create("black_bg_lanternhollow.png", "black_bg_lanternhollow.png", callback);
+    auto backdrop = engine::menu_item_image::create("black_bg_lanternhollow.png",
+                                                    "black_bg_lanternhollow.png", callback);
     backdrop->set_name("backdrop_item");
     backdrop->set_tag(tag_backdrop);
     give_design_scale(*backdrop);
@@ -50,11 +51,13 @@ bool LanguageSelection::init() {
     close->set_tag(tag_close);
     close->set_anchor({0.5f, 1.0f});
     close->set_scale(u);
-    close->run_action(engine::repeat_forever(engine::sequence(engine::scale_to(1.0f, 0.9f), engine::scale_to(1.0f, 0.8f))));
+    close->run_action(engine::repeat_forever(
+        engine::sequence(engine::scale_to(1.0f, 0.9f), engine::scale_to(1.0f, 0.8f))));
     auto close_holder = engine::menu::create();
     close_holder->set_position(design(-670, 860));
     close_holder->set_visible(false);
-    close_holder->run_action(engine::sequence(engine::move_to(1.0f, design(670, 860)), engine::delay(1.0f), engine::show()));
+    close_holder->run_action(engine::sequence(engine::move_to(1.0f, design(670, 860)),
+                                              engine::delay(1.0f), engine::show()));
     close_item = close_holder->add_child(std::move(close));
     close_menu = add_named(std::move(close_holder), "close_menu", 100);
 
@@ -67,10 +70,12 @@ bool LanguageSelection::init() {
         button->set_scale(0.7f * u);
         button->set_visible(false);
         button->run_action(engine::sequence(engine::delay(1.0f), engine::show()));
-        button->run_action(engine::repeat_forever(engine::sequence(engine::scale_to(1.0f, 0.7f), engine::scale_to(1.0f, 0.6f))));
+        button->run_action(engine::repeat_forever(
+            engine::sequence(engine::scale_to(1.0f, 0.7f), engine::scale_to(1.0f, 0.6f))));
         auto holder = engine::menu::create();
         language_items[k] = holder->add_child(std::move(button));
-        language_menus[k] = add_named(std::move(holder), "language_menus[" + std::to_string(k) + "]");
+        language_menus[k] =
+            add_named(std::move(holder), "language_menus[" + std::to_string(k) + "]");
     }
     for (int k = 0; k < language_count; ++k)
         language_menus[k]->set_position(design(language_grid[k].x, language_grid[k].y));
@@ -88,7 +93,8 @@ void LanguageSelection::Button_TouchMethod(engine::menu_item_image* button) {
     } else if (tag >= 0 && tag < language_count) {
         state::LanguageID = tag;
         engine::log("lang_id%d", state::LanguageID);
-        engine::key_value_store& store = state::set_language ? *state::set_language : director().store();
+        engine::key_value_store& store =
+            state::set_language ? *state::set_language : director().store();
         store.set_int("set_language", state::LanguageID + 1);
         store.flush();
         open_main_menu();

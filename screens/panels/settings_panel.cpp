@@ -15,6 +15,7 @@ namespace {
 
 constexpr int tag_settings = 1, tag_second = 2, tag_sound = 3, tag_share = 4, tag_more = 5;
 
+// clang-format off
 const settings_panel::design_values in_game_panel{
     "Setting_Playarea",
     3,
@@ -26,7 +27,9 @@ const settings_panel::design_values in_game_panel{
     {{}, {}, {{0.9f, 0.2f}, {1.0f, 0.2f}}, {}, {{0.5f, 0.2f}, {1.0f, 0.2f}},
      {{0.5f, 0.3f}, {1.0f, 0.3f}, {1.0f, 0.2f}}},
 };
+// clang-format on
 
+// clang-format off
 const settings_panel::design_values home_panel{
     "Baby_setting_panel",
     2,
@@ -42,8 +45,11 @@ const settings_panel::design_values home_panel{
      {{0.5f, 0.2f}, {1.0f, 0.2f}},
      {{0.5f, 0.3f}, {1.2f, 0.3f}, {1.0f, 0.2f}}},
 };
+// clang-format on
 
-const char* sound_picture() { return state::is_music_on ? "Sound-On.png" : "Sound-Off.png"; }
+const char* sound_picture() {
+    return state::is_music_on ? "Sound-On.png" : "Sound-Off.png";
+}
 
 } // namespace
 
@@ -58,12 +64,13 @@ bool settings_panel::init() {
     button_count = 5;
     slide_direction = values_.slide_direction;
 
-    const char* pictures[6] = {nullptr, "Setting-Button.png", values_.second_picture, sound_picture(),
-                               "main_Share-Button.png", "More.png"};
+    const char* pictures[6] = {nullptr,         "Setting-Button.png",    values_.second_picture,
+                               sound_picture(), "main_Share-Button.png", "More.png"};
     // The settings button is made last, so that it is drawn over the others folded under it.
     for (int slot : {2, 3, 4, 5, 1}) {
-        auto button = engine::menu_item_image::create(pictures[slot], pictures[slot],
-                                                      [this](engine::menu_item_image* b) { panel_clicked(b); });
+        auto button = engine::menu_item_image::create(
+            pictures[slot], pictures[slot],
+            [this](engine::menu_item_image* b) { panel_clicked(b); });
         button->set_name("items[" + std::to_string(slot) + "]");
         button->set_tag(slot);
         button->set_scale(uniform_scale() * (slot == tag_settings ? 1.2f : 1.0f));
@@ -96,7 +103,8 @@ void settings_panel::panel_clicked(engine::menu_item_image* button) {
     case tag_settings:
         is_open = !is_open;
         if (values_.settings_button_turns)
-            button->run_action(engine::sequence(engine::delay(0), engine::rotate_by(0.5f, is_open ? 180.0f : -180.0f)));
+            button->run_action(engine::sequence(
+                engine::delay(0), engine::rotate_by(0.5f, is_open ? 180.0f : -180.0f)));
         slide_row(is_open);
         break;
     case tag_second:
@@ -131,17 +139,21 @@ void settings_panel::slide_row(bool out) {
     const float sign = out ? 1.0f : -1.0f;
     for (int i = 1; i <= button_count; ++i) {
         const float step = 120.0f * static_cast<float>(i - 1) * sign;
-        const engine::vec2 by = slide_direction == 2 ? engine::vec2{0, step * scale_y} : engine::vec2{step * scale_x, 0};
+        const engine::vec2 by = slide_direction == 2 ? engine::vec2{0, step * scale_y}
+                                                     : engine::vec2{step * scale_x, 0};
         const float seconds = 0.5f + 0.2f * static_cast<float>(i - 1);
         // Relative moves: a fold started while the unfold still runs ends where the row began.
-        menus[i]->run_action(engine::sequence(engine::delay(0), engine::ease_back_out(engine::move_by(seconds, by))));
+        menus[i]->run_action(engine::sequence(engine::delay(0),
+                                              engine::ease_back_out(engine::move_by(seconds, by))));
     }
 }
 
-void settings_panel::bounce(engine::menu_item_image& button, const std::vector<bounce_step>& steps) {
+void settings_panel::bounce(engine::menu_item_image& button,
+                            const std::vector<bounce_step>& steps) {
     if (steps.empty()) return;
     std::vector<engine::action_ptr> parts;
-    for (const auto& s : steps) parts.push_back(engine::scale_to(s.seconds, s.factor * uniform_scale()));
+    for (const auto& s : steps)
+        parts.push_back(engine::scale_to(s.seconds, s.factor * uniform_scale()));
     button.run_action(engine::sequence_of(std::move(parts)));
 }
 
@@ -161,13 +173,17 @@ void settings_panel::toggle_sound(engine::menu_item_image& button) {
 }
 
 void settings_panel::panel_desable(float) {
-    for (int i = 1; i <= button_count; ++i) menus[i]->set_enabled(false);
+    for (int i = 1; i <= button_count; ++i)
+        menus[i]->set_enabled(false);
 }
 
 void settings_panel::panel_enable(float) {
-    for (int i = 1; i <= button_count; ++i) menus[i]->set_enabled(true);
+    for (int i = 1; i <= button_count; ++i)
+        menus[i]->set_enabled(true);
 }
 
-void settings_panel::goto_levelScreen(float) { open_flavour_choice(); }
+void settings_panel::goto_levelScreen(float) {
+    open_flavour_choice();
+}
 
 } // namespace scoop

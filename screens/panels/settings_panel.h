@@ -24,8 +24,8 @@ public:
     // What tells the two panels apart.
     struct design_values {
         const char* class_name;
-        int slide_direction; // 3: the row unfolds to the right; 2: upwards
-        engine::vec2 place;  // design point of every menu
+        int slide_direction;        // 3: the row unfolds to the right; 2: upwards
+        engine::vec2 place;         // design point of every menu
         const char* second_picture; // slot 2: the way back to the flavour choice, or rating
         bool second_is_rate;
         bool settings_button_turns;

@@ -36,8 +36,10 @@ TEST_F(Bridge, EachOperationCallsItsMethodAndWritesItsLine) {
             if (!host_has_it) host.missing.insert(r.method);
             game.log.clear();
             r.operation();
-            EXPECT_EQ(host.calls, host_has_it ? std::vector<std::string>{r.method} : std::vector<std::string>{});
-            EXPECT_EQ(game.log.lines(), r.line ? std::vector<std::string>{r.line} : std::vector<std::string>{})
+            EXPECT_EQ(host.calls, host_has_it ? std::vector<std::string>{r.method}
+                                              : std::vector<std::string>{});
+            EXPECT_EQ(game.log.lines(),
+                      r.line ? std::vector<std::string>{r.line} : std::vector<std::string>{})
                 << "the line is written whether or not the host has the method";
         }
     }
@@ -59,7 +61,8 @@ TEST_F(Bridge, TheBannerScaleIsStoredOnlyWhenTheHostAnswers) {
 
 TEST_F(Bridge, TheRewardCallbackWritesItsOneLineFromAnyThread) {
     std::thread from_host([] {
-        for (int i = 0; i < 3; ++i) host::reward_callback();
+        for (int i = 0; i < 3; ++i)
+            host::reward_callback();
     });
     from_host.join();
     EXPECT_EQ(game.log.count("get_free_item_video callRewardedVideo"), 3);

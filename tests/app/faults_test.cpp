@@ -103,7 +103,8 @@ TEST(Faults, AFirstLaunchKilledAtAnyMomentOfItsSeedingEndsFullySeededNextTime) {
     // How long a whole seeding takes here, to kill anywhere within it.
     const auto start = std::chrono::steady_clock::now();
     seed();
-    const auto whole = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+    const auto whole = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::steady_clock::now() - start);
     int interrupted = 0;
     for (int round = 0; round < 200; ++round) {
         fs::remove_all(folder);
@@ -124,7 +125,8 @@ TEST(Faults, AFirstLaunchKilledAtAnyMomentOfItsSeedingEndsFullySeededNextTime) {
         if (fs::exists(path)) {
             std::ifstream in(path);
             const std::string text((std::istreambuf_iterator<char>(in)), {});
-            ASSERT_TRUE(engine::key_value_store::parse(text).has_value()) << "round " << round << ": " << text;
+            ASSERT_TRUE(engine::key_value_store::parse(text).has_value())
+                << "round " << round << ": " << text;
         }
         seed(); // started again
         engine::file_store file(path);
@@ -145,7 +147,8 @@ TEST(Faults, ASettingsFileThatCannotBeWrittenLeavesTheGamePlaying) {
         const played p = play_road(assets, nowhere, 3);
         EXPECT_TRUE(p.finished) << p.stuck_in;
         ASSERT_FALSE(p.errors.empty());
-        for (const auto& e : p.errors) EXPECT_EQ(e, "the settings could not be saved; they are kept for this run");
+        for (const auto& e : p.errors)
+            EXPECT_EQ(e, "the settings could not be saved; they are kept for this run");
     }
     // A full disk: the child may write no more than a few bytes.
     const fs::path folder = scratch("full");
@@ -162,7 +165,8 @@ TEST(Faults, ASettingsFileThatCannotBeWrittenLeavesTheGamePlaying) {
     }
     int status = 0;
     waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the road plays on a full disk, the failure logged";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "the road plays on a full disk, the failure logged";
     fs::remove_all(folder);
 }
 
@@ -183,25 +187,54 @@ TEST_P(EveryAsset, MissingOrCutShortTheRoadStillPlays) {
         watching_assets watch(real);
         engine::memory_store store;
         ASSERT_TRUE(play_road(watch, store, flavour).finished);
-        for (const auto& n : watch.asked) used_by[n] = flavour;
+        for (const auto& n : watch.asked)
+            used_by[n] = flavour;
     }
 
     // Pictures a child must tap (or drag, or drop onto) to go on, in some flavour's road: without
     // one the road stops at its screen, harmlessly, with the failure logged.
     const std::set<std::string> needed_to_go_on = {
-        "Play-Button.png", "iceream_level_venilla.png", "iceream_level_choclate.png", "iceream_level_coockie.png",
-        "iceream_level_greentea.png", "iceream_level_strwberry.png", "next.png", "PopUp_Close.png",
-        "panel_bowl.png", "panel_milk1.png", "panel_suger.png", "panel_egg.png", "panel_whisk.png",
-        "panel_vanilla.png", "panel_chocolate.png", "panel_greentea.png", "panel_cookie.png",
-        "panel_strawberry.png", "ice_make_milk.png", "ice_make_suger.png", "ice_make_egg_01.png",
-        "ice_make_whisk_01.png", "vanilla_bottle_01.png", "chocolate_box.png", "greentea_box.png", "cookie_box.png",
-        "strawberry_bowl_03.png", "1471709227_Star Red.png", "machine_level.png", "machine_bowl_02.png",
-        "machine_bowl_01.png", "light_01.png", "switch_02.png", "handle_01.png", "decoration_level.png",
+        "Play-Button.png",
+        "iceream_level_venilla.png",
+        "iceream_level_choclate.png",
+        "iceream_level_coockie.png",
+        "iceream_level_greentea.png",
+        "iceream_level_strwberry.png",
+        "next.png",
+        "PopUp_Close.png",
+        "panel_bowl.png",
+        "panel_milk1.png",
+        "panel_suger.png",
+        "panel_egg.png",
+        "panel_whisk.png",
+        "panel_vanilla.png",
+        "panel_chocolate.png",
+        "panel_greentea.png",
+        "panel_cookie.png",
+        "panel_strawberry.png",
+        "ice_make_milk.png",
+        "ice_make_suger.png",
+        "ice_make_egg_01.png",
+        "ice_make_whisk_01.png",
+        "vanilla_bottle_01.png",
+        "chocolate_box.png",
+        "greentea_box.png",
+        "cookie_box.png",
+        "strawberry_bowl_03.png",
+        "1471709227_Star Red.png",
+        "machine_level.png",
+        "machine_bowl_02.png",
+        "machine_bowl_01.png",
+        "light_01.png",
+        "switch_02.png",
+        "handle_01.png",
+        "decoration_level.png",
         "done.png",
     };
 
     const fs::path folder = scratch("assets-" + std::to_string(GetParam()));
-    for (const auto& n : names) fs::create_symlink(fs::path(SCOOP_ASSETS_DIR) / n, folder / n);
+    for (const auto& n : names)
+        fs::create_symlink(fs::path(SCOOP_ASSETS_DIR) / n, folder / n);
     engine::folder_assets assets(folder.string());
 
     for (size_t i = static_cast<size_t>(GetParam()); i < names.size(); i += shards) {
@@ -223,10 +256,12 @@ TEST_P(EveryAsset, MissingOrCutShortTheRoadStillPlays) {
                 EXPECT_TRUE(p.finished) << "stopped in " << p.stuck_in;
             }
             // An MP3 cut short still plays what there is of it.
-            const bool plays_anyway = cut && name.size() > 4 && name.substr(name.size() - 4) == ".mp3";
+            const bool plays_anyway =
+                cut && name.size() > 4 && name.substr(name.size() - 4) == ".mp3";
             if (used_by.count(name) && !plays_anyway) {
                 int about_it = 0;
-                for (const auto& e : p.errors) about_it += e.find("\"" + name + "\"") != std::string::npos;
+                for (const auto& e : p.errors)
+                    about_it += e.find("\"" + name + "\"") != std::string::npos;
                 EXPECT_EQ(about_it, 1) << "logged once";
             }
             fs::remove(link);
@@ -260,7 +295,8 @@ TEST(Faults, AHundredPlaythroughsInOneProcessDoNotGrow) {
     }
     const long after_last = resident_kb();
 #if !defined(__SANITIZE_ADDRESS__)
-    EXPECT_LE(after_last, after_first * 105 / 100) << "first " << after_first << " kB, last " << after_last << " kB";
+    EXPECT_LE(after_last, after_first * 105 / 100)
+        << "first " << after_first << " kB, last " << after_last << " kB";
 #endif
     RecordProperty("resident_after_first_kb", std::to_string(after_first));
     RecordProperty("resident_after_last_kb", std::to_string(after_last));

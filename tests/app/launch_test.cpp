@@ -98,8 +98,10 @@ TEST_F(Launch, BackgroundStopsTheFrameLoopAndPausesMusicAndEffects) {
     EXPECT_EQ(running_class(), "Loading_Screen") << "the splash did not run on while away";
     app.applicationWillEnterForeground();
     std::vector<std::string> ops;
-    for (const auto& e : game.sound.events()) ops.push_back(e.op);
-    EXPECT_EQ(ops, (std::vector<std::string>{"pause_music", "pause_all", "resume_music", "resume_all"}));
+    for (const auto& e : game.sound.events())
+        ops.push_back(e.op);
+    EXPECT_EQ(ops,
+              (std::vector<std::string>{"pause_music", "pause_all", "resume_music", "resume_all"}));
     EXPECT_FLOAT_EQ(game.sound.music_volume(), 0) << "the resumed music stays silent";
     game.advance(4.1f);
     EXPECT_EQ(running_class(), "HelloWorld");

@@ -42,32 +42,47 @@ public:
         std::string broken;
         auto value = [&](const char* name, int v, int low, int high, bool forward) {
             if (!broken.empty()) return;
-            if (v < low || v > high) broken = std::string(name) + " out of range: " + std::to_string(v);
+            if (v < low || v > high)
+                broken = std::string(name) + " out of range: " + std::to_string(v);
             auto it = last_.find(name);
             if (forward && it != last_.end() && v < it->second)
-                broken = std::string(name) + " went back from " + std::to_string(it->second) + " to " + std::to_string(v);
+                broken = std::string(name) + " went back from " + std::to_string(it->second) +
+                         " to " + std::to_string(v);
             last_[name] = v;
         };
         if (auto* s = dynamic_cast<level_screen*>(screen)) value("page", s->page, 0, 4, false);
         if (auto* m = dynamic_cast<market_playarea*>(screen)) {
             value("list_state", m->list_state, 1, 2, false);
             value("touch_var", m->touch_var, 0, 2, false);
-            for (auto [name, v] : {std::pair{"bowl_state", m->bowl_state}, {"milk_state", m->milk_state},
-                                   {"egg_state", m->egg_state}, {"sugar_state", m->sugar_state},
-                                   {"whisk_state", m->whisk_state}, {"vanilla_state", m->vanilla_state},
-                                   {"chocolate_state", m->chocolate_state}, {"cookie_state", m->cookie_state},
-                                   {"greentea_state", m->greentea_state}, {"strawberry_state", m->strawberry_state}})
+            for (auto [name, v] : {std::pair{"bowl_state", m->bowl_state},
+                                   {"milk_state", m->milk_state},
+                                   {"egg_state", m->egg_state},
+                                   {"sugar_state", m->sugar_state},
+                                   {"whisk_state", m->whisk_state},
+                                   {"vanilla_state", m->vanilla_state},
+                                   {"chocolate_state", m->chocolate_state},
+                                   {"cookie_state", m->cookie_state},
+                                   {"greentea_state", m->greentea_state},
+                                   {"strawberry_state", m->strawberry_state}})
                 value(name, v, 1, 2, true);
         }
         if (auto* m = dynamic_cast<icecream_making_playarea*>(screen)) {
             value("making_step", m->making_step, 1, 7, true);
-            for (auto [name, v] :
-                 {std::pair{"milk_state", m->milk_state}, {"sugar_state", m->sugar_state}, {"egg1_state", m->egg1_state},
-                  {"egg2_state", m->egg2_state}, {"whisk_state", m->whisk_state}, {"vanilla_state", m->vanilla_state},
-                  {"chocolate_state", m->chocolate_state}, {"cookie_state", m->cookie_state},
-                  {"greentea_state", m->greentea_state}, {"berry1_state", m->berry1_state},
-                  {"berry2_state", m->berry2_state}, {"berry3_state", m->berry3_state},
-                  {"berry1_ready", m->berry1_ready}, {"berry2_ready", m->berry2_ready}, {"berry3_ready", m->berry3_ready}})
+            for (auto [name, v] : {std::pair{"milk_state", m->milk_state},
+                                   {"sugar_state", m->sugar_state},
+                                   {"egg1_state", m->egg1_state},
+                                   {"egg2_state", m->egg2_state},
+                                   {"whisk_state", m->whisk_state},
+                                   {"vanilla_state", m->vanilla_state},
+                                   {"chocolate_state", m->chocolate_state},
+                                   {"cookie_state", m->cookie_state},
+                                   {"greentea_state", m->greentea_state},
+                                   {"berry1_state", m->berry1_state},
+                                   {"berry2_state", m->berry2_state},
+                                   {"berry3_state", m->berry3_state},
+                                   {"berry1_ready", m->berry1_ready},
+                                   {"berry2_ready", m->berry2_ready},
+                                   {"berry3_ready", m->berry3_ready}})
                 value(name, v, 0, 2, true);
         }
         if (auto* m = dynamic_cast<icecream_machine_playarea*>(screen)) {
@@ -76,7 +91,8 @@ public:
             value("handle_state", m->handle_state, 0, 2, true);
         }
         if (auto* d = dynamic_cast<icecream_decoration_playarea*>(screen)) {
-            const int open = d->cone_open + d->cream_open + d->sprinkle_open + d->caibain_open + d->fruits_open + d->bg_open;
+            const int open = d->cone_open + d->cream_open + d->sprinkle_open + d->caibain_open +
+                             d->fruits_open + d->bg_open;
             value("categories open", open, 0, 1, false);
         }
         return broken;
@@ -135,8 +151,10 @@ TEST_F(Monkey, AHundredThousandRandomEventsNeverBreakTheGame) {
                 game.dir.queue_key(engine::key_back, true);
                 game.dir.queue_key(engine::key_back, false);
             } else if (kind < 93) {
-                if (!away) app.applicationDidEnterBackground();
-                else app.applicationWillEnterForeground();
+                if (!away)
+                    app.applicationDidEnterBackground();
+                else
+                    app.applicationWillEnterForeground();
                 away = !away;
             } else if (kind < 96) {
                 answer = chance(0.7) ? 1.0f : (chance(0.5) ? 0.9f : 0.0f);
@@ -153,7 +171,8 @@ TEST_F(Monkey, AHundredThousandRandomEventsNeverBreakTheGame) {
 
         if (!game.dir.dispatcher().enabled()) {
             if (deaf_since < 0) deaf_since = game.dir.time();
-            ASSERT_LE(game.dir.time() - deaf_since, 1.0 + 2.5 / 60) << "input left off too long in " << running_class();
+            ASSERT_LE(game.dir.time() - deaf_since, 1.0 + 2.5 / 60)
+                << "input left off too long in " << running_class();
         } else {
             deaf_since = -1;
         }
@@ -166,8 +185,9 @@ TEST_F(Monkey, AHundredThousandRandomEventsNeverBreakTheGame) {
         if (game.log.error_count() > 0) FAIL() << game.log.errors().front();
         if (game.log.size() > 5000) game.log.clear();
     }
-    for (const char* c : {"HelloWorld", "level_screen", "market_playarea", "icecream_making_playarea",
-                          "machine_level_screen", "icecream_machine_playarea", "decoration_level_screen",
-                          "icecream_decoration_playarea"})
+    for (const char* c :
+         {"HelloWorld", "level_screen", "market_playarea", "icecream_making_playarea",
+          "machine_level_screen", "icecream_machine_playarea", "decoration_level_screen",
+          "icecream_decoration_playarea"})
         EXPECT_TRUE(classes_seen.count(c)) << c << " was never reached";
 }

@@ -41,7 +41,11 @@ protected:
 } // namespace
 
 TEST_F(Road, EveryFlavourPlaysFromTheSplashToTheFinishedIceCream) {
-    const char* flavour_lines[] = {"", "level_vanilla=1", "level_chocolate=2", "level_greentea=3", "level_cookie=4",
+    const char* flavour_lines[] = {"",
+                                   "level_vanilla=1",
+                                   "level_chocolate=2",
+                                   "level_greentea=3",
+                                   "level_cookie=4",
                                    "level_strawberry=5"};
     for (int flavour = 1; flavour <= 5; ++flavour) {
         SCOPED_TRACE(flavour);
@@ -53,27 +57,30 @@ TEST_F(Road, EveryFlavourPlaysFromTheSplashToTheFinishedIceCream) {
         play(flavour);
         if (HasFatalFailure()) return;
 
-        EXPECT_EQ(scenes.classes,
-                  (std::vector<std::string>{"Loading_Screen", "HelloWorld", "level_screen", "market_playarea",
-                                            "icecream_making_playarea", "machine_level_screen",
-                                            "icecream_machine_playarea", "decoration_level_screen",
-                                            "icecream_decoration_playarea"}));
+        EXPECT_EQ(scenes.classes, (std::vector<std::string>{
+                                      "Loading_Screen", "HelloWorld", "level_screen",
+                                      "market_playarea", "icecream_making_playarea",
+                                      "machine_level_screen", "icecream_machine_playarea",
+                                      "decoration_level_screen", "icecream_decoration_playarea"}));
         EXPECT_EQ(state::level_choose, flavour);
         EXPECT_TRUE(game.logged(flavour_lines[flavour]));
         EXPECT_EQ(game.log.errors(), std::vector<std::string>{}) << "nothing failed to load";
         EXPECT_EQ(host.calls, (std::vector<std::string>{"showFullAd", "showFullAd", "showFullAd"}))
-            << "the flavour, machine and decoration choices each ask once; the demo watches no video";
+            << "the flavour, machine and decoration choices each ask once; the demo watches no "
+               "video";
 
         const auto effects = game.effects();
-        for (const char* sound : {"play_btn.mp3", "touch.mp3", "chack.mp3", "milk_add.mp3", "suger_add.mp3",
-                                  "egg.mp3", "flavoreadd.mp3", "switch.mp3", "icecream_making.mp3",
-                                  "texture_change.mp3", "well_done.mp3"})
+        for (const char* sound : {"play_btn.mp3", "touch.mp3", "chack.mp3", "milk_add.mp3",
+                                  "suger_add.mp3", "egg.mp3", "flavoreadd.mp3", "switch.mp3",
+                                  "icecream_making.mp3", "texture_change.mp3", "well_done.mp3"})
             EXPECT_NE(std::find(effects.begin(), effects.end(), sound), effects.end()) << sound;
 
         auto* decoration = screen<icecream_decoration_playarea>();
         ASSERT_NE(decoration, nullptr);
-        EXPECT_EQ(decoration->main_panel->position(), (engine::vec2{2000, 2000})) << "done was tapped";
-        EXPECT_NE(static_cast<engine::sprite*>(decoration->cone_sprite)->picture_name(), "deco_cone_04.png");
+        EXPECT_EQ(decoration->main_panel->position(), (engine::vec2{2000, 2000}))
+            << "done was tapped";
+        EXPECT_NE(static_cast<engine::sprite*>(decoration->cone_sprite)->picture_name(),
+                  "deco_cone_04.png");
         EXPECT_GT(state::FullScreen_ad, 0);
     }
 }

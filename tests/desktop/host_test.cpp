@@ -18,7 +18,9 @@ namespace {
 using namespace scoop::host;
 namespace fs = std::filesystem;
 
-const char* host_class() { return scoop::state::AppActivityClassName; }
+const char* host_class() {
+    return scoop::state::AppActivityClassName;
+}
 
 TEST(desktop_host, finds_the_eight_methods_only_by_class_name_and_signature) {
     desktop_host host({0.9f, true, false, 1.0});
@@ -28,15 +30,22 @@ TEST(desktop_host, finds_the_eight_methods_only_by_class_name_and_signature) {
         const char* sig;
         bool found;
     } cases[] = {
-        {host_class(), "displayVideoAds", "()V", true}, {host_class(), "showFullAd", "()V", true},
-        {host_class(), "AppLovin_FullAd", "()V", true}, {host_class(), "extiDialog", "()V", true},
-        {host_class(), "shareApp", "()V", true},        {host_class(), "rateUs", "()V", true},
-        {host_class(), "moreGames", "()V", true},       {host_class(), "exitDialog", "()V", false},
-        {host_class(), "shareApp", "()F", false},       {host_class(), "shareApp", "(I)V", false},
-        {host_class(), "getScaleLevel", "()V", false},  {"org/other/Activity", "shareApp", "()V", false},
+        {host_class(), "displayVideoAds", "()V", true},
+        {host_class(), "showFullAd", "()V", true},
+        {host_class(), "AppLovin_FullAd", "()V", true},
+        {host_class(), "extiDialog", "()V", true},
+        {host_class(), "shareApp", "()V", true},
+        {host_class(), "rateUs", "()V", true},
+        {host_class(), "moreGames", "()V", true},
+        {host_class(), "exitDialog", "()V", false},
+        {host_class(), "shareApp", "()F", false},
+        {host_class(), "shareApp", "(I)V", false},
+        {host_class(), "getScaleLevel", "()V", false},
+        {"org/other/Activity", "shareApp", "()V", false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(host.call_static_void(c.cls, c.method, c.sig), c.found) << c.cls << " " << c.method << c.sig;
+        EXPECT_EQ(host.call_static_void(c.cls, c.method, c.sig), c.found)
+            << c.cls << " " << c.method << c.sig;
     EXPECT_EQ(host.call_static_float(host_class(), "getScaleLevel", "()F"), 0.9f);
     EXPECT_EQ(host.call_static_float(host_class(), "getScaleLevel", "()V"), std::nullopt);
     EXPECT_EQ(host.call_static_float(host_class(), "rateUs", "()F"), std::nullopt);
@@ -69,10 +78,12 @@ TEST(desktop_host, a_video_is_rewarded_a_moment_later_from_another_thread_but_no
         host.call_static_void(host_class(), "displayVideoAds", "()V");
         host.call_static_void(host_class(), "displayVideoAds", "()V");
         EXPECT_EQ(log.count(reward), 0) << "not at once";
-        for (int i = 0; i < 200 && log.count(reward) < 2; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        for (int i = 0; i < 200 && log.count(reward) < 2; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         EXPECT_EQ(log.count(reward), 2) << "one reward a video";
         host.call_static_void(host_class(), "displayVideoAds", "()V");
-        for (int i = 0; i < 200 && log.count(reward) < 3; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        for (int i = 0; i < 200 && log.count(reward) < 3; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         EXPECT_EQ(log.count(reward), 3) << "and again later";
     }
     {
@@ -114,7 +125,8 @@ TEST(desktop_host, the_exit_dialog_asks_and_quits_only_on_yes_never_with_noquit_
 
 class pictures_test : public ::testing::Test {
 protected:
-    pictures_test() : home(fs::temp_directory_path() / ("scoop-home-" + std::to_string(::getpid()))) {
+    pictures_test()
+        : home(fs::temp_directory_path() / ("scoop-home-" + std::to_string(::getpid()))) {
         fs::create_directories(home / ".config");
     }
     ~pictures_test() override { fs::remove_all(home); }
@@ -138,13 +150,16 @@ TEST_F(pictures_test, a_shared_picture_goes_to_the_users_pictures_folder) {
     } cases[] = {
         {"", h + "/Pictures"},
         {"XDG_PICTURES_DIR=\"$HOME/Bilder\"\n", h + "/Bilder"},
-        {"# comment\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\n  XDG_PICTURES_DIR=\"/srv/photos/\"\n", "/srv/photos"},
+        {"# comment\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\n  XDG_PICTURES_DIR=\"/srv/photos/\"\n",
+         "/srv/photos"},
         {"XDG_PICTURES_DIR=\"relative/path\"\n", h + "/Pictures"},
         {"XDG_PICTURES_DIR=\"$HOME/\"\n", h},
     };
-    for (const auto& c : cases) EXPECT_EQ(folder_with(c.dirs), c.want) << c.dirs;
+    for (const auto& c : cases)
+        EXPECT_EQ(folder_with(c.dirs), c.want) << c.dirs;
     // XDG_CONFIG_HOME moves the file that names it.
-    EXPECT_EQ(folder_with("XDG_PICTURES_DIR=\"$HOME/Bilder\"\n", "/no/such/config"), h + "/Pictures");
+    EXPECT_EQ(folder_with("XDG_PICTURES_DIR=\"$HOME/Bilder\"\n", "/no/such/config"),
+              h + "/Pictures");
 }
 
 TEST_F(pictures_test, sharing_saves_the_frame_there_under_the_time_of_day) {
@@ -152,7 +167,8 @@ TEST_F(pictures_test, sharing_saves_the_frame_there_under_the_time_of_day) {
     EXPECT_EQ(share_file_name(0).rfind("scoop-kitchen-19", 0), 0u);
     setenv("HOME", home.string().c_str(), 1);
     setenv("XDG_CONFIG_HOME", (home / ".config").string().c_str(), 1);
-    std::ofstream(home / ".config" / "user-dirs.dirs") << "XDG_PICTURES_DIR=\"$HOME/Kept pictures\"\n";
+    std::ofstream(home / ".config" / "user-dirs.dirs")
+        << "XDG_PICTURES_DIR=\"$HOME/Kept pictures\"\n";
     desktop_host host({1.0f, false, false, 1.0});
     std::string saved;
     host.save_picture = [&](const std::string& path) { saved = path; };

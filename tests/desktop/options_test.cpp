@@ -30,7 +30,8 @@ struct outcome {
 outcome parse(std::vector<std::string> args, const fake_env& env = {}) {
     args.insert(args.begin(), "scoop-kitchen");
     std::vector<const char*> argv;
-    for (auto& a : args) argv.push_back(a.c_str());
+    for (auto& a : args)
+        argv.push_back(a.c_str());
     outcome r;
     std::ostringstream out, err;
     r.code = parse_options(static_cast<int>(argv.size()), argv.data(), r.o, out, err, env.fn());
@@ -40,10 +41,12 @@ outcome parse(std::vector<std::string> args, const fake_env& env = {}) {
 }
 
 TEST(options, each_option_lands_where_the_program_reads_it) {
-    const std::string script = std::string(SCOOP_ASSETS_DIR) + "/manifest.txt"; // any file that exists
-    const auto r = parse({"--assets", SCOOP_ASSETS_DIR, "--store", "/tmp/s.json", "--lang", "FR", "--banner", "0.9",
-                          "--noquit", "--window", "600x800", "--nosound", "--headless", "--script", script,
-                          "--trace", "/tmp/t.jsonl", "--quit-after", "3"});
+    const std::string script =
+        std::string(SCOOP_ASSETS_DIR) + "/manifest.txt"; // any file that exists
+    const auto r =
+        parse({"--assets", SCOOP_ASSETS_DIR, "--store", "/tmp/s.json", "--lang", "FR", "--banner",
+               "0.9", "--noquit", "--window", "600x800", "--nosound", "--headless", "--script",
+               script, "--trace", "/tmp/t.jsonl", "--quit-after", "3"});
     ASSERT_FALSE(r.code) << r.err;
     EXPECT_EQ(r.o.assets, SCOOP_ASSETS_DIR);
     EXPECT_EQ(r.o.store, "/tmp/s.json");
@@ -92,8 +95,8 @@ TEST(options, the_demo_takes_a_flavour_by_number_or_name_or_none) {
 TEST(options, help_and_version_stop_with_success) {
     const auto help = parse({"--help"});
     EXPECT_EQ(help.code, 0);
-    for (const char* o : {"--assets", "--store", "--lang", "--banner", "--noquit", "--fullscreen", "--window",
-                          "--nosound", "--headless", "--script", "--trace"})
+    for (const char* o : {"--assets", "--store", "--lang", "--banner", "--noquit", "--fullscreen",
+                          "--window", "--nosound", "--headless", "--script", "--trace"})
         EXPECT_NE(help.out.find(o), std::string::npos) << o;
     const auto version = parse({"--version"});
     EXPECT_EQ(version.code, 0);
@@ -123,7 +126,8 @@ TEST(options, bad_arguments_stop_with_code_2_and_a_message) {
     for (const auto& args : cases) {
         const auto r = parse(args);
         std::string joined;
-        for (const auto& a : args) joined += a + " ";
+        for (const auto& a : args)
+            joined += a + " ";
         EXPECT_EQ(r.code, 2) << joined;
         EXPECT_FALSE(r.err.empty()) << joined;
     }
@@ -144,7 +148,8 @@ TEST(options, the_language_comes_from_the_first_locale_variable_set) {
         {{{"LANG", "POSIX"}}, "en"},
         {{{"LANG", "z"}}, "en"},
     };
-    for (const auto& c : cases) EXPECT_EQ(language_from_locale(fake_env{c.vars}.fn()), c.want);
+    for (const auto& c : cases)
+        EXPECT_EQ(language_from_locale(fake_env{c.vars}.fn()), c.want);
 }
 
 } // namespace

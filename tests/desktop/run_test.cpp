@@ -23,7 +23,8 @@ struct run_result {
         std::vector<json> lines;
         std::istringstream in(out);
         std::string line;
-        while (std::getline(in, line)) lines.push_back(json::parse(line));
+        while (std::getline(in, line))
+            lines.push_back(json::parse(line));
         return lines;
     }
 };
@@ -37,8 +38,9 @@ protected:
 
     run_result run(const std::string& script, const std::string& extra = "") {
         std::ofstream(dir / "s.txt") << script;
-        const std::string cmd = std::string("'") + SCOOP_PROGRAM + "' --headless --script '" + (dir / "s.txt").string() +
-                                "' " + extra + " >'" + (dir / "out").string() + "' 2>'" + (dir / "err").string() + "'";
+        const std::string cmd = std::string("'") + SCOOP_PROGRAM + "' --headless --script '" +
+                                (dir / "s.txt").string() + "' " + extra + " >'" +
+                                (dir / "out").string() + "' 2>'" + (dir / "err").string() + "'";
         const int status = std::system(cmd.c_str());
         run_result r;
         r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -57,7 +59,8 @@ protected:
 const json* find(const std::vector<json>& trace, const json& fields, size_t from = 0) {
     for (size_t i = from; i < trace.size(); ++i) {
         bool all = true;
-        for (const auto& [k, v] : fields.items()) all = all && trace[i].contains(k) && trace[i][k] == v;
+        for (const auto& [k, v] : fields.items())
+            all = all && trace[i].contains(k) && trace[i][k] == v;
         if (all) return &trace[i];
     }
     return nullptr;
@@ -73,7 +76,8 @@ TEST_F(run_test, the_trace_holds_the_launch_the_screens_the_host_and_the_dumps) 
                        "key back\n"
                        "wait 1.5\n"
                        "store\n"
-                       "screenshot " + shot + "\n");
+                       "screenshot " +
+                       shot + "\n");
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.err, "");
     const auto trace = r.trace();
@@ -95,7 +99,8 @@ TEST_F(run_test, the_trace_holds_the_launch_the_screens_the_host_and_the_dumps) 
         {{{"ev", "scene"}, {"class", "Loading_Screen"}, {"f", 0}}, "then the splash"},
         {{{"ev", "scene"}, {"class", "HelloWorld"}, {"f", 301}}, "the main menu after 5 s"},
         {{{"ev", "dump"}, {"scene", "HelloWorld"}}, "the dump"},
-        {{{"ev", "host"}, {"method", "showFullAd"}, {"signature", "()V"}, {"found", false}}, "a lacked method"},
+        {{{"ev", "host"}, {"method", "showFullAd"}, {"signature", "()V"}, {"found", false}},
+         "a lacked method"},
         {{{"ev", "scene"}, {"class", "level_screen"}}, "the flavour choice"},
         {{{"ev", "log"}, {"text", "You pressed back button"}}, "the back key"},
         {{{"ev", "scene"}, {"class", "HelloWorld"}}, "back to the main menu"},
@@ -114,8 +119,8 @@ TEST_F(run_test, the_trace_holds_the_launch_the_screens_the_host_and_the_dumps) 
     EXPECT_TRUE(nodes[0]["parent"].is_null());
     bool play = false;
     for (const auto& n : nodes) {
-        for (const char* k : {"name", "kind", "parent", "z", "tag", "pos", "scale", "rotation", "visible", "opacity",
-                              "box", "actions"})
+        for (const char* k : {"name", "kind", "parent", "z", "tag", "pos", "scale", "rotation",
+                              "visible", "opacity", "box", "actions"})
             EXPECT_TRUE(n.contains(k)) << k << " in " << n;
         if (n["name"] == "play_button") {
             play = true;
@@ -135,22 +140,27 @@ TEST_F(run_test, the_trace_holds_the_launch_the_screens_the_host_and_the_dumps) 
 }
 
 TEST_F(run_test, the_host_answers_the_banner_scale_and_the_script_grants_the_reward) {
-    const auto r = run("wait 5.5\nhost scale 0.9\ntap @language_button\nwait 0.2\nhost reward\n", "--banner 1.0");
+    const auto r = run("wait 5.5\nhost scale 0.9\ntap @language_button\nwait 0.2\nhost reward\n",
+                       "--banner 1.0");
     ASSERT_EQ(r.code, 0) << r.err;
     const auto trace = r.trace();
-    EXPECT_NE(find(trace, {{"ev", "host_answer"}, {"method", "getScaleLevel"}, {"value", 0.9}}), nullptr);
-    EXPECT_NE(find(trace, {{"ev", "log"}, {"text", "get_free_item_video callRewardedVideo"}}), nullptr);
+    EXPECT_NE(find(trace, {{"ev", "host_answer"}, {"method", "getScaleLevel"}, {"value", 0.9}}),
+              nullptr);
+    EXPECT_NE(find(trace, {{"ev", "log"}, {"text", "get_free_item_video callRewardedVideo"}}),
+              nullptr);
 }
 
 TEST_F(run_test, the_same_script_gives_the_same_trace_byte_for_byte) {
-    const std::string script = "wait 5.5\ntap @play_button\nwait 1.2\ntap 384 512\ndrag 100 100 600 600 0.5\n"
-                               "background\nwait 1\nforeground\nwait 0.3\ndump\n";
+    const std::string script =
+        "wait 5.5\ntap @play_button\nwait 1.2\ntap 384 512\ndrag 100 100 600 600 0.5\n"
+        "background\nwait 1\nforeground\nwait 0.3\ndump\n";
     const auto a = run(script), b = run(script);
     ASSERT_EQ(a.code, 0) << a.err;
     EXPECT_GT(a.out.size(), 1000u);
     EXPECT_EQ(a.out, b.out);
     const auto trace = a.trace();
-    EXPECT_NE(find(trace, {{"ev", "music"}, {"op", "pause"}}), nullptr) << "background pauses the music";
+    EXPECT_NE(find(trace, {{"ev", "music"}, {"op", "pause"}}), nullptr)
+        << "background pauses the music";
     EXPECT_NE(find(trace, {{"ev", "music"}, {"op", "resume"}}), nullptr);
 }
 
@@ -162,8 +172,10 @@ TEST_F(run_test, a_script_that_cannot_run_stops_at_its_line_with_code_2) {
     } cases[] = {
         {"wait 1\nfly 2\n", "script:2: unknown command 'fly'", nullptr},
         {"# fine\nwait 1\n\ntap 1\n", "script:4: missing point", nullptr},
-        {"wait 1\ntap @no_such_node\ndump\n", "script:2: no visible node named 'no_such_node'", "wait 1\n"},
-        {"wait 6\ndrag @main_bg @nowhere 1\n", "script:2: no visible node named 'nowhere'", "wait 6\n"},
+        {"wait 1\ntap @no_such_node\ndump\n", "script:2: no visible node named 'no_such_node'",
+         "wait 1\n"},
+        {"wait 6\ndrag @main_bg @nowhere 1\n", "script:2: no visible node named 'nowhere'",
+         "wait 6\n"},
     };
     for (const auto& c : cases) {
         const auto r = run(c.script);

@@ -17,27 +17,26 @@ std::vector<script_command> parsed(const std::string& text) {
 }
 
 TEST(script, each_command_reads_its_arguments) {
-    const auto c = parsed(
-        "# a comment line\n"
-        "\n"
-        "wait 1.5   # half a minute? no, a second and a half\n"
-        "frames 7\n"
-        "tap 100 200\n"
-        "tap @play_button\n"
-        "down 300 -4.5\n"
-        "move 2 10 20\n"
-        "up 3 @items[3]\n"
-        "drag 1 2 @cone 0.5\n"
-        "key back\n"
-        "background\r\n"
-        "foreground\n"
-        "host scale 0.9\n"
-        "host lacks displayVideoAds\n"
-        "host reward\n"
-        "dump\n"
-        "store\n"
-        "screenshot shots/the ice cream.png  \n"
-        "\tquit");
+    const auto c = parsed("# a comment line\n"
+                          "\n"
+                          "wait 1.5   # half a minute? no, a second and a half\n"
+                          "frames 7\n"
+                          "tap 100 200\n"
+                          "tap @play_button\n"
+                          "down 300 -4.5\n"
+                          "move 2 10 20\n"
+                          "up 3 @items[3]\n"
+                          "drag 1 2 @cone 0.5\n"
+                          "key back\n"
+                          "background\r\n"
+                          "foreground\n"
+                          "host scale 0.9\n"
+                          "host lacks displayVideoAds\n"
+                          "host reward\n"
+                          "dump\n"
+                          "store\n"
+                          "screenshot shots/the ice cream.png  \n"
+                          "\tquit");
     ASSERT_EQ(c.size(), 18u);
     EXPECT_EQ(c[0].op, script_op::wait);
     EXPECT_EQ(c[0].line, 3);
@@ -75,7 +74,7 @@ TEST(script, times_round_to_whole_frames) {
     const struct {
         const char* line;
         int frames;
-    } cases[] = {{"wait 0", 0}, {"wait 0.008", 0}, {"wait 0.0084", 1}, {"wait 1", 60},
+    } cases[] = {{"wait 0", 0},     {"wait 0.008", 0},     {"wait 0.0084", 1},     {"wait 1", 60},
                  {"wait 2.5", 150}, {"drag 0 0 1 1 0", 1}, {"drag 0 0 1 1 0.1", 6}};
     for (const auto& c : cases) {
         const auto cmds = parsed(c.line);
@@ -133,7 +132,8 @@ TEST(script, a_bad_line_is_refused_with_its_number_and_why) {
 }
 
 TEST(script, empty_and_comment_only_scripts_have_no_commands) {
-    for (const char* text : {"", "\n\n", "# nothing\n   # at all", "   \t  \r\n"}) EXPECT_TRUE(parsed(text).empty()) << text;
+    for (const char* text : {"", "\n\n", "# nothing\n   # at all", "   \t  \r\n"})
+        EXPECT_TRUE(parsed(text).empty()) << text;
 }
 
 } // namespace
@@ -143,9 +143,11 @@ namespace {
 // Lines made of the language's own words, numbers and junk: the parser answers every one with
 // commands or an error on a line that exists, and never fails otherwise.
 TEST(script, any_text_gives_commands_or_an_error_on_one_of_its_lines) {
-    const char* words[] = {"wait", "frames", "tap", "down", "move", "up", "drag", "key", "back", "host", "scale",
-                           "lacks", "reward", "dump", "store", "screenshot", "quit", "@", "@a", "1", "-2.5",
-                           "1e40", "nan", "0x10", "#", "\t", "\r", "\n", "\n", "99", "100", "+", "x", "\x01"};
+    const char* words[] = {"wait",  "frames",     "tap",  "down",  "move",  "up",     "drag",
+                           "key",   "back",       "host", "scale", "lacks", "reward", "dump",
+                           "store", "screenshot", "quit", "@",     "@a",    "1",      "-2.5",
+                           "1e40",  "nan",        "0x10", "#",     "\t",    "\r",     "\n",
+                           "\n",    "99",         "100",  "+",     "x",     "\x01"};
     std::uint32_t seed = 12345;
     auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
     for (int round = 0; round < 3000; ++round) {
@@ -156,7 +158,8 @@ TEST(script, any_text_gives_commands_or_an_error_on_one_of_its_lines) {
             text += next() % 3 ? " " : "";
         }
         int lines = 1;
-        for (char ch : text) lines += ch == '\n';
+        for (char ch : text)
+            lines += ch == '\n';
         const auto r = parse_script(text);
         if (const auto* e = std::get_if<script_error>(&r)) {
             EXPECT_GE(e->line, 1) << text;

@@ -34,12 +34,20 @@ TEST(Easing, BackCurvesAtSomeFractions) {
         float t, expected;
     };
     const row rows[] = {
-        {back_in, 0, 0},          {back_in, 0.5f, -0.0876975f}, {back_in, 1, 1},
-        {back_out, 0, 0},         {back_out, 0.5f, 1.0876975f}, {back_out, 1, 1},
-        {back_in_out, 0, 0},      {back_in_out, 0.25f, -0.0996818f},
-        {back_in_out, 0.5f, 0.5f}, {back_in_out, 0.75f, 1.0996818f}, {back_in_out, 1, 1},
+        {back_in, 0, 0},
+        {back_in, 0.5f, -0.0876975f},
+        {back_in, 1, 1},
+        {back_out, 0, 0},
+        {back_out, 0.5f, 1.0876975f},
+        {back_out, 1, 1},
+        {back_in_out, 0, 0},
+        {back_in_out, 0.25f, -0.0996818f},
+        {back_in_out, 0.5f, 0.5f},
+        {back_in_out, 0.75f, 1.0996818f},
+        {back_in_out, 1, 1},
     };
-    for (const auto& r : rows) EXPECT_NEAR(r.curve(r.t), r.expected, 1e-4) << "t=" << r.t;
+    for (const auto& r : rows)
+        EXPECT_NEAR(r.curve(r.t), r.expected, 1e-4) << "t=" << r.t;
 }
 
 TEST(Actions, CurvesAtFractionsAndEndStates) {
@@ -51,21 +59,42 @@ TEST(Actions, CurvesAtFractionsAndEndStates) {
         float at_quarter, at_half, at_end;
     };
     const row rows[] = {
-        {"move_by x", [] { return move_by(1, {100, 0}); }, [](const node& n) { return n.position().x; }, 0,
-         25, 50, 100},
-        {"move_to y", [] { return move_to(1, {0, 40}); }, [](const node& n) { return n.position().y; }, 0, 10,
-         20, 40},
-        {"jump_by height, 1 jump", [] { return jump_by(1, {0, 0}, 20, 1); },
+        {"move_by x",
+         [] {
+             return move_by(1, {100, 0});
+         },
+         [](const node& n) { return n.position().x; }, 0, 25, 50, 100},
+        {"move_to y",
+         [] {
+             return move_to(1, {0, 40});
+         },
+         [](const node& n) { return n.position().y; }, 0, 10, 20, 40},
+        {"jump_by height, 1 jump",
+         [] {
+             return jump_by(1, {0, 0}, 20, 1);
+         },
          [](const node& n) { return n.position().y; }, 0, 15, 20, 0},
-        {"jump_by height, 2 jumps", [] { return jump_by(1, {0, 0}, 20, 2); },
+        {"jump_by height, 2 jumps",
+         [] {
+             return jump_by(1, {0, 0}, 20, 2);
+         },
          [](const node& n) { return n.position().y; }, 0, 20, 0, 0},
-        {"scale_to", [] { return scale_to(1, 3); }, [](const node& n) { return n.scale_x(); }, 1, 1.5f, 2, 3},
-        {"rotate_by", [] { return rotate_by(1, 360); }, [](const node& n) { return n.rotation(); }, 0, 90, 180,
-         360},
-        {"ease_back_in move", [] { return ease_back_in(move_by(1, {100, 0})); },
-         [](const node& n) { return n.position().x; }, 0, 100 * back_in(0.25f), 100 * back_in(0.5f), 100},
-        {"ease_back_out move", [] { return ease_back_out(move_by(1, {100, 0})); },
-         [](const node& n) { return n.position().x; }, 0, 100 * back_out(0.25f), 100 * back_out(0.5f), 100},
+        {"scale_to", [] { return scale_to(1, 3); }, [](const node& n) { return n.scale_x(); }, 1,
+         1.5f, 2, 3},
+        {"rotate_by", [] { return rotate_by(1, 360); }, [](const node& n) { return n.rotation(); },
+         0, 90, 180, 360},
+        {"ease_back_in move",
+         [] {
+             return ease_back_in(move_by(1, {100, 0}));
+         },
+         [](const node& n) { return n.position().x; }, 0, 100 * back_in(0.25f), 100 * back_in(0.5f),
+         100},
+        {"ease_back_out move",
+         [] {
+             return ease_back_out(move_by(1, {100, 0}));
+         },
+         [](const node& n) { return n.position().x; }, 0, 100 * back_out(0.25f),
+         100 * back_out(0.5f), 100},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);
@@ -95,9 +124,8 @@ TEST(Actions, RotateToTakesTheShortWay) {
         float from, to, halfway, end;
     };
     const row rows[] = {
-        {0, 90, 45, 90},       {0, 270, -45, -90},   {350, 10, 360, 370},
-        {-3, 3, 0, 3},         {720, 10, 5, 10},     {-370, 10, -0, 10},
-        {10, -170, -80, -170}, {180, -180, 180, 180},
+        {0, 90, 45, 90},  {0, 270, -45, -90}, {350, 10, 360, 370},   {-3, 3, 0, 3},
+        {720, 10, 5, 10}, {-370, 10, -0, 10}, {10, -170, -80, -170}, {180, -180, 180, 180},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(::testing::Message() << r.from << " -> " << r.to);
@@ -165,10 +193,12 @@ TEST(Actions, SequenceAndRepeatCarryLeftOverTime) {
     bench_node pulse;
     pulse.n.set_scale(1);
     pulse.run(repeat_forever(sequence(scale_to(0.8f, 0.8f), scale_to(0.7f, 0.7f))));
-    for (int i = 0; i < 180; ++i) EXPECT_LT(pulse.step(frame), 0);
+    for (int i = 0; i < 180; ++i)
+        EXPECT_LT(pulse.step(frame), 0);
     EXPECT_NEAR(pulse.n.scale_x(), 0.7f, 1e-3);
     // 0.4 s into the third round: halfway from 0.7 to 0.8.
-    for (int i = 0; i < 24; ++i) pulse.step(frame);
+    for (int i = 0; i < 24; ++i)
+        pulse.step(frame);
     EXPECT_NEAR(pulse.n.scale_x(), 0.75f, 1e-3);
 
     int calls = 0;
@@ -184,7 +214,8 @@ TEST(Actions, SequenceAndRepeatCarryLeftOverTime) {
 
 TEST(Actions, AnimateShowsEachFrameAndLeavesTheLast) {
     engine_test::scratch_folder dir;
-    for (const char* f : {"f1.png", "f2.png", "f3.png"}) dir.write_png(f, 4, 4);
+    for (const char* f : {"f1.png", "f2.png", "f3.png"})
+        dir.write_png(f, 4, 4);
     test_game game(dir.path());
     auto s = std::make_unique<scene>();
     auto* sp = s->add_child(sprite::create("f1.png"));
@@ -195,7 +226,8 @@ TEST(Actions, AnimateShowsEachFrameAndLeavesTheLast) {
         game.frames(1);
         if (seen.empty() || seen.back() != sp->picture_name()) seen.push_back(sp->picture_name());
     }
-    EXPECT_EQ(seen, (std::vector<std::string>{"f1.png", "f2.png", "f3.png", "f1.png", "f2.png", "f3.png"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"f1.png", "f2.png", "f3.png", "f1.png", "f2.png",
+                                              "f3.png"}));
     EXPECT_EQ(sp->running_actions(), 0);
     EXPECT_EQ(sp->picture_name(), "f3.png");
 }

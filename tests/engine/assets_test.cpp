@@ -15,7 +15,8 @@ namespace {
 
 const char* plist(const std::string& body) {
     static std::string s;
-    s = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>" + body + "</dict></plist>";
+    s = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>" + body +
+        "</dict></plist>";
     return s.c_str();
 }
 
@@ -49,7 +50,8 @@ TEST(Pictures, MissingOrBrokenGivesAnEmptyPictureLoggedOnce) {
     bad_crc[20] ^= 1;
     dir.write("bad_crc.png", bad_crc);
     test_game game(dir.path());
-    for (const char* name : {"missing.png", "broken.png", "bad_crc.png", "../outside.png", "/etc/passwd"}) {
+    for (const char* name :
+         {"missing.png", "broken.png", "bad_crc.png", "../outside.png", "/etc/passwd"}) {
         SCOPED_TRACE(name);
         auto a = sprite::create(name);
         auto b = sprite::create(name);
@@ -101,13 +103,16 @@ TEST(Particles, MissingOrMalformedDescriptionsGiveNull) {
     engine_test::scratch_folder dir;
     dir.write("bad_xml.plist", "<plist><dict><key>maxParticles</key>");
     dir.write("no_dict.plist", "<?xml version=\"1.0\"?><plist version=\"1.0\"><array/></plist>");
-    dir.write("no_texture.plist", plist("<key>maxParticles</key><real>5</real><key>duration</key><real>1</real>"
-                                        "<key>particleLifespan</key><real>1</real>"));
-    dir.write("negative.plist", plist("<key>maxParticles</key><real>-5</real><key>duration</key><real>1</real>"
-                                      "<key>particleLifespan</key><real>1</real>"
-                                      "<key>textureFileName</key><string>dot.png</string>"));
+    dir.write("no_texture.plist",
+              plist("<key>maxParticles</key><real>5</real><key>duration</key><real>1</real>"
+                    "<key>particleLifespan</key><real>1</real>"));
+    dir.write("negative.plist",
+              plist("<key>maxParticles</key><real>-5</real><key>duration</key><real>1</real>"
+                    "<key>particleLifespan</key><real>1</real>"
+                    "<key>textureFileName</key><string>dot.png</string>"));
     test_game game(dir.path());
-    for (const char* name : {"absent.plist", "bad_xml.plist", "no_dict.plist", "no_texture.plist", "negative.plist"}) {
+    for (const char* name :
+         {"absent.plist", "bad_xml.plist", "no_dict.plist", "no_texture.plist", "negative.plist"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(particle_system::create(name), nullptr);
     }

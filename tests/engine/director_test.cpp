@@ -13,7 +13,9 @@ using engine::testing::test_game;
 namespace {
 
 struct named_scene : scene {
-    named_scene(std::string n, std::vector<std::string>* gone) : gone_(gone) { set_name(std::move(n)); }
+    named_scene(std::string n, std::vector<std::string>* gone) : gone_(gone) {
+        set_name(std::move(n));
+    }
     ~named_scene() override {
         if (gone_) gone_->push_back(name());
     }
@@ -90,6 +92,7 @@ TEST(Director, PauseStopsEverythingAndResumeHasNoTimeJump) {
     EXPECT_NEAR(n->position().x, 10, 1e-3);
     EXPECT_NEAR(game.dir.time(), 10.0 / 60, 1e-6);
     game.dir.resume();
-    game.dir.step(30.0f); // the first frame after the return is one frame long, whatever the clock says
+    game.dir.step(
+        30.0f); // the first frame after the return is one frame long, whatever the clock says
     EXPECT_NEAR(n->position().x, 11, 1e-3);
 }

@@ -37,7 +37,11 @@ TEST(Boxes, FollowScaleRotationAndAnchor) {
         {"scaled 2 x 0.5", 2, 0.5f, 0, {0.5f, 0.5f}, {100, 287.5f, 300, 312.5f}},
         {"bottom-left anchor", 1, 1, 0, {0, 0}, {200, 300, 300, 350}},
         {"rotated 90 degrees", 1, 1, 90, {0.5f, 0.5f}, {175, 250, 225, 350}},
-        {"rotated 45 degrees", 1, 1, 45, {0.5f, 0.5f},
+        {"rotated 45 degrees",
+         1,
+         1,
+         45,
+         {0.5f, 0.5f},
          {200 - 53.033f, 300 - 53.033f, 200 + 53.033f, 300 + 53.033f}},
         {"mirrored", -1, 1, 0, {0.5f, 0.5f}, {150, 275, 250, 325}},
     };
@@ -62,7 +66,8 @@ TEST(Boxes, EmptyBoxesHitNothingAndEdgesCount) {
     n->set_scale(0);
     const rect zero = n->bounding_box();
     EXPECT_TRUE(zero.empty());
-    EXPECT_FALSE(zero.contains({200, 300})) << "a node at scale 0 cannot be hit, not even at its centre";
+    EXPECT_FALSE(zero.contains({200, 300}))
+        << "a node at scale 0 cannot be hit, not even at its centre";
     EXPECT_FALSE(zero.intersects(rect{0, 0, 768, 1024}));
 
     n->set_scale(1, 0);
@@ -131,6 +136,7 @@ TEST(DrawingOrder, ZOrderThenOrderAdded) {
     std::vector<node*> order;
     root.collect_in_drawing_order(order);
     std::vector<std::string> names;
-    for (node* n : order) names.push_back(n == &root ? "root" : n->name());
+    for (node* n : order)
+        names.push_back(n == &root ? "root" : n->name());
     EXPECT_EQ(names, (std::vector<std::string>{"lowest", "under", "root", "a", "b", "top"}));
 }

@@ -41,11 +41,14 @@ struct fixture : ::testing::Test {
         game->run(std::move(sc));
     }
     // A menu with one 100 x 60 button centred at (x, y).
-    std::pair<menu*, menu_item_image*> add_menu(node* parent, float x, float y, int z, const std::string& who) {
+    std::pair<menu*, menu_item_image*> add_menu(node* parent, float x, float y, int z,
+                                                const std::string& who) {
         auto m = menu::create();
         m->set_position(x, y);
-        auto* item = m->add_child(menu_item_image::create("button.png", "button_down.png",
-                                                          [this, who](menu_item_image*) { rec.calls.push_back(who + ":clicked"); }));
+        auto* item = m->add_child(
+            menu_item_image::create("button.png", "button_down.png", [this, who](menu_item_image*) {
+                rec.calls.push_back(who + ":clicked");
+            }));
         menu* raw = parent->add_child(std::move(m), z);
         return {raw, item};
     }
@@ -64,9 +67,9 @@ TEST_F(Input, PriorityIsTheReverseOfDrawingOrder) {
     game->touch_down({10, 10});
     game->touch_move({20, 20});
     game->touch_up({20, 20});
-    EXPECT_EQ(rec.calls, (std::vector<std::string>{"above:begin", "below:begin", "scene:begin", "above:move",
-                                                   "below:move", "scene:move", "above:end", "below:end",
-                                                   "scene:end"}));
+    EXPECT_EQ(rec.calls, (std::vector<std::string>{"above:begin", "below:begin", "scene:begin",
+                                                   "above:move", "below:move", "scene:move",
+                                                   "above:end", "below:end", "scene:end"}));
 }
 
 TEST_F(Input, OnlyClaimersGetMovesAndEndsAndSwallowersStopTheBegin) {
@@ -203,7 +206,8 @@ TEST_F(Input, KeysReachEveryListenerInPriorityOrder) {
     add(s, "scene");
     auto off = add(top, "top");
     game->press_back();
-    EXPECT_EQ(got, (std::vector<std::string>{"top down 6", "scene down 6", "top up 6", "scene up 6"}));
+    EXPECT_EQ(got,
+              (std::vector<std::string>{"top down 6", "scene down 6", "top up 6", "scene up 6"}));
     got.clear();
     off->enabled = false;
     game->press_back();

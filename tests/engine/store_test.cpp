@@ -67,7 +67,8 @@ TEST(Store, ParserAcceptsOnlyAnObjectOfIntegersAndBooleans) {
         {"", false},
         {"\x89PNG", false},
     };
-    for (const auto& r : rows) EXPECT_EQ(key_value_store::parse(r.text).has_value(), r.ok) << r.text;
+    for (const auto& r : rows)
+        EXPECT_EQ(key_value_store::parse(r.text).has_value(), r.ok) << r.text;
 }
 
 TEST(Store, ABrokenFileIsKeptAsideAndThePreviousCopyUsed) {
@@ -135,7 +136,8 @@ TEST(Store, AKillInTheMiddleOfAFlushLeavesTheOldOrTheNewContent) {
             key_value_store store(file, no_monitor);
             for (int i = store.get_int("n") + 1;; ++i) {
                 store.set_int("n", i);
-                for (int k = 0; k < 20; ++k) store.set_bool("cone[" + std::to_string(k) + "]", i % 2 == 0);
+                for (int k = 0; k < 20; ++k)
+                    store.set_bool("cone[" + std::to_string(k) + "]", i % 2 == 0);
                 store.flush();
             }
         }

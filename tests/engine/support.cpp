@@ -31,7 +31,8 @@ void scratch_folder::write_png(const std::string& name, int width, int height) c
 
 namespace {
 void put32(std::string& s, std::uint32_t v) {
-    for (int shift = 24; shift >= 0; shift -= 8) s.push_back(static_cast<char>((v >> shift) & 0xff));
+    for (int shift = 24; shift >= 0; shift -= 8)
+        s.push_back(static_cast<char>((v >> shift) & 0xff));
 }
 void chunk(std::string& out, const char* type, const std::string& data) {
     put32(out, static_cast<std::uint32_t>(data.size()));
@@ -52,11 +53,13 @@ std::string png_bytes(int width, int height) {
     std::string raw;
     for (int y = 0; y < height; ++y) {
         raw.push_back(0);
-        for (int x = 0; x < width; ++x) raw += std::string("\xff\x80\x40\xff", 4);
+        for (int x = 0; x < width; ++x)
+            raw += std::string("\xff\x80\x40\xff", 4);
     }
     uLongf size = compressBound(static_cast<uLong>(raw.size()));
     std::vector<Bytef> z(size);
-    compress(z.data(), &size, reinterpret_cast<const Bytef*>(raw.data()), static_cast<uLong>(raw.size()));
+    compress(z.data(), &size, reinterpret_cast<const Bytef*>(raw.data()),
+             static_cast<uLong>(raw.size()));
     chunk(out, "IDAT", std::string(reinterpret_cast<char*>(z.data()), size));
     chunk(out, "IEND", "");
     return out;

@@ -59,12 +59,14 @@ protected:
     }
     // Hands the events over, then lets one frame deliver them.
     std::vector<std::string> feed(const std::vector<SDL_Event>& events) {
-        for (const auto& e : events) input.handle(e);
+        for (const auto& e : events)
+            input.handle(e);
         dir.step(1.0f / 60);
         return std::exchange(seen, {});
     }
 
-    static SDL_Event mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
+    static SDL_Event mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT,
+                           Uint32 which = 0) {
         SDL_Event e{};
         e.type = type;
         if (type == SDL_MOUSEMOTION) {
@@ -107,17 +109,21 @@ using lines = std::vector<std::string>;
 TEST_F(input_test, the_left_button_is_touch_zero_and_copies_from_fingers_are_ignored) {
     EXPECT_EQ(feed({mouse(SDL_MOUSEMOTION, 10, 10)}), lines{}) << "no button down: no touch";
     EXPECT_EQ(feed({mouse(SDL_MOUSEBUTTONDOWN, 0, 0, SDL_BUTTON_RIGHT)}), lines{});
-    EXPECT_EQ(feed({mouse(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID)}), lines{});
+    EXPECT_EQ(feed({mouse(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID)}),
+              lines{});
     EXPECT_EQ(feed({mouse(SDL_MOUSEBUTTONDOWN, 0, 0), mouse(SDL_MOUSEMOTION, 192, 256),
-                    mouse(SDL_MOUSEMOTION, 50, 50, 0, SDL_TOUCH_MOUSEID), mouse(SDL_MOUSEBUTTONUP, 384, 512)}),
+                    mouse(SDL_MOUSEMOTION, 50, 50, 0, SDL_TOUCH_MOUSEID),
+                    mouse(SDL_MOUSEBUTTONUP, 384, 512)}),
               (lines{"begin 0 0,1024", "move 0 384,512", "end 0 768,0"}));
 }
 
 TEST_F(input_test, fingers_keep_their_own_ids_for_as_long_as_they_are_down) {
-    EXPECT_EQ(feed({finger(SDL_FINGERDOWN, 900, 0.25f, 0.75f), finger(SDL_FINGERDOWN, 901, 0.5f, 0.5f),
-                    finger(SDL_FINGERMOTION, 900, 0.5f, 0.25f), finger(SDL_FINGERUP, 900, 0.5f, 0.25f)}),
-              (lines{"begin 1 192,256", "begin 2 384,512", "move 1 384,768", "end 1 384,768"}));
-    // A new finger takes the free id; the one still down keeps its own; an unknown finger is ignored.
+    EXPECT_EQ(
+        feed({finger(SDL_FINGERDOWN, 900, 0.25f, 0.75f), finger(SDL_FINGERDOWN, 901, 0.5f, 0.5f),
+              finger(SDL_FINGERMOTION, 900, 0.5f, 0.25f), finger(SDL_FINGERUP, 900, 0.5f, 0.25f)}),
+        (lines{"begin 1 192,256", "begin 2 384,512", "move 1 384,768", "end 1 384,768"}));
+    // A new finger takes the free id; the one still down keeps its own; an unknown finger is
+    // ignored.
     EXPECT_EQ(feed({finger(SDL_FINGERDOWN, 77, 0, 1), finger(SDL_FINGERMOTION, 901, 0, 0),
                     finger(SDL_FINGERMOTION, 12345, 0, 0)}),
               (lines{"begin 1 0,0", "move 2 0,1024"}));
@@ -129,14 +135,17 @@ TEST_F(input_test, escape_and_the_android_back_key_are_the_back_key) {
               (lines{"pressed 6", "released 6"}));
     EXPECT_EQ(feed({key(SDL_KEYDOWN, SDL_SCANCODE_AC_BACK), key(SDL_KEYUP, SDL_SCANCODE_AC_BACK)}),
               (lines{"pressed 6", "released 6"}));
-    EXPECT_EQ(feed({key(SDL_KEYDOWN, SDL_SCANCODE_SPACE), key(SDL_KEYUP, SDL_SCANCODE_A)}), lines{});
+    EXPECT_EQ(feed({key(SDL_KEYDOWN, SDL_SCANCODE_SPACE), key(SDL_KEYUP, SDL_SCANCODE_A)}),
+              lines{});
 }
 
 TEST_F(input_test, hiding_or_minimising_goes_to_the_background_once_and_showing_comes_back) {
     EXPECT_EQ(feed({window(SDL_WINDOWEVENT_SHOWN)}), lines{}) << "shown at the start is no return";
-    EXPECT_EQ(feed({window(SDL_WINDOWEVENT_MINIMIZED), window(SDL_WINDOWEVENT_HIDDEN)}), lines{"background"});
+    EXPECT_EQ(feed({window(SDL_WINDOWEVENT_MINIMIZED), window(SDL_WINDOWEVENT_HIDDEN)}),
+              lines{"background"});
     EXPECT_TRUE(input.in_background());
-    EXPECT_EQ(feed({window(SDL_WINDOWEVENT_RESTORED), window(SDL_WINDOWEVENT_SHOWN)}), lines{"foreground"});
+    EXPECT_EQ(feed({window(SDL_WINDOWEVENT_RESTORED), window(SDL_WINDOWEVENT_SHOWN)}),
+              lines{"foreground"});
     SDL_Event away{}, back{};
     away.type = SDL_APP_WILLENTERBACKGROUND;
     back.type = SDL_APP_DIDENTERFOREGROUND;

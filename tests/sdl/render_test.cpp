@@ -22,10 +22,13 @@ struct colour3 {
     int r, g, b;
 };
 
-colour3 rgb(std::uint32_t p) { return {int(p >> 24), int((p >> 16) & 255), int((p >> 8) & 255)}; }
+colour3 rgb(std::uint32_t p) {
+    return {int(p >> 24), int((p >> 16) & 255), int((p >> 8) & 255)};
+}
 
 // A picture of w x h pixels, its left part (left_w pixels) one colour and the rest another.
-void write_picture(const fs::path& file, int w, int h, int left_w, SDL_Color left, SDL_Color right) {
+void write_picture(const fs::path& file, int w, int h, int left_w, SDL_Color left,
+                   SDL_Color right) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     ASSERT_NE(s, nullptr);
     SDL_Rect l{0, 0, left_w, h}, r{left_w, 0, w - left_w, h};
@@ -38,7 +41,8 @@ void write_picture(const fs::path& file, int w, int h, int left_w, SDL_Color lef
 class render_test : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        folder_ = new fs::path(fs::temp_directory_path() / ("scoop-render-" + std::to_string(::getpid())));
+        folder_ = new fs::path(fs::temp_directory_path() /
+                               ("scoop-render-" + std::to_string(::getpid())));
         fs::create_directories(*folder_);
         const SDL_Color red{255, 0, 0, 255}, green{0, 255, 0, 255}, white{255, 255, 255, 255};
         write_picture(*folder_ / "red.png", 40, 40, 40, red, red);
@@ -51,7 +55,8 @@ protected:
         delete folder_;
     }
 
-    render_test() : assets(folder_->string()), dir(assets, sound, store), painter(assets, frame.renderer()) {
+    render_test()
+        : assets(folder_->string()), dir(assets, sound, store), painter(assets, frame.renderer()) {
         auto s = std::make_unique<scene>();
         root = s.get();
         dir.run_with_scene(std::move(s));
@@ -117,7 +122,8 @@ TEST_F(render_test, sprites_land_on_their_pixels_with_y_up_and_clockwise_rotatio
         {{200, 650}, {255, 0, 0}, "... both ends"},
         {{240, 700}, {0, 0, 0}, "... and not horizontal"},
     };
-    for (const auto& c : cases) expect_near(at(c.p), c.want, c.what);
+    for (const auto& c : cases)
+        expect_near(at(c.p), c.want, c.what);
 }
 
 TEST_F(render_test, a_full_screen_picture_is_mapped_whole_in_both_its_triangles) {
@@ -128,19 +134,23 @@ TEST_F(render_test, a_full_screen_picture_is_mapped_whole_in_both_its_triangles)
     sdl_renderer full_painter(assets, full.renderer());
     dir.draw(full_painter);
     for (int y : {40, 300, 512, 700, 980}) {
-        for (int x : {30, 200, 370}) expect_near(rgb(full.pixel(x, y)), {255, 0, 0}, "left half");
-        for (int x : {400, 600, 740}) expect_near(rgb(full.pixel(x, y)), {0, 255, 0}, "right half");
+        for (int x : {30, 200, 370})
+            expect_near(rgb(full.pixel(x, y)), {255, 0, 0}, "left half");
+        for (int x : {400, 600, 740})
+            expect_near(rgb(full.pixel(x, y)), {0, 255, 0}, "right half");
     }
 }
 
 TEST_F(render_test, opacity_and_colour_layers_fade_only_themselves) {
     add_sprite(*root, "red.png", {100, 900})->set_opacity(128);
     // A fully transparent strip still shows its pictures.
-    auto* clear = root->add_child(std::make_unique<colour_layer>(rgba{0, 0, 255, 0}, size2{200, 200}));
+    auto* clear =
+        root->add_child(std::make_unique<colour_layer>(rgba{0, 0, 255, 0}, size2{200, 200}));
     clear->set_position(500, 100);
     add_sprite(*clear, "red.png", {100, 100});
     // A half transparent blue layer over black, and its child drawn in full.
-    auto* half = root->add_child(std::make_unique<colour_layer>(rgba{0, 0, 255, 128}, size2{200, 200}));
+    auto* half =
+        root->add_child(std::make_unique<colour_layer>(rgba{0, 0, 255, 128}, size2{200, 200}));
     half->set_position(100, 300);
     add_sprite(*half, "red.png", {100, 100});
     draw();
@@ -156,7 +166,8 @@ TEST_F(render_test, opacity_and_colour_layers_fade_only_themselves) {
         {{120, 320}, {0, 0, 128}, "half transparent layer"},
         {{200, 400}, {255, 0, 0}, "its child, not faded"},
     };
-    for (const auto& c : cases) expect_near(at(c.p), c.want, c.what);
+    for (const auto& c : cases)
+        expect_near(at(c.p), c.want, c.what);
 }
 
 TEST_F(render_test, particles_blend_normally_or_add_up) {
@@ -169,8 +180,10 @@ TEST_F(render_test, particles_blend_normally_or_add_up) {
     q.position = {0, 0};
     const particle_vertex two_added[2] = {q, q};
     painter.begin_frame();
-    painter.draw_particles(*white, two_normal, 2, affine::translation(200, 200), blend_mode::normal);
-    painter.draw_particles(*white, two_added, 2, affine::translation(500, 200), blend_mode::additive);
+    painter.draw_particles(*white, two_normal, 2, affine::translation(200, 200),
+                           blend_mode::normal);
+    painter.draw_particles(*white, two_added, 2, affine::translation(500, 200),
+                           blend_mode::additive);
     // A spun particle still covers its centre and not the far corner of its unspun square.
     particle_vertex spun = p;
     spun.colour[3] = 1;
@@ -194,7 +207,8 @@ TEST_F(render_test, a_frame_saved_as_png_reads_back_the_same) {
     SDL_Surface* rgba32 = SDL_ConvertSurfaceFormat(back, SDL_PIXELFORMAT_RGBA32, 0);
     EXPECT_EQ(rgba32->w, 384);
     EXPECT_EQ(rgba32->h, 512);
-    const auto* px = static_cast<const Uint8*>(rgba32->pixels) + (512 - 50) * rgba32->pitch + 50 * 4;
+    const auto* px =
+        static_cast<const Uint8*>(rgba32->pixels) + (512 - 50) * rgba32->pitch + 50 * 4;
     EXPECT_EQ(px[0], 255);
     EXPECT_EQ(px[1], 0);
     SDL_FreeSurface(rgba32);
@@ -202,7 +216,8 @@ TEST_F(render_test, a_frame_saved_as_png_reads_back_the_same) {
 }
 
 TEST_F(render_test, textures_load_once_and_missing_pictures_draw_nothing) {
-    for (int i = 0; i < 3; ++i) add_sprite(*root, "red.png", {100.0f + 60 * i, 100});
+    for (int i = 0; i < 3; ++i)
+        add_sprite(*root, "red.png", {100.0f + 60 * i, 100});
     add_sprite(*root, "no-such-picture.png", {384, 512});
     draw();
     draw();

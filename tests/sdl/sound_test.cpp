@@ -61,7 +61,8 @@ TEST_F(sound_test, effects_get_ids_stop_by_id_and_missing_files_play_nothing) {
     sound->stop_music();
     // A pitch the mixer cannot play is said once, however often it is asked for.
     int pitch_lines = 0;
-    for (const auto& line : log.lines()) pitch_lines += line.find("pitch") != std::string::npos;
+    for (const auto& line : log.lines())
+        pitch_lines += line.find("pitch") != std::string::npos;
     EXPECT_EQ(pitch_lines, 1);
 }
 

@@ -19,7 +19,8 @@ using namespace engine;
 TEST(fit_portrait, is_three_by_four_inside_the_display) {
     const struct {
         int w, h;
-    } displays[] = {{1920, 1080}, {1280, 1024}, {800, 1280}, {1024, 768}, {3840, 2160}, {600, 2000}};
+    } displays[] = {{1920, 1080}, {1280, 1024}, {800, 1280},
+                    {1024, 768},  {3840, 2160}, {600, 2000}};
     for (const auto& d : displays) {
         const SDL_Point s = fit_portrait(d.w, d.h);
         EXPECT_LE(s.x, d.w) << d.w << "x" << d.h;
@@ -48,8 +49,7 @@ TEST_F(window_test, the_launch_opens_a_named_resizable_portrait_window) {
         window_options options;
         int w, h;
     } cases[] = {
-        {{false, 300, 400}, 300, 400},
-        {{false, 0, 0}, 0, 0}, // fitted to the (dummy) display
+        {{false, 300, 400}, 300, 400}, {{false, 0, 0}, 0, 0}, // fitted to the (dummy) display
     };
     for (const auto& c : cases) {
         sdl_renderer painter(assets);
@@ -86,10 +86,12 @@ TEST_F(window_test, the_design_frame_fills_the_window_and_a_picture_of_it_can_be
     ASSERT_TRUE(window.is_open());
     auto s = std::make_unique<scene>();
     // A white strip over the whole top quarter of the design frame.
-    s->add_child(std::make_unique<colour_layer>(rgba{255, 255, 255, 255}, size2{768, 256}))->set_position(0, 768);
+    s->add_child(std::make_unique<colour_layer>(rgba{255, 255, 255, 255}, size2{768, 256}))
+        ->set_position(0, 768);
     dir.run_with_scene(std::move(s));
     dir.step(1.0f / 60);
-    const std::string file = (std::filesystem::temp_directory_path() / "scoop-window-frame.png").string();
+    const std::string file =
+        (std::filesystem::temp_directory_path() / "scoop-window-frame.png").string();
     ASSERT_TRUE(save_png(window.sdl(), file));
     window.present();
     SDL_Surface* shot = IMG_Load(file.c_str());
@@ -97,7 +99,9 @@ TEST_F(window_test, the_design_frame_fills_the_window_and_a_picture_of_it_can_be
     SDL_Surface* px = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGBA32, 0);
     EXPECT_EQ(px->w, 192);
     EXPECT_EQ(px->h, 256);
-    auto red_at = [&](int x, int y) { return static_cast<const Uint8*>(px->pixels)[y * px->pitch + x * 4]; };
+    auto red_at = [&](int x, int y) {
+        return static_cast<const Uint8*>(px->pixels)[y * px->pitch + x * 4];
+    };
     EXPECT_EQ(red_at(0, 0), 255);
     EXPECT_EQ(red_at(191, 63), 255);
     EXPECT_EQ(red_at(96, 65), 0);

@@ -10,7 +10,8 @@ bool recording_host::call_static_void(const char*, const char* method, const cha
     return true;
 }
 
-std::optional<float> recording_host::call_static_float(const char*, const char* method, const char* signature) {
+std::optional<float> recording_host::call_static_float(const char*, const char* method,
+                                                       const char* signature) {
     if (missing.count(method) || std::string(signature) != "()F") return std::nullopt;
     calls.push_back(method);
     return scale_answer();

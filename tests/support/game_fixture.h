@@ -17,7 +17,8 @@ namespace scoop_test {
 
 class recording_host : public scoop::host::facility {
 public:
-    bool call_static_void(const char* class_path, const char* method, const char* signature) override;
+    bool call_static_void(const char* class_path, const char* method,
+                          const char* signature) override;
     std::optional<float> call_static_float(const char* class_path, const char* method,
                                            const char* signature) override;
     int count(const std::string& method) const;

@@ -43,7 +43,8 @@ protected:
     std::vector<int> shown(const std::string& items, int count) {
         std::vector<int> out;
         for (int i = 1; i <= count; ++i)
-            if (game.find(items + "[" + std::to_string(i) + "]")->scale_x() > 0.5f) out.push_back(i);
+            if (game.find(items + "[" + std::to_string(i) + "]")->scale_x() > 0.5f)
+                out.push_back(i);
         return out;
     }
     bool on_screen(const std::string& name) {
@@ -185,7 +186,8 @@ TEST_F(Decoration, ItemsTenToTwelveLoadTheirThreeDigitNames) {
         EXPECT_EQ(picture(m->*r.target), r.picture);
     }
     open_category("sprinkle_button");
-    for (int i = 0; i < 4; ++i) next();
+    for (int i = 0; i < 4; ++i)
+        next();
     apply("sprinkle_items[30]");
     EXPECT_EQ(picture(m->sprinkle_sprite), "sprinkle_30.png");
     EXPECT_EQ(state::sprinkle_count, 30);
@@ -195,16 +197,19 @@ TEST_F(Decoration, ItemsTenToTwelveLoadTheirThreeDigitNames) {
 TEST_F(Decoration, TheEleventhAndTwentyFirstItemsBringAFullScreenAdAcrossVisits) {
     open();
     open_category("cone_button");
-    for (int i = 0; i < 6; ++i) apply("cone_items[" + std::to_string(i + 1) + "]");
+    for (int i = 0; i < 6; ++i)
+        apply("cone_items[" + std::to_string(i + 1) + "]");
     EXPECT_EQ(host.count("AppLovin_FullAd"), 0);
     open(); // a new visit keeps the count
     open_category("cream_button");
-    for (int i = 0; i < 4; ++i) apply("cream_items[1]");
+    for (int i = 0; i < 4; ++i)
+        apply("cream_items[1]");
     EXPECT_EQ(host.count("AppLovin_FullAd"), 0) << "ten items, no ad";
     apply("cream_items[2]");
     EXPECT_EQ(host.count("AppLovin_FullAd"), 1) << "the eleventh";
     EXPECT_TRUE(game.logged("AppLovin_FullAd CALLED"));
-    for (int i = 0; i < 9; ++i) apply("cream_items[3]");
+    for (int i = 0; i < 9; ++i)
+        apply("cream_items[3]");
     EXPECT_EQ(host.count("AppLovin_FullAd"), 1);
     apply("cream_items[4]");
     EXPECT_EQ(host.count("AppLovin_FullAd"), 2) << "the twenty-first";
@@ -212,7 +217,8 @@ TEST_F(Decoration, TheEleventhAndTwentyFirstItemsBringAFullScreenAdAcrossVisits)
     state::reset(); // a new start of the game counts from 0 again
     open();
     open_category("bg_button");
-    for (int i = 0; i < 10; ++i) apply("bg_items[1]");
+    for (int i = 0; i < 10; ++i)
+        apply("bg_items[1]");
     EXPECT_EQ(host.count("AppLovin_FullAd"), 2);
 }
 
@@ -222,7 +228,8 @@ TEST_F(Decoration, EachCelebrationCaseHasItsLineVoiceAndParticles) {
         const char* line;
         const char* voice;
     };
-    const row rows[] = {{0, "case1", "pretty.mp3"}, {4, "case2", "ohwow.mp3"}, {5, "case3", "Perfect.mp3"}};
+    const row rows[] = {
+        {0, "case1", "pretty.mp3"}, {4, "case2", "ohwow.mp3"}, {5, "case3", "Perfect.mp3"}};
     auto* m = open();
     open_category("cone_button");
     for (const auto& r : rows) {
@@ -234,7 +241,8 @@ TEST_F(Decoration, EachCelebrationCaseHasItsLineVoiceAndParticles) {
         EXPECT_EQ(game.effects(), (std::vector<std::string>{"texture_change.mp3", r.voice}));
         ASSERT_NE(m->reward_particle, nullptr);
         EXPECT_EQ(m->reward_particle->z_order(), 25);
-        EXPECT_EQ(m->reward_particle->position(), (engine::vec2{384, 435})) << "at the cone, truncated";
+        EXPECT_EQ(m->reward_particle->position(), (engine::vec2{384, 435}))
+            << "at the cone, truncated";
         EXPECT_FALSE(game.dir.dispatcher().enabled());
         game.advance(1.05f);
         EXPECT_TRUE(game.dir.dispatcher().enabled());
@@ -245,10 +253,12 @@ TEST_F(Decoration, EachCelebrationCaseHasItsLineVoiceAndParticles) {
 TEST(DecorationAssets, ACelebrationWhoseParticlesCannotLoadStillSpeaksAndLocks) {
     // The real assets, less the hearts' description.
     namespace fs = std::filesystem;
-    const fs::path folder = fs::temp_directory_path() / ("scoop-no-hearts-" + std::to_string(::getpid()));
+    const fs::path folder =
+        fs::temp_directory_path() / ("scoop-no-hearts-" + std::to_string(::getpid()));
     fs::create_directories(folder);
     for (const auto& e : fs::directory_iterator(SCOOP_ASSETS_DIR))
-        if (e.path().filename() != "like.plist") fs::create_symlink(e.path(), folder / e.path().filename());
+        if (e.path().filename() != "like.plist")
+            fs::create_symlink(e.path(), folder / e.path().filename());
     {
         engine::testing::test_game game(folder.string());
         scoop_test::recording_host host;
@@ -264,7 +274,8 @@ TEST(DecorationAssets, ACelebrationWhoseParticlesCannotLoadStillSpeaksAndLocks) 
         EXPECT_TRUE(game.logged("case1"));
         EXPECT_EQ(game.effects().back(), "pretty.mp3");
         EXPECT_EQ(m->reward_particle, nullptr);
-        EXPECT_EQ(game.log.errors(), (std::vector<std::string>{"cannot load particle description \"like.plist\""}));
+        EXPECT_EQ(game.log.errors(),
+                  (std::vector<std::string>{"cannot load particle description \"like.plist\""}));
         EXPECT_FALSE(game.dir.dispatcher().enabled());
         game.advance(1.05f);
         EXPECT_TRUE(game.dir.dispatcher().enabled());
@@ -280,8 +291,8 @@ TEST_F(Decoration, DoneClearsThePanelsAndLeavesTheIceCreamAndRepeats) {
     game.sound.clear();
     tap("done_button");
     EXPECT_EQ(game.effects(), (std::vector<std::string>{"click.mp3", "well_done.mp3"}));
-    for (const char* name : {"main_panel", "side_panel", "next_arrow", "prev_arrow", "cone_button", "bg_button",
-                             "caibain_items[4]", "sprinkle_items[30]"})
+    for (const char* name : {"main_panel", "side_panel", "next_arrow", "prev_arrow", "cone_button",
+                             "bg_button", "caibain_items[4]", "sprinkle_items[30]"})
         EXPECT_EQ(game.find(name)->position(), (engine::vec2{2000, 2000})) << name;
     EXPECT_EQ(picture(m->caibain_sprite), "ice_cream_caibain_4.png") << "the ice cream stays";
     EXPECT_EQ(m->caibain_open, 1);
@@ -301,7 +312,8 @@ TEST_F(Decoration, ATouchOnVideoAndDoneRunsBothVideoFirst) {
     m->done_button->set_position(m->video_button->position()); // the two under one finger
     tap("video_button");
     EXPECT_EQ(host.calls.back(), "displayVideoAds");
-    EXPECT_EQ(game.effects(), (std::vector<std::string>{"click.mp3", "click.mp3", "well_done.mp3"}));
+    EXPECT_EQ(game.effects(),
+              (std::vector<std::string>{"click.mp3", "click.mp3", "well_done.mp3"}));
     EXPECT_EQ(game.log.lines().front(), "1_level");
     const auto lines = game.log.lines();
     EXPECT_NE(std::find(lines.begin(), lines.end(), "showVideo"), lines.end());

@@ -45,17 +45,19 @@ TEST_F(Front, TheTitleFollowsTheStoredLanguageElseTheDevice) {
         const char* title;
     };
     const row rows[] = {
-        {-100, "fr", "Language_title_4.png"}, {6, "de", "Language_title_6.png"},
-        {12, "it", "Language_title_3.png"},   {0, "it", "Language_title_3.png"},
-        {-1, "ja", "Language_title_8.png"},   {1, "ru", "Language_title_1.png"},
-        {11, "zh", "Language_title_11.png"},  {-100, "ar", "Language_title_1.png"},
+        {-100, "fr", "Language_title_4.png"},  {6, "de", "Language_title_6.png"},
+        {12, "it", "Language_title_3.png"},    {0, "it", "Language_title_3.png"},
+        {-1, "ja", "Language_title_8.png"},    {1, "ru", "Language_title_1.png"},
+        {11, "zh", "Language_title_11.png"},   {-100, "ar", "Language_title_1.png"},
         {-100, "es", "Language_title_11.png"}, {-100, "ko", "Language_title_9.png"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(std::to_string(r.stored) + " " + r.device);
         game.store.content_.reset();
-        if (r.stored == -100) game.dir.store().set_int("set_language", 0);
-        else game.dir.store().set_int("set_language", r.stored);
+        if (r.stored == -100)
+            game.dir.store().set_int("set_language", 0);
+        else
+            game.dir.store().set_int("set_language", r.stored);
         engine::set_device_language(r.device);
         game.log.clear();
         show(HelloWorld::scene());
@@ -113,7 +115,8 @@ TEST_F(Front, TheFlavourChoiceAsksForAnAdEachTimeItIsBuilt) {
 TEST_F(Front, PagingReachesBothEndsAndHidesTheButtonThatWouldLeaveThem) {
     show(level_screen::scene());
     auto* s = screen<level_screen>();
-    EXPECT_EQ(game.find("back_item")->world_box().max_x < 0, true) << "no back button on the first page";
+    EXPECT_EQ(game.find("back_item")->world_box().max_x < 0, true)
+        << "no back button on the first page";
     for (int i = 0; i < 4; ++i) {
         tap("next_item");
         game.advance(0.6f);
@@ -142,10 +145,14 @@ TEST_F(Front, EachFlavourSetsItsNumberAndLeadsOnAfterItsDelay) {
         void (level_screen::*replace)(float);
     };
     const row rows[] = {
-        {"vanilla_picture", 0, 1, "level_vanilla=1", 1.0f, &level_screen::vanilla_icecream_level_replace},
-        {"chocolate_picture", 1, 2, "level_chocolate=2", 2.0f, &level_screen::chocolate_icecream_level_replace},
-        {"cookie_picture", 2, 4, "level_cookie=4", 1.0f, &level_screen::cookie_icecream_level_replace},
-        {"greentea_picture", 3, 3, "level_greentea=3", 1.0f, &level_screen::greentea_icecream_level_replace},
+        {"vanilla_picture", 0, 1, "level_vanilla=1", 1.0f,
+         &level_screen::vanilla_icecream_level_replace},
+        {"chocolate_picture", 1, 2, "level_chocolate=2", 2.0f,
+         &level_screen::chocolate_icecream_level_replace},
+        {"cookie_picture", 2, 4, "level_cookie=4", 1.0f,
+         &level_screen::cookie_icecream_level_replace},
+        {"greentea_picture", 3, 3, "level_greentea=3", 1.0f,
+         &level_screen::greentea_icecream_level_replace},
         {"strawberry_picture", 4, 5, "level_strawberry=5", 1.0f,
          &level_screen::strawberry_icecream_level_replace},
     };

@@ -34,7 +34,8 @@ protected:
     }
     int count_op(const std::string& op) {
         int n = 0;
-        for (const auto& e : game.sound.events()) n += e.op == op;
+        for (const auto& e : game.sound.events())
+            n += e.op == op;
         return n;
     }
 };
@@ -69,7 +70,8 @@ TEST_F(Machine, TheWholeRunOnItsClock) {
     EXPECT_EQ(m->bowl_step, 3);
     game.advance(1.0f);
     EXPECT_NEAR(m->machine_lid->position().x, 556.045471, 1e-2) << "the cover slid open";
-    EXPECT_EQ(m->bowl_front->position().x, m->bowl_back->position().x) << "the bowl waits at the opening";
+    EXPECT_EQ(m->bowl_front->position().x, m->bowl_back->position().x)
+        << "the bowl waits at the opening";
     EXPECT_FALSE(m->pour_stream->visible());
     game.advance(0.55f);
     EXPECT_TRUE(m->pour_stream->visible()) << "the pour at 1.5 s";
@@ -129,7 +131,8 @@ TEST_F(Machine, ABowlReleasedShortGoesBackAndTheNextDragFromAnywhereMovesIt) {
     auto* m = open(2);
     game.touch_down(game.centre_of("bowl_back"));
     EXPECT_EQ(m->bowl_step, 2);
-    EXPECT_EQ(m->hint_hand->position(), (engine::vec2{2000, 2000})) << "the hint goes once the bowl is taken";
+    EXPECT_EQ(m->hint_hand->position(), (engine::vec2{2000, 2000}))
+        << "the hint goes once the bowl is taken";
     game.touch_move({300, 500});
     EXPECT_EQ(m->bowl_front->position(), (engine::vec2{300, 500}));
     game.touch_up({300, 500});
@@ -171,10 +174,14 @@ TEST_F(Machine, EachFlavourFillsWithItsOwnPictures) {
         const char* cream_last;
     };
     const row rows[] = {
-        {1, "machine_icecreem_04.png", "machine__down_icecream_10.png", "vanilla_crush_01.png", "cream_vanilla_04.png"},
-        {2, "machine_icecreem_05.png", "machine__down_icecream_13.png", "choco_crush_01.png", "cream_chocolate_04.png"},
-        {3, "machine_icecreem_02.png", "machine__down_icecream_04.png", "green_crush_01.png", "cream_greentea_04.png"},
-        {4, "machine_icecreem_01.png", "machine__down_icecream_01.png", "cookie_crush_01.png", "cream_cookie_04.png"},
+        {1, "machine_icecreem_04.png", "machine__down_icecream_10.png", "vanilla_crush_01.png",
+         "cream_vanilla_04.png"},
+        {2, "machine_icecreem_05.png", "machine__down_icecream_13.png", "choco_crush_01.png",
+         "cream_chocolate_04.png"},
+        {3, "machine_icecreem_02.png", "machine__down_icecream_04.png", "green_crush_01.png",
+         "cream_greentea_04.png"},
+        {4, "machine_icecreem_01.png", "machine__down_icecream_01.png", "cookie_crush_01.png",
+         "cream_cookie_04.png"},
         {5, "machine_icecreem_03.png", "machine__down_icecream_07.png", "strawbery_crush_01.png",
          "cream_strawberry_04.png"},
     };
@@ -182,7 +189,8 @@ TEST_F(Machine, EachFlavourFillsWithItsOwnPictures) {
         SCOPED_TRACE(r.level);
         auto* m = open(r.level);
         const int slot = r.level - 1;
-        for (int i = 0; i < 5; ++i) EXPECT_EQ(m->bowl_mix[i] != nullptr, i == slot);
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(m->bowl_mix[i] != nullptr, i == slot);
         EXPECT_EQ(picture(m->bowl_mix[slot]), r.mix);
         EXPECT_EQ(picture(m->crush_stream[slot]), r.crush);
         carry_bowl();

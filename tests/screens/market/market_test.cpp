@@ -51,7 +51,8 @@ TEST_F(Market, NothingCanBeTakenWhileTheFirstListIsOpen) {
     EXPECT_EQ(m->milk_state, 1);
     EXPECT_EQ(m->list_state, 2) << "the list button is dead while the list shows";
     EXPECT_TRUE(game.effects().empty());
-    for (int i = 1; i <= 6; ++i) EXPECT_EQ(m->done_marks[i]->scale_x(), 0) << "no ticks on a new list";
+    for (int i = 1; i <= 6; ++i)
+        EXPECT_EQ(m->done_marks[i]->scale_x(), 0) << "no ticks on a new list";
 }
 
 TEST_F(Market, EachFlavourCompletesWithItsOwnItemAndNoOther) {
@@ -64,7 +65,8 @@ TEST_F(Market, EachFlavourCompletesWithItsOwnItemAndNoOther) {
         take(other.area);
         EXPECT_EQ(m->*other.state, 1);
         // The common items in another order, closing the list after each.
-        for (const char* name : {"whisk_area", "egg_area", "milk_area", "bowl_area", "sugar_area"}) {
+        for (const char* name :
+             {"whisk_area", "egg_area", "milk_area", "bowl_area", "sugar_area"}) {
             take(name);
             EXPECT_EQ(m->touch_var, 2);
             close_list();

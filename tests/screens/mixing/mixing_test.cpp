@@ -35,11 +35,13 @@ protected:
     }
     void pour_flavour(int level) {
         if (level != 5) {
-            const char* items[] = {"", "vanilla_bottle", "chocolate_box", "greentea_box", "cookie_box"};
+            const char* items[] = {"", "vanilla_bottle", "chocolate_box", "greentea_box",
+                                   "cookie_box"};
             pour(items[level]);
             return;
         }
-        for (const char* berry : {"berry1", "berry2", "berry3"}) pour(berry);
+        for (const char* berry : {"berry1", "berry2", "berry3"})
+            pour(berry);
     }
     // The pictures a node shows over the next seconds, each change once.
     std::vector<std::string> pictures_over(engine::node* n, float seconds) {
@@ -72,7 +74,8 @@ TEST_F(Mixing, OnlyTheMilkCanBeTakenAtTheStart) {
         game.touch_move(star());
         game.touch_up(star());
     }
-    EXPECT_EQ(m->sugar_state + m->egg1_state + m->egg2_state + m->whisk_state + m->vanilla_state, 0);
+    EXPECT_EQ(m->sugar_state + m->egg1_state + m->egg2_state + m->whisk_state + m->vanilla_state,
+              0);
     EXPECT_EQ(m->making_step, 1);
     EXPECT_TRUE(game.effects().empty());
     game.touch_down(game.centre_of("milk_bottle"));
@@ -102,7 +105,8 @@ TEST_F(Mixing, ThePourHappensDuringTheDragAndAReleaseAwayKeepsItHeld) {
     EXPECT_EQ(m->making_step, 2);
     EXPECT_EQ(game.effects().back(), "milk_add.mp3");
     game.touch_move({100, 100}, 1);
-    EXPECT_NE(m->milk_bottle->position(), (engine::vec2{100, 100})) << "a poured ingredient no longer follows";
+    EXPECT_NE(m->milk_bottle->position(), (engine::vec2{100, 100}))
+        << "a poured ingredient no longer follows";
     game.touch_up({100, 100}, 1);
 
     // The bottle pours, returns home; the milk fills the bowl.
@@ -119,8 +123,10 @@ TEST_F(Mixing, EachPourMakesTheNextIngredientHopAfterItsDelay) {
         const char* next;
         float delay;
     };
-    const row rows[] = {{"milk_bottle", "sugar_jar", 2.0f}, {"sugar_jar", "egg1", 2.0f},
-                        {"egg1", "egg2", 1.0f},           {"egg2", "chocolate_box", 1.0f},
+    const row rows[] = {{"milk_bottle", "sugar_jar", 2.0f},
+                        {"sugar_jar", "egg1", 2.0f},
+                        {"egg1", "egg2", 1.0f},
+                        {"egg2", "chocolate_box", 1.0f},
                         {"chocolate_box", "whisk", 2.0f}};
     auto* m = open(2);
     for (const auto& r : rows) {
@@ -143,7 +149,7 @@ TEST_F(Mixing, AFirstEggPouredBeforeItsHopKeepsOnePendingCallThatMakesTheSecondH
     game.advance(2.1f);
     pour("sugar_jar"); // asks for the egg hop in 2 s
     game.advance(0.5f);
-    pour("egg1");      // asks again in 1 s: the pending call stays as it was
+    pour("egg1"); // asks again in 1 s: the pending call stays as it was
     EXPECT_NEAR(m->time_until(&M::egg_jump_method), 2.0f - 0.5f - 3.0f / 60, 0.02f);
     game.advance(1.4f);
     EXPECT_EQ(m->egg2->running_actions(), 0);
@@ -166,7 +172,8 @@ TEST_F(Mixing, TheVanillaBottleShowsItsPouringPictureWhileHeldAndAfter) {
     game.touch_down({100, 100});
     game.touch_move(star());
     EXPECT_EQ(m->vanilla_state, 2);
-    EXPECT_EQ(bottle->picture_name(), "vanilla_bottle_01.png") << "released away, then poured unheld";
+    EXPECT_EQ(bottle->picture_name(), "vanilla_bottle_01.png")
+        << "released away, then poured unheld";
     game.touch_up(star());
 
     // Once more from a fresh table: taken and poured, it keeps the pouring picture until the whisk.
@@ -201,11 +208,13 @@ TEST_F(Mixing, StrawberriesOneAfterAnotherThenAllIntoTheLayer) {
     game.sound.clear();
     pour("berry2");
     EXPECT_EQ(m->berry2->position(), (s + engine::vec2{-60, -60}));
-    EXPECT_EQ(game.effects(), (std::vector<std::string>{"flavoreadd.mp3"})) << "berry 2 is taken silently";
+    EXPECT_EQ(game.effects(), (std::vector<std::string>{"flavoreadd.mp3"}))
+        << "berry 2 is taken silently";
     game.touch_down(game.centre_of("berry3"));
     game.touch_move(star());
     EXPECT_EQ(m->berry3_state, 2);
-    for (auto* b : {m->berry1, m->berry2, m->berry3}) EXPECT_EQ(b->position(), (engine::vec2{2000, 2000}));
+    for (auto* b : {m->berry1, m->berry2, m->berry3})
+        EXPECT_EQ(b->position(), (engine::vec2{2000, 2000}));
     EXPECT_EQ(m->making_step, 6);
     game.touch_up(star());
     game.advance(0.6f);
@@ -228,7 +237,8 @@ TEST_F(Mixing, TheWhiskCirclesTheBowlAndThenNothingCanBeTaken) {
     EXPECT_EQ(static_cast<engine::sprite*>(m->whisk)->picture_name(), "ice_make_whisk_02.png");
     EXPECT_EQ(static_cast<engine::sprite*>(m->milk_layer)->picture_name(), "mix_cookie_04.png");
     game.sound.clear();
-    for (const char* name : {"milk_bottle", "sugar_jar", "whisk"}) game.tap_node(name);
+    for (const char* name : {"milk_bottle", "sugar_jar", "whisk"})
+        game.tap_node(name);
     EXPECT_TRUE(game.effects().empty());
 }
 
@@ -269,9 +279,11 @@ TEST_F(Mixing, TheFinishBurstsOnceAtTheLastTouchAndTheNextButtonLeadsOn) {
     game.touch_move(star());
     const engine::vec2 dropped_at = star();
     game.touch_up(dropped_at);
-    EXPECT_TRUE(game.find("next_button") == nullptr || game.find("next_button")->world_box().empty());
+    EXPECT_TRUE(game.find("next_button") == nullptr ||
+                game.find("next_button")->world_box().empty());
     game.advance(0.6f);
-    EXPECT_FALSE(game.find("next_button")->world_box().empty()) << "grown about 0.5 s after the whisk";
+    EXPECT_FALSE(game.find("next_button")->world_box().empty())
+        << "grown about 0.5 s after the whisk";
     game.advance(3.4f);
     auto bursts = game.find_all("particle_node");
     ASSERT_EQ(bursts.size(), 1u);

@@ -48,7 +48,8 @@ TEST_F(Panels, ASecondSettingsTapWithinASecondIsIgnored) {
 TEST_F(Panels, TheRowUnfoldsToTheRightAndAFoldDuringTheUnfoldEndsWhereItStarted) {
     auto* panel = show_in_game_panel();
     engine::vec2 start[6];
-    for (int i = 1; i <= 5; ++i) start[i] = menu_position(*panel, i);
+    for (int i = 1; i <= 5; ++i)
+        start[i] = menu_position(*panel, i);
     tap("items[1]");
     game.advance(1.5f);
     for (int i = 1; i <= 5; ++i) {
@@ -139,7 +140,8 @@ TEST_F(Panels, TheHomeRowUnfoldsUpwardsWithRateAndADoubleTapSoundOnShare) {
     game.advance(1.5f);
     EXPECT_NEAR(panel->position().y, 680, 1e-2) << "slot 5 ends 480 points higher";
     EXPECT_NEAR(panel->position().x, 700, 1e-2);
-    EXPECT_NEAR(game.find("items[1]")->rotation(), 0, 1e-3) << "the home settings button does not turn";
+    EXPECT_NEAR(game.find("items[1]")->rotation(), 0, 1e-3)
+        << "the home settings button does not turn";
 
     tap("items[2]");
     EXPECT_EQ(host.calls.back(), "rateUs");
