@@ -81,11 +81,6 @@ std::vector<decoration_move> decoration_plan(int flavour) {
 demo_player::demo_player(int flavour, bool loop, int touch_id)
     : flavour_(flavour >= 1 && flavour <= 5 ? flavour : 1), loop_(loop), touch_id_(touch_id) {}
 
-void demo_player::interrupt() {
-    frames_.clear();
-    wait_frames_ = 0;
-}
-
 engine::vec2 demo_player::aim(engine::vec2 at) const {
     // While the host shows a banner, a screen lowers every touch that begins by its amount: aim
     // that much higher so that the lowered point lands on the target.
@@ -96,14 +91,12 @@ engine::vec2 demo_player::aim(engine::vec2 at) const {
 void demo_player::tap_button(engine::vec2 at) {
     frames_.push_back({{engine::touch_phase::begin, at}});
     frames_.push_back({{engine::touch_phase::end, at}});
-    ++gestures_;
 }
 
 void demo_player::tap(engine::vec2 at) {
     at = aim(at);
     frames_.push_back({{engine::touch_phase::begin, at}});
     frames_.push_back({{engine::touch_phase::end, at}});
-    ++gestures_;
 }
 
 void demo_player::drag(engine::vec2 from, engine::vec2 to, float seconds) {
@@ -114,7 +107,6 @@ void demo_player::drag(engine::vec2 from, engine::vec2 to, float seconds) {
         frames_.push_back({{engine::touch_phase::move, from + (to - from) * t}});
     }
     frames_.push_back({{engine::touch_phase::end, to}});
-    ++gestures_;
 }
 
 void demo_player::wait(float seconds) {
@@ -346,10 +338,7 @@ void demo_player::plan_decoration(engine::node& screen) {
         if (on_screen(d.done_button)) tap(centre(d.done_button));
         return wait(1.1f);
     }
-    if (!finished_) {
-        finished_ = true;
-        ++rounds_;
-    }
+    finished_ = true;
     if (!loop_) return wait(1.0f);
     // Round again with the next flavour: back to the decoration choice, then to the flavours.
     finished_ = false;

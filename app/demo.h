@@ -24,12 +24,6 @@ public:
     // The finished ice cream has been reached (and, without loop, the demo rests).
     bool finished() const { return finished_; }
     int flavour() const { return flavour_; }
-    int rounds() const { return rounds_; }
-    // Gestures so far, for the monkey's mix.
-    long gestures() const { return gestures_; }
-
-    // Forgets the gesture in progress (the monkey's own events may have cut it).
-    void interrupt();
 
 private:
     struct event {
@@ -65,8 +59,6 @@ private:
     int decoration_step_ = 0;
     bool handle_pulled_ = false;
     bool finished_ = false;
-    int rounds_ = 0;
-    long gestures_ = 0;
 };
 
 } // namespace scoop
