@@ -1,10 +1,10 @@
 // What a frame of the busiest scene costs: the decoration with every category visited and
 // twenty celebrations alive, against the same scene at rest, in the same run. And a whole road
 // played by the demo, headless, for what the game logic costs end to end.
-#include "app/application.h"
-#include "app/demo.h"
-#include "app/game_state.h"
 #include "engine/testing/test_kit.h"
+#include "game/game_state.h"
+#include "road/application.h"
+#include "road/demo.h"
 #include "screens/decoration/icecream_decoration_playarea.h"
 
 #include <benchmark/benchmark.h>

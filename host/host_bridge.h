@@ -8,6 +8,10 @@
 
 namespace scoop::host {
 
+// The host activity's class path, which every host call names: the build setting
+// SCOOP_HOST_CLASS (host/CMakeLists.txt).
+inline constexpr const char* host_class_path = SCOOP_HOST_CLASS;
+
 class facility {
 public:
     virtual ~facility() = default;
@@ -32,6 +36,7 @@ public:
     virtual void on_answer(const std::string& /*method*/, float /*value*/) {}
 };
 void set_observer(observer* o);
+observer* current_observer();
 
 // What the host calls when a rewarded video has been watched to the end. Touches no game state;
 // safe from any thread.

@@ -1,9 +1,9 @@
 #include "screens/choice_screen.h"
 
-#include "app/stages.h"
 #include "engine/action.h"
 #include "engine/log.h"
-#include "host/AdmobHelper.h"
+#include "game/AdmobHelper.h"
+#include "game/stages.h"
 
 namespace scoop {
 

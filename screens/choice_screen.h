@@ -4,7 +4,7 @@
 // are this design with their own picture and stage.
 #pragma once
 
-#include "app/screen_frame.h"
+#include "game/screen_frame.h"
 
 namespace scoop {
 

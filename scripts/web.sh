@@ -79,12 +79,12 @@ free_port() {
 }
 
 # The desktop program's frames of the moments that the browser test compares: a headless run of
-# tests/web/reference.script, whose screenshots land in the folder given.
+# tests/programs/web/reference.script, whose screenshots land in the folder given.
 reference_frames() {
     local out=$1
     [ -f build/build.ninja ] || [ -f build/Makefile ] || cmake --preset release -G Ninja >/dev/null
     cmake --build --preset release --target scoop-kitchen >/dev/null
-    (cd "$out" && "$root/build/scoop-kitchen" --headless --lang en --script "$root/tests/web/reference.script" \
+    (cd "$out" && "$root/build/scoop-kitchen" --headless --lang en --script "$root/tests/programs/web/reference.script" \
         --trace desktop-trace.jsonl >/dev/null)
 }
 
@@ -111,7 +111,7 @@ with_server() {
 }
 
 test_tools() {
-    (cd tests/web && { [ -d node_modules/playwright-core ] || npm ci --no-audit --no-fund --loglevel=error; })
+    (cd tests/programs/web && { [ -d node_modules/playwright-core ] || npm ci --no-audit --no-fund --loglevel=error; })
 }
 
 test_page() {
@@ -121,7 +121,7 @@ test_page() {
     mkdir -p "$out"
     reference_frames "$out"
     test_tools
-    SCOOP_WEB_OUT="$root/$out" with_server "$out" node tests/web/page.test.mjs
+    SCOOP_WEB_OUT="$root/$out" with_server "$out" node tests/programs/web/page.test.mjs
 }
 
 # The download and the time figures of the page.
@@ -138,7 +138,7 @@ figures() {
         "$(gzipped "$page/scoop-kitchen.js" "$page/page.js" "$page/index.html")" \
         "assets (${#assets[@]} files)" "$(size "${assets[@]}")" "$(gzipped "${assets[@]}")"
     test_tools
-    with_server "$out" node tests/web/figures.mjs
+    with_server "$out" node tests/programs/web/figures.mjs
 }
 
 case "$mode" in

@@ -3,14 +3,14 @@
 // the pictures of the largest scene. The picture cache must let go of what no node uses any more
 // when a scene is replaced, so the peak stays near one scene's pictures plus the program's base.
 //   build/bench/memory_run        prints the figures; the goal: peak <= base + 1.25 x largest scene
-#include "app/application.h"
-#include "app/demo.h"
-#include "app/game_state.h"
 #include "engine/director.h"
 #include "engine/headless/headless.h"
 #include "engine/log.h"
 #include "engine/sdl/screenshot.h"
 #include "engine/sdl/sdl_renderer.h"
+#include "game/game_state.h"
+#include "road/application.h"
+#include "road/demo.h"
 
 #include <SDL.h>
 

@@ -1,6 +1,5 @@
 #include "host/desktop/desktop_host.h"
 
-#include "app/game_state.h"
 #include "engine/log.h"
 
 #include <SDL2/SDL.h>
@@ -93,7 +92,7 @@ void desktop_host::grant_reward_later() {
 
 bool desktop_host::call_static_void(const char* class_path, const char* method,
                                     const char* signature) {
-    if (!class_path || std::strcmp(class_path, state::AppActivityClassName) != 0) return false;
+    if (!class_path || std::strcmp(class_path, host_class_path) != 0) return false;
     if (!method || !signature || !has(method, signature) || std::strcmp(signature, "()V") != 0)
         return false;
     const std::string m = method;
@@ -140,8 +139,7 @@ bool desktop_host::call_static_void(const char* class_path, const char* method,
 
 std::optional<float> desktop_host::call_static_float(const char* class_path, const char* method,
                                                      const char* signature) {
-    if (!class_path || std::strcmp(class_path, state::AppActivityClassName) != 0)
-        return std::nullopt;
+    if (!class_path || std::strcmp(class_path, host_class_path) != 0) return std::nullopt;
     if (!method || !signature || !has(method, signature) || std::strcmp(signature, "()F") != 0)
         return std::nullopt;
     return options_.banner_scale;

@@ -1,6 +1,5 @@
 #include "host/web/web_host.h"
 
-#include "app/game_state.h"
 #include "engine/log.h"
 
 #include <emscripten.h>
@@ -50,7 +49,7 @@ web_host::web_host()
 
 namespace {
 bool known(const char* class_path, const char* method, const char* signature) {
-    if (!class_path || std::strcmp(class_path, state::AppActivityClassName) != 0) return false;
+    if (!class_path || std::strcmp(class_path, host_class_path) != 0) return false;
     if (!method || !signature) return false;
     const auto it = web_host::methods().find(method);
     return it != web_host::methods().end() && it->second == signature;

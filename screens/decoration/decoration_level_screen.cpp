@@ -1,6 +1,6 @@
 #include "screens/decoration/decoration_level_screen.h"
 
-#include "app/stages.h"
+#include "game/stages.h"
 
 namespace scoop {
 

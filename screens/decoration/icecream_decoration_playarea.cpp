@@ -1,12 +1,12 @@
 #include "screens/decoration/icecream_decoration_playarea.h"
 
-#include "app/game_state.h"
-#include "app/stages.h"
 #include "engine/action.h"
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/sprite.h"
-#include "host/AdmobHelper.h"
+#include "game/AdmobHelper.h"
+#include "game/game_state.h"
+#include "game/stages.h"
 #include "screens/panels/settings_panel.h"
 
 #include <cstdio>

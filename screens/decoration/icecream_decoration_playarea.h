@@ -3,7 +3,7 @@
 // panels and leaves the finished ice cream on screen.
 #pragma once
 
-#include "app/screen_frame.h"
+#include "game/screen_frame.h"
 
 namespace scoop {
 

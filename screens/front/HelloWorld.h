@@ -2,7 +2,7 @@
 // button to the flavour choice, the language button and the video button.
 #pragma once
 
-#include "app/screen_frame.h"
+#include "game/screen_frame.h"
 
 namespace scoop {
 

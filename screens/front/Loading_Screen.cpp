@@ -1,7 +1,7 @@
 #include "screens/front/Loading_Screen.h"
 
-#include "app/stages.h"
-#include "host/AdmobHelper.h"
+#include "game/AdmobHelper.h"
+#include "game/stages.h"
 
 namespace scoop {
 

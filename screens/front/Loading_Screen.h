@@ -2,7 +2,7 @@
 // nothing; the back key asks the host for its exit dialog.
 #pragma once
 
-#include "app/screen_frame.h"
+#include "game/screen_frame.h"
 
 namespace scoop {
 

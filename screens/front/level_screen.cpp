@@ -1,11 +1,11 @@
 #include "screens/front/level_screen.h"
 
-#include "app/game_state.h"
-#include "app/stages.h"
 #include "engine/action.h"
 #include "engine/log.h"
 #include "engine/sprite.h"
-#include "host/AdmobHelper.h"
+#include "game/AdmobHelper.h"
+#include "game/game_state.h"
+#include "game/stages.h"
 
 namespace scoop {
 

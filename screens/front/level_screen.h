@@ -3,7 +3,7 @@
 // leads to the market a moment later.
 #pragma once
 
-#include "app/screen_frame.h"
+#include "game/screen_frame.h"
 
 namespace engine {
 class menu;

@@ -2,7 +2,7 @@
 // machine on and pulls the handle; the cone fills with ice cream of the chosen flavour.
 #pragma once
 
-#include "app/screen_frame.h"
+#include "game/screen_frame.h"
 
 namespace scoop {
 

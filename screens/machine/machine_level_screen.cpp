@@ -1,6 +1,6 @@
 #include "screens/machine/machine_level_screen.h"
 
-#include "app/stages.h"
+#include "game/stages.h"
 
 namespace scoop {
 

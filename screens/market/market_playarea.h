@@ -2,7 +2,7 @@
 // shelves into the basket, look at the list again whenever wanted, and go on to mixing.
 #pragma once
 
-#include "app/screen_frame.h"
+#include "game/screen_frame.h"
 
 namespace scoop {
 

@@ -3,7 +3,7 @@
 // whisk in and watches the mix swirl. A celebration and a growing next button finish it.
 #pragma once
 
-#include "app/screen_frame.h"
+#include "game/screen_frame.h"
 
 namespace scoop {
 

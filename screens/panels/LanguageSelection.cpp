@@ -1,10 +1,10 @@
 #include "screens/panels/LanguageSelection.h"
 
-#include "app/game_state.h"
-#include "app/stages.h"
 #include "engine/action.h"
 #include "engine/log.h"
 #include "engine/sprite.h"
+#include "game/game_state.h"
+#include "game/stages.h"
 
 #include <cstdio>
 #include <string>

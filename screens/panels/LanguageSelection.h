@@ -3,7 +3,7 @@
 // banner scale.
 #pragma once
 
-#include "app/screen_frame.h"
+#include "game/screen_frame.h"
 
 namespace engine {
 class menu;

@@ -3,7 +3,7 @@
 // the home panel of the main menu are this one design with two sets of values.
 #pragma once
 
-#include "app/screen_frame.h"
+#include "game/screen_frame.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 // Fuzzes the script language of scripted runs: any text gives commands or an error with a line
 // number inside the text, never a crash; waits and drags never ask for absurd frame counts.
-#include "app/desktop/script.h"
+#include "programs/desktop/script.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -3,9 +3,9 @@
 // which runs JNI_OnLoad and binds the native callCppMethod by its exported name. The cases then
 // drive the bridge operations into Java and the reward callback out of it, and meet hosts that
 // lack methods or throw. One JVM per process, so every case shares the fixture's.
-#include "app/game_state.h"
 #include "engine/log.h"
-#include "host/AdmobHelper.h"
+#include "game/AdmobHelper.h"
+#include "game/game_state.h"
 #include "host/host_bridge.h"
 
 #include <gtest/gtest.h>

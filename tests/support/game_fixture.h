@@ -2,8 +2,8 @@
 // is asked (and can lack methods or answer a banner scale), and the process-wide state fresh.
 #pragma once
 
-#include "app/game_state.h"
 #include "engine/testing/test_kit.h"
+#include "game/game_state.h"
 #include "host/host_bridge.h"
 
 #include <gtest/gtest.h>

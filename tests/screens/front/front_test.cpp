@@ -1,9 +1,9 @@
 // The splash, the main menu and the flavour choice, played as a child would.
-#include "app/application.h"
 #include "engine/particles.h"
 #include "engine/platform_facts.h"
 #include "engine/sprite.h"
 #include "game_fixture.h"
+#include "road/application.h"
 #include "screens/front/HelloWorld.h"
 #include "screens/front/Loading_Screen.h"
 #include "screens/front/level_screen.h"

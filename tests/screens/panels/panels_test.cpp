@@ -1,7 +1,7 @@
 // The two settings panels and the language chooser, played as a parent would.
-#include "app/application.h"
 #include "engine/sprite.h"
 #include "game_fixture.h"
+#include "road/application.h"
 #include "screens/front/HelloWorld.h"
 #include "screens/front/level_screen.h"
 #include "screens/panels/LanguageSelection.h"

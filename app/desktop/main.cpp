@@ -1,6 +1,0 @@
-// Scoop Kitchen on the desktop.
-#include "app/desktop/program.h"
-
-int main(int argc, char** argv) {
-    return scoop::desktop::run_program(argc, argv);
-}

@@ -1,0 +1,138 @@
+#include "game/screen_frame.h"
+
+#include "engine/action.h"
+#include "engine/log.h"
+#include "engine/particles.h"
+#include "engine/sprite.h"
+#include "game/AdmobHelper.h"
+#include "game/game_state.h"
+
+namespace scoop {
+
+screen_frame::screen_frame(const char* class_name, float banner_k) : banner_k_(banner_k) {
+    set_name(class_name);
+    engine::key_listener keys;
+    keys.enabled = false;
+    keys.on_released = [this](int code) {
+        if (code != engine::key_back) return;
+        engine::log("You pressed back button");
+        on_back_key();
+    };
+    keys_ = add_key_listener(std::move(keys));
+}
+
+screen_frame::~screen_frame() {
+    // The input lock belongs to the game, not to the screen that set it: if this screen goes
+    // before its lock ends, the lock still ends when it was due, or the game would stop
+    // answering for good.
+    const float left = time_until(&screen_frame::set_touch_enable);
+    if (left >= 0 && engine::director::instance()) {
+        engine::director::instance()->schedule_once(
+            [] { engine::director::instance()->dispatcher().set_enabled(true); }, left);
+    }
+}
+
+bool screen_frame::init_frame() {
+    set_anchor({0.5f, 1.0f});
+    read_window_size();
+    return true;
+}
+
+void screen_frame::read_window_size() {
+    win_size = director().win_size();
+    scale_x = win_size.width / 768;
+    scale_y = win_size.height / 1024;
+}
+
+void screen_frame::set_keypad_enabled(bool on) {
+    keys_->enabled = on;
+}
+bool screen_frame::keypad_enabled() const {
+    return keys_->enabled;
+}
+
+void screen_frame::register_touch_listener() {
+    engine::touch_listener l;
+    l.on_begin = [this](const engine::touch& t) {
+        touch_point = t.location;
+        touch_location_ = t.location;
+        if (banner_k_ != 0 && touch_point.y <= 1024 * scale_y && state::scale_view != 1.0f)
+            touch_point.y -= banner_k_ * scale_y;
+        on_touch_began();
+        return true;
+    };
+    l.on_move = [this](const engine::touch& t) {
+        touch_point = t.location;
+        touch_location_ = t.location;
+        on_touch_moved();
+    };
+    l.on_end = [this](const engine::touch& t) {
+        touch_point = t.location;
+        touch_location_ = t.location;
+        on_touch_ended();
+        engine::log("x= %f  y = %f", static_cast<double>(touch_location_.x),
+                    static_cast<double>(touch_location_.y));
+    };
+    add_touch_listener(std::move(l));
+}
+
+void screen_frame::lock_input(float delay) {
+    director().dispatcher().set_enabled(false);
+    schedule_once(&screen_frame::set_touch_enable, delay);
+}
+
+void screen_frame::set_touch_enable(float) {
+    director().dispatcher().set_enabled(true);
+}
+
+void screen_frame::delay_5_second(float) {
+    schedule(&screen_frame::getscale_method);
+}
+
+void screen_frame::getscale_method(float) {
+    if (state::scale_view == 1.0f) {
+        AdmobHelper::getScale_View();
+        engine::log("continues call= %f", static_cast<double>(state::scale_view));
+    } else {
+        unschedule(&screen_frame::getscale_method);
+        engine::log("not zero call= %f", static_cast<double>(state::scale_view));
+        schedule(&screen_frame::view_scale);
+    }
+}
+
+void screen_frame::view_scale(float) {
+    if (engine::node::scale_y() != 1.0f) return;
+    run_action(engine::scale_to(0, scale_x, scale_y * state::scale_view));
+    unschedule(&screen_frame::view_scale);
+    engine::log("tobiro_VIEW_SCALE= %f", static_cast<double>(state::scale_view));
+}
+
+engine::sprite* screen_frame::add_picture(const std::string& name, const std::string& file,
+                                          engine::vec2 at, float factor, int z) {
+    engine::sprite* picture = add_named(engine::sprite::create(file), name, z);
+    picture->set_position(design(at.x, at.y));
+    give_design_scale(*picture, factor);
+    return picture;
+}
+
+engine::particle_system* screen_frame::add_particles(const std::string& name, const char* file,
+                                                     engine::vec2 at, int z) {
+    auto p = engine::particle_system::create(file);
+    if (!p) return nullptr;
+    p->set_position(at);
+    give_design_scale(*p);
+    return add_named(std::move(p), name, z);
+}
+
+void screen_frame::test_video_button(const engine::node& button) {
+    if (!button.bounding_box().contains(touch_point)) return;
+    play_effect("click.mp3");
+    AdmobHelper::showVideo();
+    lock_input(0.8f);
+}
+
+void screen_frame::play_effect(const char* file) {
+    director().sound().play_effect(file);
+}
+
+} // namespace scoop

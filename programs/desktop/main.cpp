@@ -1,0 +1,6 @@
+// Scoop Kitchen on the desktop.
+#include "programs/desktop/program.h"
+
+int main(int argc, char** argv) {
+    return scoop::desktop::run_program(argc, argv);
+}

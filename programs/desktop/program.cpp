@@ -1,0 +1,279 @@
+#include "programs/desktop/program.h"
+
+#include "engine/headless/headless.h"
+#include "engine/log.h"
+#include "engine/platform_facts.h"
+#include "engine/posix/file_store.h"
+#include "engine/random.h"
+#include "engine/sdl/screenshot.h"
+#include "engine/sdl/sdl_input.h"
+#include "engine/sdl/sdl_renderer.h"
+#include "engine/sdl/sdl_sound.h"
+#include "engine/sdl/sdl_window.h"
+#include "host/desktop/desktop_host.h"
+#include "programs/desktop/options.h"
+#include "programs/desktop/script.h"
+#include "programs/desktop/script_runner.h"
+#include "programs/desktop/start_game.h"
+#include "programs/desktop/trace.h"
+#include "road/application.h"
+#include "road/demo.h"
+
+#include <SDL2/SDL.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+namespace scoop::desktop {
+
+namespace {
+
+using clock = std::chrono::steady_clock;
+
+// Installs the desktop host as the bridge's facility for as long as it lives.
+struct facility_in_use {
+    explicit facility_in_use(host::facility& f) { host::set_facility(&f); }
+    ~facility_in_use() { host::set_facility(nullptr); }
+    facility_in_use(const facility_in_use&) = delete;
+    facility_in_use& operator=(const facility_in_use&) = delete;
+};
+
+void to_background() {
+    if (application* app = application::instance()) app->applicationDidEnterBackground();
+}
+
+void to_foreground() {
+    if (application* app = application::instance()) app->applicationWillEnterForeground();
+}
+
+int run_headless(const program_options& o, const std::vector<std::string>& earlier_log) {
+    // Without a script, the demo alone: the road played once, to the finished ice cream.
+    std::string script_text;
+    if (!o.script.empty()) {
+        std::ifstream in(o.script, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        if (!in) {
+            std::cerr << "scoop-kitchen: cannot read the script " << o.script << '\n';
+            return 2;
+        }
+        script_text = text.str();
+    }
+    const script_result parsed = parse_script(script_text);
+    if (const auto* e = std::get_if<script_error>(&parsed)) {
+        std::cerr << "script:" << e->line << ": " << e->message << '\n';
+        return 2;
+    }
+    std::ofstream trace_file;
+    std::ostream* out = &std::cout;
+    if (!o.trace.empty()) {
+        trace_file.open(o.trace, std::ios::binary | std::ios::trunc);
+        if (!trace_file) {
+            std::cerr << "scoop-kitchen: cannot write the trace " << o.trace << '\n';
+            return 2;
+        }
+        out = &trace_file;
+    }
+
+    engine::folder_assets assets(o.assets);
+    engine::silent_sound sound(assets);
+    // A fresh store each run unless one is named, so that the same script gives the same trace.
+    std::unique_ptr<engine::store_file> store;
+    if (o.store.empty())
+        store = std::make_unique<engine::memory_store>();
+    else
+        store = std::make_unique<engine::file_store>(o.store);
+    int code = 0;
+    {
+        engine::director dir(assets, sound, *store);
+        trace tr(*out, dir);
+        for (const std::string& line : earlier_log)
+            tr.event("log", {{"text", line}});
+        host::desktop_host host({o.banner, true, o.noquit, 1.0});
+        facility_in_use in_use(host);
+
+        // Screenshots are drawn on SDL's software renderer: no window, display or driver needed.
+        std::unique_ptr<engine::offscreen_frame> frame;
+        std::unique_ptr<engine::sdl_renderer> painter;
+        script_runner runner(dir, host, tr);
+        runner.screenshot = [&](const std::string& file) {
+            if (!frame) {
+                frame = std::make_unique<engine::offscreen_frame>(768, 1024);
+                painter = std::make_unique<engine::sdl_renderer>(assets, frame->renderer());
+            }
+            if (!frame->ok()) return false;
+            dir.draw(*painter);
+            return frame->save_png(file);
+        };
+        runner.background = to_background;
+        runner.foreground = to_foreground;
+
+        std::unique_ptr<demo_player> demo;
+        if (o.demo > 0) {
+            demo = std::make_unique<demo_player>(o.demo, false);
+            runner.before_frame = [&] { demo->before_frame(dir); };
+        }
+
+        start_game(dir);
+        code = runner.run(std::get<std::vector<script_command>>(parsed), std::cerr);
+        if (code == 0 && demo && o.script.empty()) {
+            // Ten minutes of game time is far more than the road takes.
+            for (int step = 0; step < 60 * 600 && !demo->finished(); ++step) {
+                demo->before_frame(dir);
+                dir.step(script_runner::frame_time);
+            }
+            if (!demo->finished()) {
+                std::cerr << "scoop-kitchen: the demo did not reach the finished ice cream\n";
+                code = 1;
+            }
+        }
+        painter.reset(); // before its frame's renderer goes
+    }
+    engine::set_log_to_stderr(true);
+    return code;
+}
+
+int run_window(const program_options& o, const application::surface_attributes& surface,
+               clock::time_point started) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::cerr << "scoop-kitchen: no display (" << SDL_GetError()
+                  << "); --headless runs a script without one\n";
+        return 1;
+    }
+    engine::seed_random(static_cast<std::uint32_t>(clock::now().time_since_epoch().count()));
+    int code = 0;
+    {
+        engine::folder_assets assets(o.assets);
+        std::unique_ptr<engine::sound_backend> sound = engine::open_sound(assets, !o.nosound);
+        engine::file_store store(o.store);
+        engine::sdl_renderer painter(assets);
+        engine::window_options wo;
+        wo.fullscreen = o.fullscreen;
+        wo.width = o.window_width;
+        wo.height = o.window_height;
+        wo.red = surface.red;
+        wo.green = surface.green;
+        wo.blue = surface.blue;
+        wo.alpha = surface.alpha;
+        wo.depth = surface.depth;
+        wo.stencil = surface.stencil;
+        engine::sdl_window window(painter, wo);
+        engine::director dir(assets, *sound, store);
+        dir.set_view_backend(&window);
+        dir.set_renderer(&painter);
+
+        std::ofstream trace_file;
+        std::unique_ptr<trace> tr;
+        if (!o.trace.empty()) {
+            trace_file.open(o.trace, std::ios::binary | std::ios::trunc);
+            if (trace_file)
+                tr = std::make_unique<trace>(trace_file, dir);
+            else
+                engine::log_error("cannot write the trace %s", o.trace.c_str());
+        }
+
+        bool running = true;
+        std::string pending_picture;
+        host::desktop_host host({o.banner, false, o.noquit, 1.0});
+        host.quit = [&] { running = false; };
+        // The picture is taken once the frame is drawn, before it is shown.
+        host.save_picture = [&](const std::string& path) { pending_picture = path; };
+        facility_in_use in_use(host);
+
+        engine::sdl_input input(dir);
+        input.on_background = to_background;
+        input.on_foreground = to_foreground;
+        input.on_quit = [&] { running = false; };
+
+        // The attract mode: the game plays itself with a finger of its own, beside the player's.
+        std::unique_ptr<demo_player> demo;
+        if (o.demo > 0) demo = std::make_unique<demo_player>(o.demo, true, 50);
+
+        start_game(dir);
+        if (!window.is_open()) {
+            std::cerr
+                << "scoop-kitchen: cannot open the window; --headless runs a script without one\n";
+            code = 1;
+            running = false;
+        } else {
+            if (const auto icon = assets.read("iceream_level_venilla.png")) window.set_icon(*icon);
+            int w = 0, h = 0;
+            SDL_GetWindowSize(window.window(), &w, &h);
+            input.set_window_size(w, h);
+        }
+
+        const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+        Uint64 last = SDL_GetPerformanceCounter();
+        double deadline = static_cast<double>(last);
+        long shown = 0;
+        while (running) {
+            SDL_Event e;
+            while (SDL_PollEvent(&e))
+                input.handle(e);
+            if (!running) break;
+            if (dir.paused()) {
+                // In the background: nothing steps; wait for the window to come back.
+                SDL_WaitEventTimeout(nullptr, 100);
+                last = SDL_GetPerformanceCounter();
+                deadline = static_cast<double>(last);
+                continue;
+            }
+            const Uint64 now = SDL_GetPerformanceCounter();
+            double dt =
+                shown == 0 ? dir.animation_interval() : static_cast<double>(now - last) / frequency;
+            last = now;
+            // A long stall (a dialog, a dragged window) counts as a short frame, not a jump.
+            dt = std::clamp(dt, 0.0, 0.25);
+            if (demo) demo->before_frame(dir);
+            dir.step(static_cast<float>(dt));
+            if (!pending_picture.empty()) {
+                engine::save_png(window.sdl(), pending_picture);
+                pending_picture.clear();
+            }
+            window.present();
+            if (++shown == 1) {
+                const auto ms =
+                    std::chrono::duration<double, std::milli>(clock::now() - started).count();
+                engine::log("first frame shown %.1f ms after start", ms);
+            }
+            if (o.quit_after > 0 && shown >= o.quit_after) break;
+            // Keep to the frame interval: with vsync presenting has already waited for most of
+            // it; without (or with a driver that only claims it) sleep until the next frame is
+            // due. The deadlines add up, so that sleeps cut short by rounding even out.
+            const double ticks = dir.animation_interval() * frequency;
+            deadline += ticks;
+            const double after = static_cast<double>(SDL_GetPerformanceCounter());
+            if (deadline < after - ticks) deadline = after; // fell behind: start afresh
+            if (deadline > after)
+                SDL_Delay(static_cast<Uint32>((deadline - after) / frequency * 1000));
+        }
+    }
+    SDL_Quit();
+    return code;
+}
+
+} // namespace
+
+int run_program(int argc, const char* const* argv) {
+    const clock::time_point started = clock::now();
+    program_options o;
+    const getenv_fn env = [](const char* name) -> const char* { return std::getenv(name); };
+    if (const auto code = parse_options(argc, argv, o, std::cout, std::cerr, env)) return *code;
+    engine::set_device_language(o.language);
+    if (!o.headless) return run_window(o, prepare_game(), started);
+    // The log goes to the trace only; stderr keeps the script's own errors. What the start-up
+    // writes before the trace exists is kept for it.
+    engine::set_log_to_stderr(false);
+    std::vector<std::string> earlier;
+    {
+        engine::log_capture start_up;
+        prepare_game();
+        earlier = start_up.lines();
+    }
+    return run_headless(o, earlier);
+}
+
+} // namespace scoop::desktop

@@ -1,0 +1,107 @@
+#include "programs/desktop/script_runner.h"
+
+#include "engine/log.h"
+
+namespace scoop::desktop {
+
+void script_runner::frames(int n) {
+    for (int i = 0; i < n; ++i) {
+        if (before_frame) before_frame();
+        director_.step(frame_time);
+    }
+}
+
+bool script_runner::resolve(const script_point& p, engine::vec2& out, std::string& error) const {
+    if (!p.named()) {
+        out = p.at;
+        return true;
+    }
+    engine::scene* s = director_.running_scene();
+    engine::node* n = s ? engine::find_visible_named(*s, p.node) : nullptr;
+    if (!n) {
+        error = "no visible node named '" + p.node + "' in the running scene";
+        return false;
+    }
+    out = n->world_box().centre();
+    return true;
+}
+
+int script_runner::run(const std::vector<script_command>& commands, std::ostream& err) {
+    using engine::touch_phase;
+    for (const script_command& c : commands) {
+        engine::vec2 a, b;
+        std::string error;
+        if (!resolve(c.a, a, error) || (c.op == script_op::drag && !resolve(c.b, b, error))) {
+            err << "script:" << c.line << ": " << error << '\n';
+            return 2;
+        }
+        switch (c.op) {
+        case script_op::wait:
+        case script_op::frames:
+            frames(c.count);
+            break;
+        case script_op::tap:
+            director_.queue_touch(touch_phase::begin, 0, a);
+            frames(1);
+            director_.queue_touch(touch_phase::end, 0, a);
+            frames(1);
+            break;
+        case script_op::down:
+        case script_op::move:
+        case script_op::up:
+            director_.queue_touch(c.op == script_op::down   ? touch_phase::begin
+                                  : c.op == script_op::move ? touch_phase::move
+                                                            : touch_phase::end,
+                                  c.id, a);
+            frames(1);
+            break;
+        case script_op::drag:
+            director_.queue_touch(touch_phase::begin, 0, a);
+            frames(1);
+            for (int i = 1; i <= c.count; ++i) {
+                const float t = static_cast<float>(i) / static_cast<float>(c.count);
+                director_.queue_touch(touch_phase::move, 0, a + (b - a) * t);
+                frames(1);
+            }
+            director_.queue_touch(touch_phase::end, 0, b);
+            frames(1);
+            break;
+        case script_op::key_back:
+            director_.queue_key(engine::key_back, true);
+            director_.queue_key(engine::key_back, false);
+            frames(1);
+            break;
+        case script_op::background:
+            if (background) background();
+            break;
+        case script_op::foreground:
+            if (foreground) foreground();
+            break;
+        case script_op::host_scale:
+            host_.set_banner_scale(c.value);
+            break;
+        case script_op::host_lacks:
+            host_.lack(c.text);
+            break;
+        case script_op::host_reward:
+            host::reward_callback();
+            break;
+        case script_op::dump:
+            trace_.dump();
+            break;
+        case script_op::store:
+            trace_.store_values();
+            break;
+        case script_op::screenshot: {
+            const bool ok = screenshot && screenshot(c.text);
+            trace_.event("screenshot", {{"file", c.text}, {"written", ok}});
+            break;
+        }
+        case script_op::quit:
+            return 0;
+        }
+    }
+    return 0;
+}
+
+} // namespace scoop::desktop

@@ -1,0 +1,112 @@
+// The game in a web page. The page (page.js) preloads the assets, then starts the game here and
+// steps it once a frame; the player's input reaches the director from the backend's event
+// handlers. A few read-only questions about the running screen serve the page's debug hook.
+#include "engine/director.h"
+#include "engine/platform_facts.h"
+#include "engine/random.h"
+#include "engine/sprite.h"
+#include "engine/web/web_backend.h"
+#include "host/web/web_host.h"
+#include "road/application.h"
+#include "road/demo.h"
+
+#include <emscripten.h>
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+// Everything the running game is made of, for the life of the page.
+struct web_game {
+    engine::web_assets assets;
+    engine::web_audio sound;
+    engine::local_storage_store store{"scoop-kitchen.settings"};
+    engine::canvas_renderer painter;
+    engine::canvas_view view{painter};
+    engine::director dir{assets, sound, store};
+    scoop::host::web_host host;
+    std::unique_ptr<scoop::demo_player> demo;
+    std::string answer; // the last answer to a question of the debug hook
+};
+
+web_game* game = nullptr;
+
+std::string picture_of(const engine::node& n) {
+    if (const auto* s = dynamic_cast<const engine::sprite*>(&n)) return s->picture_name();
+    if (const auto* m = dynamic_cast<const engine::menu_item_image*>(&n)) return m->picture_name();
+    return {};
+}
+
+} // namespace
+
+extern "C" {
+
+// Starts the game once the assets are in: language is the browser's two-letter code; seed 0
+// keeps the fixed seed (the same run as a headless one on the desktop); demo 1-5 lets the demo
+// play that flavour's road without end.
+EMSCRIPTEN_KEEPALIVE int scoop_web_start(const char* language, int seed, int demo) {
+    if (game) return 0;
+    engine::log_to_console();
+    engine::set_device_language(language && *language ? language : "en");
+    if (seed != 0) engine::seed_random(static_cast<std::uint32_t>(seed));
+    scoop::application& app = scoop::native_start();
+    game = new web_game;
+    game->dir.set_view_backend(&game->view);
+    game->dir.set_renderer(&game->painter);
+    scoop::host::set_facility(&game->host);
+    if (demo >= 1 && demo <= 5) game->demo = std::make_unique<scoop::demo_player>(demo, true);
+    app.applicationDidFinishLaunching();
+    return 1;
+}
+
+// One frame of dt seconds, drawn on the canvas.
+EMSCRIPTEN_KEEPALIVE void scoop_web_frame(float dt) {
+    if (!game) return;
+    if (game->demo && !game->dir.paused()) game->demo->before_frame(game->dir);
+    game->dir.step(dt);
+}
+
+// The page was hidden or shown again.
+EMSCRIPTEN_KEEPALIVE void scoop_web_background() {
+    if (scoop::application* app = scoop::application::instance(); app && game)
+        app->applicationDidEnterBackground();
+}
+
+EMSCRIPTEN_KEEPALIVE void scoop_web_foreground() {
+    if (scoop::application* app = scoop::application::instance(); app && game)
+        app->applicationWillEnterForeground();
+}
+
+// The class of the running screen (the name of the scene's root layer), or "".
+EMSCRIPTEN_KEEPALIVE const char* scoop_web_scene_class() {
+    if (!game || !game->dir.running_scene() || game->dir.running_scene()->children().empty())
+        return "";
+    game->answer = game->dir.running_scene()->children().front()->name();
+    return game->answer.c_str();
+}
+
+// The topmost visible node of that name in the running screen, as JSON: its kind, its box in
+// design points [min x, min y, max x, max y] and its picture; "" when there is none.
+EMSCRIPTEN_KEEPALIVE const char* scoop_web_node(const char* name) {
+    if (!game || !game->dir.running_scene() || !name) return "";
+    engine::node* n = engine::find_visible_named(*game->dir.running_scene(), name);
+    if (!n) return "";
+    const engine::rect box = n->world_box();
+    nlohmann::json j = {{"kind", n->kind()},
+                        {"box", {box.min_x, box.min_y, box.max_x, box.max_y}},
+                        {"picture", picture_of(*n)}};
+    game->answer = j.dump();
+    return game->answer.c_str();
+}
+
+// The director's frame count, and whether its frame loop is paused.
+EMSCRIPTEN_KEEPALIVE double scoop_web_director_frame() {
+    return game ? static_cast<double>(game->dir.frame()) : 0;
+}
+EMSCRIPTEN_KEEPALIVE int scoop_web_paused() {
+    return game && game->dir.paused() ? 1 : 0;
+}
+
+} // extern "C"

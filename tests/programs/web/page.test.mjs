@@ -1,0 +1,381 @@
+// The browser test of Scoop Kitchen's page, in Debian's headless Chromium driven by Playwright.
+// scripts/web.sh test builds the page, serves it and runs this with:
+//   SCOOP_WEB_URL  the served page (http://127.0.0.1:PORT/)
+//   SCOOP_WEB_OUT  a folder with the desktop's frames of the same moments (splash.png, menu.png
+//                  and desktop-trace.jsonl, from tests/programs/web/reference.script); the page's own
+//                  frames are written there too, for a person to look at.
+// It prints one line a test and closes with "N passed, N failed"; it exits non-zero on any failure.
+import {chromium} from 'playwright-core';
+import {execFileSync} from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+
+const url = process.env.SCOOP_WEB_URL || 'http://127.0.0.1:8000/';
+const out = process.env.SCOOP_WEB_OUT || fs.mkdtempSync(path.join(os.tmpdir(), 'scoop-web-'));
+
+// How far a page frame may be from the desktop's: the mean absolute difference per channel
+// (0-255). Two renderers' edge smoothing and rounding stay under it; a missing picture, a flipped or shifted one, or a wrong moment differ by far more.
+const FRAME_TOLERANCE = 5;
+
+// --- the browser -----------------------------------------------------------------------------
+
+function chromiumOnPath() {
+    try {
+        return execFileSync('sh', ['-c', 'command -v chromium'], {encoding: 'utf8'}).trim();
+    } catch (e) {
+        throw new Error('no chromium on PATH (apt-get install chromium)');
+    }
+}
+
+const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'scoop-chromium-'));
+const browser = await chromium.launchPersistentContext(profile, {
+    executablePath: chromiumOnPath(),
+    headless: true,
+    args: ['--headless', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
+           '--no-first-run', '--disable-sync'],
+    viewport: {width: 768, height: 1024},
+    deviceScaleFactor: 1,
+    locale: 'en-US',
+    acceptDownloads: true,
+});
+
+// A page of the game with everything that went wrong on it collected: console errors, script
+// errors, failed or refused requests, dialogs.
+async function open(query = '', viewport = {width: 768, height: 1024}) {
+    const page = await browser.newPage();
+    await page.setViewportSize(viewport);
+    const problems = [];
+    const dialogs = [];
+    const log = [];
+    page.on('console', (m) => {
+        log.push(m.text());
+        if (m.type() === 'error') problems.push('console error: ' + m.text());
+    });
+    page.on('pageerror', (e) => problems.push('script error: ' + e.message));
+    page.on('requestfailed', (r) => problems.push('request failed: ' + r.url()));
+    page.on('response', (r) => {
+        if (r.status() >= 400) problems.push('HTTP ' + r.status() + ': ' + r.url());
+    });
+    page.on('dialog', (d) => {
+        dialogs.push(d.type() + ': ' + d.message());
+        d.dismiss();
+    });
+    const game = {page, problems, dialogs, log, load: (q) => loadGame(game, q)};
+    await game.load(query);
+    return game;
+}
+
+async function loadGame(game, query) {
+    await game.page.goto(url + query);
+    await game.page.waitForFunction(() => window.scoopKitchen !== undefined, null, {timeout: 60000});
+}
+
+// Helpers on a game page.
+const G = {
+    scene: (g) => g.page.evaluate(() => scoopKitchen.scene()),
+    node: (g, name) => g.page.evaluate((n) => scoopKitchen.node(n), name),
+    step: (g, n) => g.page.evaluate((k) => scoopKitchen.step(k), n),
+    frame: (g) => g.page.evaluate(() => scoopKitchen.directorFrame()),
+    // Steps (with ?manual) until the running screen is cls, at most limit frames.
+    async stepUntil(g, cls, limit = 600) {
+        for (let i = 0; i < limit; i += 10) {
+            if ((await G.scene(g)) === cls) return;
+            await G.step(g, 10);
+        }
+        throw new Error('no ' + cls + ' after ' + limit + ' frames; the screen is ' + (await G.scene(g)));
+    },
+    // The page position of a design point (y up).
+    toPage: (g, x, y) => g.page.evaluate(([a, b]) => scoopKitchen.toPage(a, b), [x, y]),
+    async centreOf(g, name) {
+        const n = await G.node(g, name);
+        if (!n) throw new Error('no visible node ' + name + ' on ' + (await G.scene(g)));
+        return [(n.box[0] + n.box[2]) / 2, (n.box[1] + n.box[3]) / 2];
+    },
+    // A tap as a player makes it, by mouse or by finger, with a frame between down and up.
+    async tap(g, [x, y], by = 'mouse') {
+        const [px, py] = await G.toPage(g, x, y);
+        if (by === 'mouse') {
+            await g.page.mouse.move(px, py);
+            await g.page.mouse.down();
+            await G.step(g, 1);
+            await g.page.mouse.up();
+        } else {
+            const cdp = await g.page.context().newCDPSession(g.page);
+            await cdp.send('Emulation.setTouchEmulationEnabled', {enabled: true, maxTouchPoints: 5});
+            await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [{x: px, y: py, id: 7}]});
+            await G.step(g, 1);
+            await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+            await cdp.detach();
+        }
+        await G.step(g, 1);
+    },
+    // The canvas compared with a desktop frame: mean absolute difference per channel; the page's
+    // frame is written as PNG beside it.
+    async compare(g, reference, saveAs) {
+        const data = 'data:image/png;base64,' + fs.readFileSync(reference).toString('base64');
+        const result = await g.page.evaluate(async (src) => {
+            const canvas = document.getElementById('canvas');
+            const ref = await createImageBitmap(await (await fetch(src)).blob());
+            if (ref.width !== canvas.width || ref.height !== canvas.height)
+                return {error: 'sizes differ: ' + ref.width + 'x' + ref.height + ' and ' + canvas.width + 'x' + canvas.height};
+            const off = new OffscreenCanvas(ref.width, ref.height);
+            const oc = off.getContext('2d');
+            oc.drawImage(ref, 0, 0);
+            const a = oc.getImageData(0, 0, ref.width, ref.height).data;
+            const b = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+            let sum = 0;
+            for (let i = 0; i < a.length; i += 4)
+                sum += Math.abs(a[i] - b[i]) + Math.abs(a[i + 1] - b[i + 1]) + Math.abs(a[i + 2] - b[i + 2]);
+            return {mad: sum / (a.length / 4 * 3), png: canvas.toDataURL('image/png')};
+        }, data);
+        if (result.error) throw new Error(result.error);
+        fs.writeFileSync(path.join(out, saveAs), Buffer.from(result.png.split(',')[1], 'base64'));
+        return result.mad;
+    },
+    audio: (g) => g.page.evaluate(() => scoopKitchen.audio()),
+};
+
+function check(condition, message) {
+    if (!condition) throw new Error(message);
+}
+
+function clean(g) {
+    check(g.problems.length === 0, 'the page had problems:\n    ' + g.problems.join('\n    '));
+}
+
+// A game on a fresh store: the page's storage emptied, then loaded again.
+async function fresh(query = '?manual', viewport) {
+    const g = await open(query, viewport);
+    await g.page.evaluate(() => localStorage.clear());
+    await g.load(query);
+    return g;
+}
+
+// --- the tests -------------------------------------------------------------------------------
+
+const tests = [];
+const test = (name, fn) => tests.push({name, fn});
+
+test('the page loads, draws the splash and then the menu on its own, with no errors', async () => {
+    const g = await fresh('');
+    await g.page.waitForFunction(() => scoopKitchen.stats.frames > 0, null, {timeout: 30000});
+    check((await G.scene(g)) === 'Loading_Screen', 'the first screen is ' + (await G.scene(g)));
+    // The splash lasts five seconds of game time.
+    await g.page.waitForFunction(() => scoopKitchen.scene() === 'HelloWorld', null, {timeout: 20000});
+    const stats = await g.page.evaluate(() => scoopKitchen.stats);
+    check(stats.firstFrameMs > 0, 'no first frame time');
+    // The loop runs on the display's frames with steps of at most 1/60 s.
+    check(stats.frames >= 300, 'only ' + stats.frames + ' frames in more than five seconds');
+    clean(g);
+    await g.page.close();
+});
+
+// The moments compared, each with the frames it must match: the desktop's frame of the same
+// moment, and for the splash, which is one picture filling the frame at scale 1, that picture
+// itself as well.
+const repoAssets = path.join(path.dirname(new URL(import.meta.url).pathname), '..', '..', '..', 'assets');
+test('the splash and the menu are drawn as on the desktop, frame for frame', async () => {
+    const trace = fs.readFileSync(path.join(out, 'desktop-trace.jsonl'), 'utf8').split('\n').filter(Boolean)
+        .map((l) => JSON.parse(l)).filter((e) => e.ev === 'screenshot');
+    check(trace.length === 2 && trace.every((e) => e.written), 'the desktop did not write its two frames');
+    const g = await fresh('?manual');
+    const size = await g.page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
+    check(size[0] === 768 && size[1] === 1024, 'the canvas is ' + size.join('x'));
+    const moments = [
+        {name: 'splash', frame: trace[0].f, scene: 'Loading_Screen', reference: path.join(repoAssets, 'Splash-Screen.png'),
+         tolerance: 1, desktop: path.join(out, 'splash.png')},
+        {name: 'menu', frame: trace[1].f, scene: 'HelloWorld', reference: path.join(out, 'menu.png'), tolerance: FRAME_TOLERANCE},
+    ];
+    const figures = [];
+    const far = [];
+    for (const m of moments) {
+        await G.step(g, m.frame - (await G.frame(g)));
+        check((await G.frame(g)) === m.frame, 'not at frame ' + m.frame);
+        check((await G.scene(g)) === m.scene, 'frame ' + m.frame + ' shows ' + (await G.scene(g)));
+        const mad = await G.compare(g, m.reference, 'web-' + m.name + '.png');
+        let figure = m.name + ' ' + mad.toFixed(2) + ' (' + path.basename(m.reference) + ')';
+        if (m.desktop) {
+            const desktop = await G.compare(g, m.desktop, 'web-' + m.name + '.png');
+            figure += ', desktop\'s ' + m.name + ' frame ' + desktop.toFixed(2);
+            if (desktop > FRAME_TOLERANCE) far.push(m.name + ' against the desktop');
+        }
+        figures.push(figure);
+        if (mad > m.tolerance) far.push(m.name);
+    }
+    // The measure tells frames apart: the menu is far from the splash.
+    const apart = await G.compare(g, path.join(out, 'splash.png'), 'web-menu.png');
+    console.log('    mean difference per channel: ' + figures.join('; ') + '; menu against splash ' + apart.toFixed(2));
+    check(far.length === 0, 'the page differs from its references: ' + figures.join('; '));
+    check(apart > 5 * FRAME_TOLERANCE, 'the menu and the splash differ by only ' + apart.toFixed(2));
+    clean(g);
+    await g.page.close();
+});
+
+// The play button by mouse and by finger, also on a landscape page where the 3:4 frame is boxed.
+for (const [by, viewport] of [['mouse', {width: 768, height: 1024}], ['finger', {width: 768, height: 1024}],
+                              ['mouse', {width: 1200, height: 800}]]) {
+    test('a tap by ' + by + ' on the play button reaches the flavour choice (page ' + viewport.width + 'x' +
+         viewport.height + ')', async () => {
+        const g = await fresh('?manual', viewport);
+        const box = await g.page.evaluate(() => document.getElementById('canvas').getBoundingClientRect().toJSON());
+        const expected = Math.min(viewport.width, viewport.height * 0.75);
+        check(Math.abs(box.width - expected) < 1 && Math.abs(box.height - expected * 4 / 3) < 1,
+              'the canvas is ' + box.width + 'x' + box.height);
+        check(Math.abs(box.left - (viewport.width - box.width) / 2) < 1, 'the canvas is not centred');
+        await G.step(g, 540);
+        check((await G.scene(g)) === 'HelloWorld', 'no menu');
+        // A tap beside the button does nothing.
+        const [x, y] = await G.centreOf(g, 'play_button');
+        await G.tap(g, [x, 700], by === 'finger' ? 'finger' : 'mouse');
+        await G.step(g, 30);
+        check((await G.scene(g)) === 'HelloWorld', 'a tap off the button left the menu');
+        await G.tap(g, [x, y], by === 'finger' ? 'finger' : 'mouse');
+        await G.stepUntil(g, 'level_screen', 120);
+        clean(g);
+        await g.page.close();
+    });
+}
+
+test('the back key: Escape and the browser back leave the flavour choice; on the menu it asks', async () => {
+    const g = await fresh('?manual');
+    await G.step(g, 540);
+    const backs = {
+        Escape: () => g.page.keyboard.press('Escape'),
+        'the browser back': () => g.page.evaluate(() => new Promise((done) => {
+            window.addEventListener('popstate', () => setTimeout(done, 0), {once: true});
+            history.back();
+        })),
+    };
+    for (const [name, press] of Object.entries(backs)) {
+        await G.tap(g, await G.centreOf(g, 'play_button'));
+        await G.stepUntil(g, 'level_screen', 120);
+        await G.step(g, 60);
+        await press();
+        await G.step(g, 2);
+        await G.stepUntil(g, 'HelloWorld', 30).catch(() => {
+            throw new Error(name + ' did not go back to the menu');
+        });
+        await G.step(g, 90); // the menu's back key switches on after a second
+    }
+    // On the menu the back key asks whether to leave; a page cannot close itself, so it stays.
+    await g.page.keyboard.press('Escape');
+    await G.step(g, 2);
+    check(g.dialogs.length === 1 && g.dialogs[0] === 'confirm: Leave the game?', 'dialogs: ' + g.dialogs.join('; '));
+    check(g.log.includes('web host: staying in the game'), 'the answer was not logged');
+    await G.step(g, 10);
+    check((await G.scene(g)) === 'HelloWorld', 'the menu went away');
+    clean(g);
+    await g.page.close();
+});
+
+test('the language tapped in the chooser is stored and survives a reload', async () => {
+    const g = await fresh('?manual');
+    await G.step(g, 540);
+    check((await G.node(g, 'title_picture')).picture === 'Language_title_3.png', 'not the English title');
+    await G.tap(g, await G.centreOf(g, 'language_button'));
+    await G.step(g, 120); // the chooser's buttons show after a second
+    await G.tap(g, await G.centreOf(g, 'language_items[4]'));
+    await G.stepUntil(g, 'HelloWorld', 120);
+    const stored = JSON.parse(await g.page.evaluate(() => localStorage.getItem('scoop-kitchen.settings')));
+    check(stored.set_language === 5, 'stored: ' + JSON.stringify(stored));
+    await g.load('?manual');
+    await G.step(g, 540);
+    const title = await G.node(g, 'title_picture');
+    check(title && title.picture === 'Language_title_5.png', 'after the reload the title is ' + JSON.stringify(title));
+    clean(g);
+    await g.page.close();
+});
+
+test('stored settings that cannot be read are kept aside and the copy before them is used', async () => {
+    const g = await fresh('?manual');
+    await G.step(g, 540);
+    const key = 'scoop-kitchen.settings';
+    await g.page.evaluate((k) => {
+        const good = JSON.parse(localStorage.getItem(k));
+        good.set_language = 2;
+        localStorage.setItem(k + '.previous', JSON.stringify(good));
+        localStorage.setItem(k, '{"set_language": 5, "temp"');
+    }, key);
+    await g.load('?manual');
+    await G.step(g, 540);
+    const title = await G.node(g, 'title_picture');
+    check(title && title.picture === 'Language_title_2.png', 'the title is ' + JSON.stringify(title));
+    const kept = await g.page.evaluate((k) => [localStorage.getItem(k + '.unreadable'), localStorage.getItem(k)], key);
+    check(kept[0] === '{"set_language": 5, "temp"', 'kept aside: ' + kept[0]);
+    check(kept[1] === null || JSON.parse(kept[1]).set_language === 2, 'stored now: ' + kept[1]);
+    // The one error is the game's own word on the unreadable settings.
+    check(g.problems.length === 1 && /settings file cannot be read/.test(g.problems[0]), g.problems.join('; '));
+    await g.page.close();
+});
+
+test('sharing from the settings on the menu offers the frame on screen as a PNG download', async () => {
+    const g = await fresh('?manual');
+    await G.step(g, 540);
+    await G.tap(g, await G.centreOf(g, 'items[1]')); // the settings button unfolds the others
+    await G.step(g, 90);
+    const download = g.page.waitForEvent('download', {timeout: 10000});
+    await G.tap(g, await G.centreOf(g, 'items[4]'));
+    const d = await download;
+    check(/^scoop-kitchen-\d{8}-\d{6}\.png$/.test(d.suggestedFilename()), 'the file is named ' + d.suggestedFilename());
+    const file = path.join(out, 'shared.png');
+    await d.saveAs(file);
+    const png = fs.readFileSync(file);
+    check(png.subarray(1, 4).toString() === 'PNG', 'not a PNG');
+    check(png.readUInt32BE(16) === 768 && png.readUInt32BE(20) === 1024,
+          'the picture is ' + png.readUInt32BE(16) + 'x' + png.readUInt32BE(20));
+    check(g.log.includes('web host: offered the picture ' + d.suggestedFilename()), 'the share was not logged');
+    clean(g);
+    await g.page.close();
+});
+
+test('the first tap starts the sound; a hidden page pauses the game and its music', async () => {
+    const g = await fresh('');
+    await g.page.waitForFunction(() => scoopKitchen.scene() === 'Loading_Screen', null, {timeout: 30000});
+    let a = await G.audio(g);
+    check(a.context === null && a.music === 'icecream.mp3' && !a.musicPlaying, 'before a tap: ' + JSON.stringify(a));
+    const [px, py] = await G.toPage(g, 384, 512);
+    await g.page.mouse.click(px, py);
+    await g.page.waitForFunction(() => scoopKitchen.audio().musicPlaying, null, {timeout: 20000});
+    a = await G.audio(g);
+    check(a.context === 'running', 'the audio context is ' + a.context);
+
+    const setHidden = (hidden) => g.page.evaluate((h) => {
+        Object.defineProperty(document, 'hidden', {configurable: true, get: () => h});
+        Object.defineProperty(document, 'visibilityState', {configurable: true, get: () => (h ? 'hidden' : 'visible')});
+        document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    await setHidden(true);
+    const frozen = await G.frame(g);
+    await g.page.waitForTimeout(500);
+    check((await G.frame(g)) === frozen, 'frames went on while hidden');
+    a = await G.audio(g);
+    check(a.musicPaused && !a.musicPlaying, 'the music plays on while hidden: ' + JSON.stringify(a));
+    await setHidden(false);
+    await g.page.waitForFunction((f) => scoopKitchen.directorFrame() > f + 10, frozen, {timeout: 5000});
+    a = await G.audio(g);
+    check(a.musicPlaying && !a.musicPaused, 'the music did not come back: ' + JSON.stringify(a));
+    clean(g);
+    await g.page.close();
+});
+
+// --- the runner ------------------------------------------------------------------------------
+
+let passed = 0;
+let failed = 0;
+for (const t of tests) {
+    const started = Date.now();
+    try {
+        await t.fn();
+        passed++;
+        console.log('ok     ' + t.name + ' (' + ((Date.now() - started) / 1000).toFixed(1) + ' s)');
+    } catch (e) {
+        failed++;
+        console.log('FAILED ' + t.name + '\n    ' + (e && e.stack ? e.stack : e));
+        for (const p of browser.pages()) await p.close().catch(() => {});
+    }
+}
+await browser.close();
+fs.rmSync(profile, {recursive: true, force: true});
+console.log(passed + ' passed, ' + failed + ' failed');
+process.exit(failed ? 1 : 0);

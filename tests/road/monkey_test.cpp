@@ -1,0 +1,193 @@
+// The monkey: random taps, drags, several fingers at once, the back key mashed, trips to the
+// background, banner answers and rewards, mixed with the demo's progress so that every screen is
+// reached. The game must never crash, write an error, stay deaf longer than its longest lock or
+// let a step counter leave its range or go back where it only goes forward.
+//
+// Long runs: SCOOP_MONKEY_EVENTS=10000000 build-asan/tests/game_tests --gtest_filter='Monkey.*'
+// (SCOOP_MONKEY_SEED picks another stream.)
+#include "game_fixture.h"
+#include "road/application.h"
+#include "road/demo.h"
+#include "screens/decoration/icecream_decoration_playarea.h"
+#include "screens/front/level_screen.h"
+#include "screens/machine/icecream_machine_playarea.h"
+#include "screens/market/market_playarea.h"
+#include "screens/mixing/icecream_making_playarea.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <random>
+
+using namespace scoop;
+
+namespace {
+
+long env_number(const char* name, long fallback) {
+    const char* v = std::getenv(name);
+    return v && *v ? std::strtol(v, nullptr, 10) : fallback;
+}
+
+// Watches the step counters of the running screen from frame to frame.
+class counter_watch {
+public:
+    // Returns a description of the first broken rule, or an empty string.
+    std::string check(engine::node* screen) {
+        if (screen != screen_) {
+            screen_ = screen;
+            last_.clear();
+        }
+        if (!screen) return {};
+        std::string broken;
+        auto value = [&](const char* name, int v, int low, int high, bool forward) {
+            if (!broken.empty()) return;
+            if (v < low || v > high)
+                broken = std::string(name) + " out of range: " + std::to_string(v);
+            auto it = last_.find(name);
+            if (forward && it != last_.end() && v < it->second)
+                broken = std::string(name) + " went back from " + std::to_string(it->second) +
+                         " to " + std::to_string(v);
+            last_[name] = v;
+        };
+        if (auto* s = dynamic_cast<level_screen*>(screen)) value("page", s->page, 0, 4, false);
+        if (auto* m = dynamic_cast<market_playarea*>(screen)) {
+            value("list_state", m->list_state, 1, 2, false);
+            value("touch_var", m->touch_var, 0, 2, false);
+            for (auto [name, v] : {std::pair{"bowl_state", m->bowl_state},
+                                   {"milk_state", m->milk_state},
+                                   {"egg_state", m->egg_state},
+                                   {"sugar_state", m->sugar_state},
+                                   {"whisk_state", m->whisk_state},
+                                   {"vanilla_state", m->vanilla_state},
+                                   {"chocolate_state", m->chocolate_state},
+                                   {"cookie_state", m->cookie_state},
+                                   {"greentea_state", m->greentea_state},
+                                   {"strawberry_state", m->strawberry_state}})
+                value(name, v, 1, 2, true);
+        }
+        if (auto* m = dynamic_cast<icecream_making_playarea*>(screen)) {
+            value("making_step", m->making_step, 1, 7, true);
+            for (auto [name, v] : {std::pair{"milk_state", m->milk_state},
+                                   {"sugar_state", m->sugar_state},
+                                   {"egg1_state", m->egg1_state},
+                                   {"egg2_state", m->egg2_state},
+                                   {"whisk_state", m->whisk_state},
+                                   {"vanilla_state", m->vanilla_state},
+                                   {"chocolate_state", m->chocolate_state},
+                                   {"cookie_state", m->cookie_state},
+                                   {"greentea_state", m->greentea_state},
+                                   {"berry1_state", m->berry1_state},
+                                   {"berry2_state", m->berry2_state},
+                                   {"berry3_state", m->berry3_state},
+                                   {"berry1_ready", m->berry1_ready},
+                                   {"berry2_ready", m->berry2_ready},
+                                   {"berry3_ready", m->berry3_ready}})
+                value(name, v, 0, 2, true);
+        }
+        if (auto* m = dynamic_cast<icecream_machine_playarea*>(screen)) {
+            value("bowl_step", m->bowl_step, 1, 3, true);
+            value("switch_state", m->switch_state, 0, 2, true);
+            value("handle_state", m->handle_state, 0, 2, true);
+        }
+        if (auto* d = dynamic_cast<icecream_decoration_playarea*>(screen)) {
+            const int open = d->cone_open + d->cream_open + d->sprinkle_open + d->caibain_open +
+                             d->fruits_open + d->bg_open;
+            value("categories open", open, 0, 1, false);
+        }
+        return broken;
+    }
+
+private:
+    engine::node* screen_ = nullptr;
+    std::map<std::string, int> last_;
+};
+
+class Monkey : public scoop_test::game_test {};
+
+} // namespace
+
+TEST_F(Monkey, AHundredThousandRandomEventsNeverBreakTheGame) {
+    const long budget = env_number("SCOOP_MONKEY_EVENTS", 100000);
+    std::mt19937 rng(static_cast<std::uint32_t>(env_number("SCOOP_MONKEY_SEED", 7)));
+    auto chance = [&](double p) { return std::uniform_real_distribution<double>(0, 1)(rng) < p; };
+    auto point = [&] {
+        return engine::vec2{std::uniform_real_distribution<float>(-20, 788)(rng),
+                            std::uniform_real_distribution<float>(-20, 1044)(rng)};
+    };
+
+    native_start().applicationDidFinishLaunching();
+    application& app = *application::instance();
+    demo_player demo(1, true);
+    counter_watch watch;
+    std::set<std::string> classes_seen;
+    long events = 0;
+    bool away = false;
+    double deaf_since = -1;
+    float answer = 1.0f;
+    host.scale_answer = [&] { return answer; };
+
+    long frame = 0;
+    bool wild = false;
+    while (events < budget) {
+        // The demo makes progress all the time; every few seconds a storm of a child's
+        // randomness breaks in for a second or two.
+        const long phase = frame++ % 600;
+        if (phase == 0) wild = chance(0.3); // a third of the storms also mash the back key
+        const bool storm = phase < 90;
+        if (!away) demo.before_frame(game.dir);
+        const int burst = storm ? std::uniform_int_distribution<int>(1, 4)(rng) : 0;
+        for (int i = 0; i < burst; ++i, ++events) {
+            int kind = std::uniform_int_distribution<int>(0, 99)(rng);
+            if (!wild && kind >= 85 && kind < 90) kind = 0;
+            const int finger = std::uniform_int_distribution<int>(1, 4)(rng);
+            if (kind < 45) {
+                game.dir.queue_touch(engine::touch_phase::begin, finger, point());
+            } else if (kind < 65) {
+                game.dir.queue_touch(engine::touch_phase::move, finger, point());
+            } else if (kind < 85) {
+                game.dir.queue_touch(engine::touch_phase::end, finger, point());
+            } else if (kind < 90) {
+                game.dir.queue_key(engine::key_back, true);
+                game.dir.queue_key(engine::key_back, false);
+            } else if (kind < 93) {
+                if (!away)
+                    app.applicationDidEnterBackground();
+                else
+                    app.applicationWillEnterForeground();
+                away = !away;
+            } else if (kind < 96) {
+                answer = chance(0.7) ? 1.0f : (chance(0.5) ? 0.9f : 0.0f);
+            } else {
+                host::reward_callback();
+            }
+        }
+        // Never away for long: the host brings the game back.
+        if (away && chance(0.05)) {
+            app.applicationWillEnterForeground();
+            away = false;
+        }
+        game.dir.step(engine::testing::test_game::frame_time);
+
+        if (!game.dir.dispatcher().enabled()) {
+            if (deaf_since < 0) deaf_since = game.dir.time();
+            ASSERT_LE(game.dir.time() - deaf_since, 1.0 + 2.5 / 60)
+                << "input left off too long in " << running_class();
+        } else {
+            deaf_since = -1;
+        }
+        engine::node* s = game.running() && !game.running()->children().empty()
+                              ? game.running()->children().front().get()
+                              : nullptr;
+        const std::string broken = watch.check(s);
+        ASSERT_EQ(broken, "") << "in " << running_class();
+        classes_seen.insert(running_class());
+        if (game.log.error_count() > 0) FAIL() << game.log.errors().front();
+        if (game.log.size() > 5000) game.log.clear();
+    }
+    for (const char* c :
+         {"HelloWorld", "level_screen", "market_playarea", "icecream_making_playarea",
+          "machine_level_screen", "icecream_machine_playarea", "decoration_level_screen",
+          "icecream_decoration_playarea"})
+        EXPECT_TRUE(classes_seen.count(c)) << c << " was never reached";
+}
