@@ -1,0 +1,78 @@
+#!/usr/bin/env python3
+"""Counts the #include "..." arrows between the layer folders and fails when one runs back up.
+
+The layers, from the bottom up: each may include what lies below it and nothing above.
+  scripts/include-graph.py                    counts, non-zero exit on an arrow back up
+  scripts/include-graph.py --order a,b,c      the same for another order of folders (bottom first)
+Tests, benchmarks and tools stand beside the layers and may include any of them; they are not
+counted.
+"""
+import argparse
+import collections
+import os
+import re
+import sys
+
+LAYERS = ["engine", "host", "game", "screens", "road", "programs"]
+SOURCES = (".h", ".hpp", ".cpp", ".cc")
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
+
+
+def layer_of(path, root, layers):
+    rel = os.path.relpath(path, root)
+    top = rel.split(os.sep, 1)[0]
+    return top if top in layers else None
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--order", help="comma-separated layer folders, bottom first")
+    parser.add_argument("--root", default=os.path.join(os.path.dirname(__file__), ".."))
+    args = parser.parse_args()
+    layers = args.order.split(",") if args.order else LAYERS
+    root = os.path.abspath(args.root)
+    rank = {name: i for i, name in enumerate(layers)}
+
+    arrows = collections.Counter()
+    upward = []
+    for layer in layers:
+        for folder, _, files in os.walk(os.path.join(root, layer)):
+            for name in sorted(files):
+                if not name.endswith(SOURCES):
+                    continue
+                path = os.path.join(folder, name)
+                with open(path, encoding="utf-8") as f:
+                    for number, line in enumerate(f, 1):
+                        m = INCLUDE.match(line)
+                        if not m:
+                            continue
+                        included = m.group(1)
+                        # Paths are written from the repository's root; a bare name is beside
+                        # the file that includes it.
+                        if included.split("/", 1)[0] in rank:
+                            target = included.split("/", 1)[0]
+                        else:
+                            target = layer_of(os.path.join(folder, included), root, rank)
+                        if target is None:
+                            continue
+                        arrows[(layer, target)] += 1
+                        if rank[target] > rank[layer]:
+                            upward.append(f"{os.path.relpath(path, root)}:{number}: {included}")
+
+    print("include arrows between layers (bottom first: %s)" % " <- ".join(layers))
+    for (src, dst), count in sorted(arrows.items(), key=lambda a: (rank[a[0][0]], rank[a[0][1]])):
+        if src == dst:
+            continue
+        mark = "  UP" if rank[dst] > rank[src] else ""
+        print(f"  {src:>10} -> {dst:<10} {count:4d}{mark}")
+    if upward:
+        print(f"{len(upward)} include(s) run back up the layers:", file=sys.stderr)
+        for u in upward:
+            print("  " + u, file=sys.stderr)
+        return 1
+    print("no include runs back up")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
