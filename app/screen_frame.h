@@ -53,6 +53,9 @@ protected:
     // operations below; the begin always claims the touch; touches are not swallowed.
     void register_touch_listener();
 
+    // Where the finger is, as the touch reported it: before the banner lowering of touch_point.
+    engine::vec2 touch_location() const { return touch_location_; }
+
     virtual void on_touch_began() {}
     virtual void on_touch_moved() {}
     virtual void on_touch_ended() {}
