@@ -30,6 +30,8 @@ public:
     void delay_5_second(float);
     void getscale_method(float);
     void view_scale(float);
+    // Stops asking the host for the banner scale (a scale already answered is still applied).
+    void stop_banner_polling();
 
     // Switches the back-key handler on or off for this layer.
     void set_keypad_enabled(bool on);

@@ -254,3 +254,19 @@ TEST_F(Panels, TheChooserAsksForTheBannerAndItsAnswerLowersLaterTouches) {
     // The strip has not moved: the touch point (converted into it) is 40 points lower.
     EXPECT_NEAR(flavours->touch_point.y, 560, 1e-3);
 }
+
+TEST_F(Panels, ClosedChoosersStopAskingForTheBannerSoTheHostIsAskedOnceAFrame) {
+    show(HelloWorld::scene());
+    for (int opened = 1; opened <= 3; ++opened) {
+        SCOPED_TRACE(opened);
+        tap("language_button");
+        game.advance(2.1f); // until the close button shows
+        const int before = host.count("getScaleLevel");
+        game.frames(30);
+        EXPECT_EQ(host.count("getScaleLevel") - before, 30) << "one chooser open, one ask a frame";
+        tap("close_item");
+        const int closed = host.count("getScaleLevel");
+        game.frames(30);
+        EXPECT_EQ(host.count("getScaleLevel"), closed) << "a closed chooser asks nothing";
+    }
+}
