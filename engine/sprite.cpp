@@ -91,23 +91,55 @@ menu::menu() {
     touch_listener l;
     l.swallow = true;
     l.on_begin = [this](const touch& t) {
+        // A new touch of an id means that id's last touch is over, even if its end was lost.
+        release(t.id);
         if (!enabled_ || !visible_in_tree()) return false;
-        pressed_ = item_at(t.location);
-        if (!pressed_) return false;
-        pressed_->set_selected(true);
+        menu_item_image* item = item_at(t.location);
+        if (!item) return false;
+        presses_[t.id] = press{item, true};
+        item->set_selected(true);
         return true;
     };
     l.on_move = [this](const touch& t) {
-        if (pressed_) pressed_->set_selected(item_at(t.location) == pressed_);
+        auto it = presses_.find(t.id);
+        if (it == presses_.end()) return;
+        if (!visible_in_tree()) {
+            release(t.id);
+            return;
+        }
+        it->second.over = item_at(t.location) == it->second.item;
+        show_selected(it->second.item);
     };
     l.on_end = [this](const touch& t) {
-        menu_item_image* item = pressed_;
-        pressed_ = nullptr;
-        if (!item) return;
-        item->set_selected(false);
-        if (item_at(t.location) == item) item->activate();
+        auto it = presses_.find(t.id);
+        if (it == presses_.end()) return;
+        menu_item_image* item = it->second.item;
+        release(t.id);
+        if (enabled_ && visible_in_tree() && item_at(t.location) == item) item->activate();
     };
     add_touch_listener(std::move(l));
+}
+
+void menu::set_enabled(bool e) {
+    enabled_ = e;
+    if (e) return;
+    while (!presses_.empty())
+        release(presses_.begin()->first);
+}
+
+void menu::release(int touch_id) {
+    auto it = presses_.find(touch_id);
+    if (it == presses_.end()) return;
+    menu_item_image* item = it->second.item;
+    presses_.erase(it);
+    show_selected(item);
+}
+
+void menu::show_selected(menu_item_image* item) {
+    bool held = false;
+    for (const auto& [id, p] : presses_)
+        held = held || (p.item == item && p.over);
+    item->set_selected(held);
 }
 
 menu_item_image* menu::item_at(vec2 world_point) const {

@@ -82,7 +82,9 @@ private:
 
 // A menu of picture buttons: an item at local (0, 0) is centred on the menu's position. It claims
 // and swallows a touch that begins on a visible, enabled item of a visible, enabled menu, and
-// runs the item's callback when the touch ends still over that item.
+// runs the item's callback when the touch ends still over that item. Each finger's press is its
+// own: another finger going down, on this menu or anywhere else, leaves it alone. Switching the
+// menu off drops the presses under way, and a menu hidden or off when a finger lifts runs nothing.
 class menu : public node {
 public:
     menu();
@@ -90,12 +92,19 @@ public:
     const char* kind() const override { return "menu"; }
     bool ignores_anchor_for_position() const override { return true; }
     bool enabled() const { return enabled_; }
-    void set_enabled(bool e) { enabled_ = e; }
+    void set_enabled(bool e);
 
 private:
+    struct press {
+        menu_item_image* item = nullptr;
+        bool over = true; // the finger is still over the item it went down on
+    };
     menu_item_image* item_at(vec2 world_point) const;
+    // Drops a finger's press, if any, and shows its item as pressed only while a finger is on it.
+    void release(int touch_id);
+    void show_selected(menu_item_image* item);
     bool enabled_ = true;
-    menu_item_image* pressed_ = nullptr;
+    std::map<int, press> presses_; // by touch id
 };
 
 } // namespace engine

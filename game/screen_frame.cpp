@@ -100,6 +100,11 @@ void screen_frame::getscale_method(float) {
     }
 }
 
+void screen_frame::stop_banner_polling() {
+    unschedule(&screen_frame::delay_5_second);
+    unschedule(&screen_frame::getscale_method);
+}
+
 void screen_frame::view_scale(float) {
     if (engine::node::scale_y() != 1.0f) return;
     run_action(engine::scale_to(0, scale_x, scale_y * state::scale_view));

@@ -30,6 +30,8 @@ public:
     void delay_5_second(float);
     void getscale_method(float);
     void view_scale(float);
+    // Stops asking the host for the banner scale (a scale already answered is still applied).
+    void stop_banner_polling();
 
     // Switches the back-key handler on or off for this layer.
     void set_keypad_enabled(bool on);
@@ -52,6 +54,9 @@ protected:
     // The one-by-one touch listener of the screen: begin, move and end call the touch
     // operations below; the begin always claims the touch; touches are not swallowed.
     void register_touch_listener();
+
+    // Where the finger is, as the touch reported it: before the banner lowering of touch_point.
+    engine::vec2 touch_location() const { return touch_location_; }
 
     virtual void on_touch_began() {}
     virtual void on_touch_moved() {}

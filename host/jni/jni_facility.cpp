@@ -2,6 +2,8 @@
 
 #include "engine/log.h"
 
+#include <mutex>
+#include <set>
 #include <string>
 
 namespace scoop::host {
@@ -69,6 +71,22 @@ std::string take_exception(JNIEnv* env) {
     return text;
 }
 
+// Writes that a host class or method cannot be found, the first time only for each class,
+// method and signature: the host's classes do not change while the game runs, and the banner
+// polling asks once a frame, which would otherwise fill the log with the same line for as long as
+// the language chooser is open.
+void report_missing(const char* class_path, const char* method, const char* signature,
+                    const std::string& line) {
+    static std::mutex lock;
+    static std::set<std::string> reported;
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        const std::string key = std::string(class_path) + '.' + method + signature;
+        if (!reported.insert(key).second) return;
+    }
+    engine::log_error("%s", line.c_str());
+}
+
 // Looks the static method up and runs `call` on it. False, with a log line and no pending
 // exception, when the class or the method is missing or the method threw.
 template <typename Call>
@@ -79,14 +97,17 @@ bool call_host(JavaVM* vm, const char* class_path, const char* method, const cha
     jclass host_class = env->FindClass(class_path);
     if (!host_class) {
         env->ExceptionClear();
-        engine::log_error("host class %s not found for %s %s", class_path, method, signature);
+        report_missing(class_path, method, signature,
+                       std::string("host class ") + class_path + " not found for " + method + " " +
+                           signature);
         return false;
     }
     jmethodID id = env->GetStaticMethodID(host_class, method, signature);
     if (!id) {
         env->ExceptionClear();
         env->DeleteLocalRef(host_class);
-        engine::log_error("host method %s %s not found", method, signature);
+        report_missing(class_path, method, signature,
+                       std::string("host method ") + method + " " + signature + " not found");
         return false;
     }
     call(env, host_class, id);

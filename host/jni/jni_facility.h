@@ -1,7 +1,7 @@
 // The host facility over the JNI: every bridge call looks the host class and its static method up
-// afresh on the calling thread and calls it. A class or method that cannot be found, and a host
-// method that throws, are written to the log and leave no pending Java exception behind: the call
-// then counts as not found, and the game goes on.
+// afresh on the calling thread and calls it. A class or method that cannot be found (written to
+// the log the first time), and a host method that throws (written every time), leave no pending
+// Java exception behind: the call then counts as not found, and the game goes on.
 #pragma once
 
 #include "host/host_bridge.h"

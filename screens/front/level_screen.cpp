@@ -121,7 +121,8 @@ void level_screen::on_touch_began() {
         play_effect("click.mp3");
         open_main_menu();
     }
-    const engine::vec2 finger = touch_point;
+    // The burst goes where the finger is, not where the banner lowering moved the hit point.
+    const engine::vec2 finger = touch_location();
     touch_point = flavour_strip->convert_to_node_space(touch_point);
     for (int index : hit_test_order) {
         const flavour_page& p = pages[index];

@@ -88,8 +88,10 @@ void LanguageSelection::Button_TouchMethod(engine::menu_item_image* button) {
     const int tag = button->tag();
     if (tag == tag_close) {
         play_effect("click.mp3");
-        // Out of sight, still attached to the main menu.
+        // Out of sight, still attached to the main menu. A closed chooser no longer asks the
+        // host for the banner scale: the chooser opened next asks in its place, once a frame.
         set_position(564654592.0f, 56456456.0f);
+        stop_banner_polling();
     } else if (tag >= 0 && tag < language_count) {
         state::LanguageID = tag;
         engine::log("lang_id%d", state::LanguageID);

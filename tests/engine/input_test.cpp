@@ -227,3 +227,74 @@ TEST_F(Input, SeveralFingersAreSeparateTouches) {
     game->touch_up({1, 1}, 3); // never began: nothing
     EXPECT_EQ(got, (std::vector<std::string>{"b0", "b1", "e1", "e0"}));
 }
+
+TEST_F(Input, EachFingersPressOnAMenuIsItsOwn) {
+    s->add_touch_listener(rec.listener("screen"));
+    auto [m, a] = add_menu(s, 200, 300, 100, "a");
+    auto* b = m->add_child(
+        menu_item_image::create("button.png", "button_down.png",
+                                [this](menu_item_image*) { rec.calls.push_back("b:clicked"); }));
+    b->set_position(0, 200); // the same menu's second button, centred at (200, 500)
+    add_menu(s, 600, 300, 100, "other");
+    struct row {
+        const char* second_finger;
+        vec2 at;
+        std::vector<std::string> calls; // finger 0 lifts over a first, then finger 1 lifts
+    };
+    const row rows[] = {
+        {"beside every menu", {400, 800}, {"screen:begin", "a:clicked", "screen:end"}},
+        {"the same menu's other button", {200, 500}, {"a:clicked", "b:clicked"}},
+        {"another menu", {600, 300}, {"a:clicked", "other:clicked"}},
+        {"the same button", {210, 310}, {"a:clicked", "a:clicked"}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.second_finger);
+        rec.calls.clear();
+        game->touch_down({200, 300}, 0);
+        game->touch_down(r.at, 1);
+        EXPECT_TRUE(a->selected()) << "the first finger's press still shows";
+        game->touch_up({205, 305}, 0);
+        game->touch_up(r.at, 1);
+        EXPECT_EQ(rec.calls, r.calls);
+        EXPECT_FALSE(a->selected());
+        EXPECT_FALSE(b->selected());
+    }
+
+    // Two fingers on one button: it shows pressed while either is still over it.
+    game->touch_down({200, 300}, 0);
+    game->touch_down({210, 310}, 1);
+    game->touch_move({400, 800}, 0);
+    EXPECT_TRUE(a->selected());
+    game->touch_move({400, 800}, 1);
+    EXPECT_FALSE(a->selected());
+}
+
+TEST_F(Input, APressWhoseMenuWasSwitchedOffOrHiddenMeanwhileRunsNothing) {
+    struct row {
+        const char* meanwhile;
+        std::function<void(menu*)> change;
+    };
+    const row rows[] = {
+        {"switched off", [](menu* m) { m->set_enabled(false); }},
+        {"switched off and on again",
+         [](menu* m) {
+             m->set_enabled(false);
+             m->set_enabled(true);
+         }},
+        {"hidden", [](menu* m) { m->set_visible(false); }},
+        {"its parent hidden", [](menu* m) { m->parent()->set_visible(false); }},
+    };
+    float x = 100;
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.meanwhile);
+        auto* holder = s->add_child(std::make_unique<node>(), 100);
+        auto [m, item] = add_menu(holder, x, 500, 0, "button");
+        rec.calls.clear();
+        game->touch_down({x, 500}, 0);
+        r.change(m);
+        game->touch_up({x, 500}, 0);
+        EXPECT_TRUE(rec.calls.empty());
+        EXPECT_FALSE(item->selected());
+        x += 120;
+    }
+}

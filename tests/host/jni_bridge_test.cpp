@@ -281,6 +281,25 @@ TEST_F(HostOverJni, AMissingOrMisshapenMethodIsSkippedAndTheGameGoesOn) {
         << "the bridge's failures are errors, the game's lines are not";
 }
 
+TEST_F(HostOverJni, AHostWithoutTheBannerMethodIsReportedOnceHoweverOftenItIsAsked) {
+    // A class of the test host that has no getScaleLevel, asked as the banner polling asks it:
+    // once a frame for a minute.
+    redirect bannerless(*jni, package + "HostCalls");
+    host::set_facility(&bannerless);
+    for (int frame = 0; frame < 3600; ++frame)
+        AdmobHelper::getScale_View();
+    EXPECT_EQ(log.lines(), lines{"host method getScaleLevel ()F not found"});
+    EXPECT_EQ(log.errors().size(), 1u);
+    EXPECT_FLOAT_EQ(state::scale_view, 1.0f);
+
+    // A method that throws is not a lasting absence: each throw is written.
+    redirect throwing(*jni, package + "ThrowingActivity");
+    host::set_facility(&throwing);
+    AdmobHelper::showVideo();
+    AdmobHelper::showVideo();
+    EXPECT_EQ(log.errors().size(), 3u);
+}
+
 TEST_F(HostOverJni, AThrowingHostMethodIsCalledLoggedAndClearedAndTheNextCallWorks) {
     set_scale_level(0.5f);
     redirect throwing(*jni, package + "ThrowingActivity");

@@ -183,27 +183,35 @@ TEST_F(Front, ASecondFlavourBeforeTheChangeWins) {
     EXPECT_EQ(state::level_choose, 2);
 }
 
-TEST_F(Front, TheBurstLandsUnderTheFingerOnEveryPage) {
-    for (int pages_on : {0, 2}) {
-        SCOPED_TRACE(pages_on);
+TEST_F(Front, TheBurstLandsUnderTheFingerOnEveryPageBannerOrNot) {
+    struct row {
+        int pages_on;
+        const char* picture;
+        float scale_view; // not 1: a banner was reported and touches are lowered for hit tests
+    };
+    const row rows[] = {
+        {0, "vanilla_picture", 1.0f},
+        {2, "cookie_picture", 1.0f},
+        {0, "vanilla_picture", 0.9f},
+        {2, "cookie_picture", 0.9f},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::to_string(r.pages_on) + " " + std::to_string(r.scale_view));
+        state::scale_view = r.scale_view;
         show(level_screen::scene());
-        for (int i = 0; i < pages_on; ++i) {
+        for (int i = 0; i < r.pages_on; ++i) {
             tap("next_item");
             game.advance(0.6f);
         }
-        const engine::vec2 finger = game.centre_of("cookie_picture") + engine::vec2{-20, 30};
-        if (pages_on == 0) {
-            game.touch_down(game.centre_of("vanilla_picture"));
-        } else {
-            game.touch_down(finger);
-        }
+        const engine::vec2 finger = game.centre_of(r.picture) + engine::vec2{-20, 30};
+        game.touch_down(finger);
         game.advance(0.15f); // the finger stays down past the burst
         auto* burst = game.find_as<engine::particle_system>("burst");
         ASSERT_NE(burst, nullptr);
-        const engine::vec2 expected = pages_on == 0 ? game.centre_of("vanilla_picture") : finger;
-        EXPECT_NEAR(burst->world_box().centre().x, expected.x, 1e-2);
-        EXPECT_NEAR(burst->world_box().centre().y, expected.y, 1e-2);
+        EXPECT_NEAR(burst->world_box().centre().x, finger.x, 1e-2);
+        EXPECT_NEAR(burst->world_box().centre().y, finger.y, 1e-2);
         EXPECT_EQ(burst->z_order(), 5000);
+        game.touch_up(finger);
     }
 }
 

@@ -106,6 +106,33 @@ TEST_F(Panels, TheSoundSwitchIsSharedByEveryPanelBuiltAfterIt) {
     EXPECT_EQ(effect_count("tap_sound.mp3"), 2);
 }
 
+TEST_F(Panels, AButtonHeldWhileAnotherTapMakesThePanelDeafDoesNothingWhenLifted) {
+    auto* panel = show_in_game_panel();
+    tap("items[1]");
+    game.advance(1.5f);
+    const engine::vec2 sound = game.centre_of("items[3]");
+    game.touch_down(sound, 0);
+    game.tap(game.centre_of("items[4]"), 1); // share, with a second finger
+    EXPECT_EQ(host.count("shareApp"), 1);
+    game.touch_up(sound, 0);
+    EXPECT_TRUE(state::is_music_on) << "the held sound button was silenced with the panel";
+    EXPECT_EQ(panel->items[3]->picture_name(), "Sound-On.png");
+    game.advance(1.1f);
+
+    // Held past the deaf second: the press was dropped for good when the panel went deaf.
+    game.touch_down(sound, 0);
+    game.tap(game.centre_of("items[5]"), 1);
+    game.advance(1.2f);
+    game.touch_up(sound, 0);
+    EXPECT_TRUE(state::is_music_on);
+
+    // A finger held on a button while another lands beside the panel keeps its press.
+    game.touch_down(sound, 0);
+    game.tap({400, 400}, 1);
+    game.touch_up(sound, 0);
+    EXPECT_FALSE(state::is_music_on);
+}
+
 TEST_F(Panels, TheMenuButtonLeadsToTheFlavourChoiceHalfASecondLater) {
     show_in_game_panel();
     tap("items[1]");
@@ -226,4 +253,20 @@ TEST_F(Panels, TheChooserAsksForTheBannerAndItsAnswerLowersLaterTouches) {
     game.touch_down({384, 600});
     // The strip has not moved: the touch point (converted into it) is 40 points lower.
     EXPECT_NEAR(flavours->touch_point.y, 560, 1e-3);
+}
+
+TEST_F(Panels, ClosedChoosersStopAskingForTheBannerSoTheHostIsAskedOnceAFrame) {
+    show(HelloWorld::scene());
+    for (int opened = 1; opened <= 3; ++opened) {
+        SCOPED_TRACE(opened);
+        tap("language_button");
+        game.advance(2.1f); // until the close button shows
+        const int before = host.count("getScaleLevel");
+        game.frames(30);
+        EXPECT_EQ(host.count("getScaleLevel") - before, 30) << "one chooser open, one ask a frame";
+        tap("close_item");
+        const int closed = host.count("getScaleLevel");
+        game.frames(30);
+        EXPECT_EQ(host.count("getScaleLevel"), closed) << "a closed chooser asks nothing";
+    }
 }
