@@ -25,6 +25,14 @@ float number(const std::map<std::string, std::string>& v, const char* key, float
     return f;
 }
 
+// A whole-number key (the emitter's kind, the blend factors): a value that no int holds is as
+// unreadable as text, and gives the fallback.
+int whole(const std::map<std::string, std::string>& v, const char* key, int fallback = 0) {
+    const float f = number(v, key, static_cast<float>(fallback));
+    if (!(f >= -2147483648.0f && f < 2147483648.0f)) return fallback;
+    return static_cast<int>(f);
+}
+
 } // namespace
 
 std::optional<particle_config> particle_config::parse(const std::string& xml, std::string* error) {
@@ -57,7 +65,7 @@ std::optional<particle_config> particle_config::parse(const std::string& xml, st
     c.duration = number(values, "duration", -1);
     c.life = std::max(0.0f, number(values, "particleLifespan"));
     c.life_var = number(values, "particleLifespanVariance");
-    c.emitter_type = static_cast<int>(number(values, "emitterType"));
+    c.emitter_type = whole(values, "emitterType");
     c.angle = number(values, "angle");
     c.angle_var = number(values, "angleVariance");
     c.speed = number(values, "speed");
@@ -91,8 +99,8 @@ std::optional<particle_config> particle_config::parse(const std::string& xml, st
     c.min_radius_var = number(values, "minRadiusVariance");
     c.rotate_per_second = number(values, "rotatePerSecond");
     c.rotate_per_second_var = number(values, "rotatePerSecondVariance");
-    c.blend_source = static_cast<int>(number(values, "blendFuncSource", 770));
-    c.blend_destination = static_cast<int>(number(values, "blendFuncDestination", 771));
+    c.blend_source = whole(values, "blendFuncSource", 770);
+    c.blend_destination = whole(values, "blendFuncDestination", 771);
     c.texture = values["textureFileName"];
     c.emission_rate = number(values, "emissionRate");
     if (!(c.emission_rate > 0) && c.life > 0)

@@ -16,51 +16,10 @@ mode=${1:-}
 # where Debian's own node looks for modules; a node from elsewhere has to be told.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
-as_root() {
-    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
-}
-
-# pugixml is compiled for the browser from Debian's source package, fetched once into the build
-# folder. apt-get source needs the source lists: when there are none, they are added for the
-# same mirrors and suites as the binary ones.
-fetch_pugixml() {
-    local deps=build-web/deps
-    [ -f "$deps/pugixml/src/pugixml.cpp" ] && return 0
-    mkdir -p "$deps/download"
-    if ! (cd "$deps/download" && apt-get source --download-only pugixml >/dev/null 2>&1); then
-        echo "web: adding Debian's source lists to fetch the pugixml source"
-        local list=/etc/apt/sources.list.d/scoop-kitchen-sources.sources
-        local found=""
-        for f in /etc/apt/sources.list.d/*.sources; do
-            [ -f "$f" ] && [ "$f" != "$list" ] || continue
-            grep -q '^Types:.*\bdeb\b' "$f" && grep -qi 'debian' "$f" || continue
-            found+=$(sed 's/^Types:.*/Types: deb-src/' "$f")$'\n\n'
-        done
-        if [ -n "$found" ]; then
-            printf '%s' "$found" | as_root tee "$list" >/dev/null
-        elif [ -f /etc/apt/sources.list ] && grep -q '^deb ' /etc/apt/sources.list; then
-            grep '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' |
-                as_root tee /etc/apt/sources.list.d/scoop-kitchen-sources.list >/dev/null
-        fi
-        as_root apt-get update -qq
-        (cd "$deps/download" && apt-get source --download-only pugixml >/dev/null 2>&1) || {
-            echo "web: cannot fetch the pugixml source (apt-get source pugixml)" >&2
-            return 1
-        }
-    fi
-    local tarball
-    tarball=$(ls "$deps"/download/pugixml_*.orig.tar.* | head -n 1)
-    rm -rf "$deps/pugixml" "$deps/pugixml-unpacked"
-    mkdir -p "$deps/pugixml-unpacked"
-    tar -xf "$tarball" -C "$deps/pugixml-unpacked"
-    mv "$deps"/pugixml-unpacked/pugixml-* "$deps/pugixml"
-    rmdir "$deps/pugixml-unpacked"
-    echo "web: pugixml source in $deps/pugixml"
-}
-
 build() {
     command -v emcc >/dev/null || { echo "web: emcc not found: apt-get install emscripten" >&2; exit 1; }
-    fetch_pugixml
+    # pugixml is compiled for the browser from Debian's source, fetched once into the build folder.
+    bash scripts/pugixml-source.sh build-web/deps
     cmake --preset web >/dev/null
     cmake --build --preset web -j "$(nproc 2>/dev/null || echo 2)"
     echo "web: the page is in build-web/page/"

@@ -1,13 +1,14 @@
 # What the engine links, made for the browser: the browser has none of Debian's libraries, so
-#  - pugixml (the particle descriptions) is compiled from its source, which scripts/web.sh fetches
-#    into the build folder (`apt-get source pugixml`);
+#  - pugixml (the particle descriptions) is compiled from Debian's source package, which
+#    scripts/web.sh fetches into the build folder (scripts/pugixml-source.sh build-web/deps);
 #  - nlohmann/json is headers only: Debian's copy, put in a folder of its own so that the browser
 #    build does not see the rest of /usr/include;
 #  - threads are not used in the browser (the log's lock is taken on one thread only).
 set(SCOOP_PUGIXML_SOURCE "${CMAKE_BINARY_DIR}/deps/pugixml" CACHE PATH
-    "Folder of the pugixml source (with src/pugixml.cpp), as scripts/web.sh fetches it")
+    "Folder of the pugixml source (with src/pugixml.cpp), as scripts/pugixml-source.sh fetches it")
 if(NOT EXISTS "${SCOOP_PUGIXML_SOURCE}/src/pugixml.cpp")
-    message(FATAL_ERROR "No pugixml source at ${SCOOP_PUGIXML_SOURCE}: `scripts/web.sh build` fetches it, "
+    message(FATAL_ERROR "No pugixml source at ${SCOOP_PUGIXML_SOURCE}: `scripts/web.sh build` fetches it "
+                        "(scripts/pugixml-source.sh ${CMAKE_BINARY_DIR}/deps), "
                         "or set SCOOP_PUGIXML_SOURCE to a folder that has src/pugixml.cpp")
 endif()
 add_library(scoop_pugixml STATIC "${SCOOP_PUGIXML_SOURCE}/src/pugixml.cpp")

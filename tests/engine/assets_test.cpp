@@ -119,6 +119,28 @@ TEST(Particles, MissingOrMalformedDescriptionsGiveNull) {
     EXPECT_EQ(game.log.errors().size(), 5u);
 }
 
+TEST(Particles, WholeNumbersNoIntHoldsGiveTheDefaults) {
+    // The emitter's kind and the blend factors are ints; a description can say anything.
+    const std::string required =
+        "<key>maxParticles</key><real>5</real><key>duration</key><real>1</real>"
+        "<key>particleLifespan</key><real>1</real><key>textureFileName</key><string>dot.png</"
+        "string>";
+    const auto config = particle_config::parse(
+        plist(required + "<key>emitterType</key><real>1e38</real>"
+                         "<key>blendFuncSource</key><real>-3e9</real>"
+                         "<key>blendFuncDestination</key><real>2147483648</real>"));
+    ASSERT_TRUE(config);
+    EXPECT_EQ(config->emitter_type, 0);
+    EXPECT_EQ(config->blend_source, 770);
+    EXPECT_EQ(config->blend_destination, 771);
+    const auto radial = particle_config::parse(plist(
+        required +
+        "<key>emitterType</key><real>1</real><key>blendFuncDestination</key><integer>1</integer>"));
+    ASSERT_TRUE(radial);
+    EXPECT_EQ(radial->emitter_type, 1);
+    EXPECT_EQ(radial->blend_destination, 1);
+}
+
 TEST(Sounds, AMissingFileIsLoggedOnceAndPlaysNothing) {
     engine_test::scratch_folder dir;
     dir.write("click.mp3", std::string(64, '\xff'));
