@@ -5,8 +5,8 @@ on the bowl's own canvas (centre 384, 512), so it fits when centred there."""
 import math
 
 import food
-from core import (CRUMB, FLAVOURS, TAU, Pic, circle, dark, ellipse, flat, gloss, heart, line, mix, poly,
-                 rrect_c, shade, shadow, smooth, star_pts, vgrad)
+from core import (CRUMB, FLAVOURS, TAU, Pic, circle, dark, ellipse, flat, gloss, heart,
+                  line, mix, outline_of, poly, rrect_c, shade, shadow, smooth, star_pts, vgrad)
 from market import matcha_tin, vanilla_bottle
 from reg import picture
 
@@ -32,14 +32,25 @@ POUR_SIZE = (320, 440)
 
 
 def interior():
-    """The inside of the bowl as (cx, cy, rx, ry), in design points."""
+    """The inside of the bowl as (cx, cy, rx, ry), in design points: where the
+    things that are poured in are placed."""
     return (384, 542, 190, 96)
 
 
+BOWL_RIM_Y = interior()[1] + 3
+BOWL_BODY_H = 200
+BOWL_COLOUR = "#8fd0ff"
+
+
+def opening():
+    """The bowl's mouth, the inner edge of its rim, as (cx, cy, rx, ry): what is
+    in the bowl is seen through it and nowhere else."""
+    return (384, BOWL_RIM_Y - 3, BOWL_W / 2 - 14, BOWL_BODY_H * 0.38 - 12)
+
+
 def draw_bowl(cr):
-    cx, cy, rx, ry = interior()
     shadow(cr, 384, 366, 190, 20, 0.35)
-    food.bowl_3q(cr, 384, 462, BOWL_W, 200, "#8fd0ff", rim_y=cy + 3)
+    food.bowl_3q(cr, 384, 462, BOWL_W, BOWL_BODY_H, BOWL_COLOUR, rim_y=BOWL_RIM_Y)
 
 
 def bowl():
@@ -52,15 +63,64 @@ def _bowl_canvas():
     return Pic(*BOWL_SIZE, *BOWL_C)
 
 
+def surface_at(level):
+    """The top of what fills the bowl to `level` (1 = up to the rim), as an
+    ellipse (cx, cy, rx, ry): a little below the mouth and narrower, as the
+    bowl narrows downwards, so the inside wall shows above it at the back."""
+    ox, oy, orx, ory = opening()
+    drop = 6 + 70 * (1 - level)
+    rx = orx - 4 - drop * 0.5
+    return (ox, oy - drop, rx, ory * rx / orx)
+
+
+def clip_to_surface(cr, level):
+    """Clip to the part of the surface that is seen through the mouth."""
+    ox, oy, orx, ory = opening()
+    ellipse(cr, ox, oy, orx, ory)
+    cr.clip()
+    ellipse(cr, *surface_at(level))
+    cr.clip()
+
+
+def _rim_edge(cr, level):
+    """The rim's inner edge drawn again at the front, where what fills the bowl
+    to `level` meets it, so the rim stays in front of it."""
+    ox, oy, orx, ory = opening()
+    cr.save()
+    clip_to_surface(cr, level)
+    cr.save()
+    cr.translate(ox, oy)
+    cr.scale(orx, ory)
+    cr.arc(0, 0, 1, math.pi, TAU)
+    cr.restore()
+    line(cr, outline_of(dark(BOWL_COLOUR, 0.08)), 2.5)
+    cr.restore()
+
+
 def _surface(cr, colour, level, lw=3):
-    food.liquid(cr, interior(), colour, level=level, lw=lw)
+    """A liquid in the bowl: its surface, cut off at the front by the rim."""
+    ox, oy, orx, ory = opening()
+    cr.save()
+    ellipse(cr, ox, oy, orx, ory)
+    cr.clip()
+    ellipse(cr, *surface_at(level))
+    shade(cr, colour, lw=lw, hi=0.35, lo=0.12)
+    cr.restore()
+    _rim_edge(cr, level)
+
+
+MILK_LEVEL = 0.82
+MIX_LEVEL = 0.9
 
 
 def milk_layer():
     p = _bowl_canvas()
-    _surface(p.cr, "#fbfdff", 0.82)
-    cx, cy, rx, ry = interior()
-    gloss(p.cr, cx - 60, cy + 30, 60, 14, 0.9)
+    _surface(p.cr, "#fbfdff", MILK_LEVEL)
+    sx, sy, srx, sry = surface_at(MILK_LEVEL)
+    p.cr.save()
+    clip_to_surface(p.cr, MILK_LEVEL)
+    gloss(p.cr, sx - 60, sy + 26, 60, 12, 0.9)
+    p.cr.restore()
     return p
 
 
@@ -125,10 +185,11 @@ def mix_frame(flavour, k):
         base = "#ffe07a"
     t = MIX_T[k - 1]
     body = mix("#ffffff", base, t)
-    _surface(cr, body, 0.9)
+    _surface(cr, body, MIX_LEVEL)
     cr.save()
-    ellipse(cr, cx, cy - ry * 0.045, rx * 0.93, ry * 0.93)
-    cr.clip()
+    clip_to_surface(cr, MIX_LEVEL)
+    cx, cy, srx, sry = surface_at(MIX_LEVEL)
+    flat_k = sry / srx  # how much the round bowl is squashed seen from the front
     if k < 4:
         phase = (k - 1) * 1.1
         for arm in range(3):
@@ -137,18 +198,18 @@ def mix_frame(flavour, k):
                 s = j / 21.0
                 a = phase + arm * TAU / 3 + s * 4.2
                 r = 8 + s * 165
-                pts.append((cx + r * math.cos(a), cy + r * 0.5 * math.sin(a)))
+                pts.append((cx + r * math.cos(a), cy + r * flat_k * math.sin(a)))
             smooth(cr, pts, close=False)
             line(cr, mix(base, "#000000", 0.12 if flavour != "vanilla" else 0.0), 16 - 3 * k, 0.9)
             smooth(cr, pts, close=False)
             line(cr, "#ffffff", 5, 0.7 * (1 - t))
     else:
         for r in (120, 70):
-            ellipse(cr, cx, cy, r, r * 0.5)
+            ellipse(cr, cx, cy, r, r * flat_k)
             line(cr, dark(base, 0.12), 4, 0.6)
-        gloss(cr, cx - 60, cy + 28, 70, 14, 0.7)
+        gloss(cr, cx - 60, cy + 24, 70, 12, 0.7)
     if flavour == "cookie":
-        food.crumbs(cr, cx, cy, 150, 70, n=36 + 4 * k, colour=CRUMB, size=5, seed=k)
+        food.crumbs(cr, cx, cy, 150, 56, n=36 + 4 * k, colour=CRUMB, size=5, seed=k)
     if flavour == "strawberry" and k < 4:
         for i in range(4 - k + 1):
             food.strawberry(cr, cx - 80 + i * 50, cy + 10 - 12 * (i % 2), 26 - 4 * k, i, lw=2.5, leaves=False)
