@@ -242,24 +242,27 @@ def stream(cr, x0, y0, x1, y1, colour, width, wobble=0.0, outline=None):
     flat(cr, colour)
 
 
+# The bottle tips towards the bowl from the left, the side it is carried in
+# from, so it stays clear of the eggs on the right while it pours.
+MILK_POUR_SIZE = (440, 440)
 MILK_POSE = [  # angle (degrees, ccw), centre offset from the pouring place, stream
-    (0, (20, 90), 0), (35, (10, 110), 0), (70, (-5, 125), 0), (100, (-15, 130), 20),
-    (115, (-20, 132), 26), (115, (-20, 132), 22), (100, (-15, 130), 10), (50, (5, 118), 0),
+    (0, (-84, 89), 0), (-35, (-94, 111), 0), (-70, (-104, 124), 0), (-100, (-110, 129), 20),
+    (-115, (-114, 131), 26), (-115, (-114, 131), 22), (-100, (-110, 129), 10), (-50, (-96, 117), 0),
 ]
 
 
 def milk_frame(k):
     angle, (dx, dy), flow = MILK_POSE[k - 1]
-    p = Pic(*POUR_SIZE, *POUR_AT)
+    p = Pic(*MILK_POUR_SIZE, *POUR_AT)
     cr = p.cr
     bx, by = POUR_AT[0] + dx, POUR_AT[1] + dy
     a = math.radians(angle)
     h = 160
     mx, my = bx - math.sin(a) * h * 0.5, by + math.cos(a) * h * 0.5
     if flow:
-        stream(cr, mx, my, mx - 12, interior()[1] + 10, "#fbfdff", flow, wobble=2, outline="#8fa8c8")
+        stream(cr, mx, my, mx + 12, interior()[1] + 10, "#fbfdff", flow, wobble=2, outline="#8fa8c8")
     elif k == 8:
-        circle(cr, mx - 4, my - 30, 6)
+        circle(cr, mx + 4, my - 30, 6)
         shade(cr, "#fbfdff", outline="#8fa8c8", lw=2)
     food.milk_bottle(cr, bx, by, 86, h, angle=a)
     return p
