@@ -164,10 +164,25 @@ def flavour_layer(flavour):
         food.cookie(cr, cx - 30, cy + 12, 26, lw=3)
         food.cookie(cr, cx + 44, cy - 8, 22, lw=3, seed=3)
     else:
-        ellipse(cr, cx, cy, 120, 46)
-        shade(cr, base, lw=3, hi=0.3)
-        for dx, dy, a in ((-60, 4, 0.4), (-10, 18, -0.3), (48, 0, 0.2), (10, -20, 1.0)):
-            food.strawberry(cr, cx + dx, cy + dy, 40, a, lw=3)
+        # Puree spread over the whole milk, so nothing under it shows through,
+        # with a thin rim of milk left at the back.
+        sx, sy, srx, sry = surface_at(MILK_LEVEL)
+        cr.save()
+        clip_to_surface(cr, MILK_LEVEL)
+        pts = []
+        for i in range(28):
+            a = i * TAU / 28
+            wob = 1 + 0.025 * math.sin(a * 5 + 0.7)
+            pts.append((sx + (srx - 8) * wob * math.cos(a), sy - 8 + (sry - 3) * wob * math.sin(a)))
+        smooth(cr, pts)
+        shade(cr, base, lw=3, hi=0.3, lo=0.12)
+        for dx, dy, r in ((-90, 6, 34), (70, 20, 28), (10, -22, 40)):
+            ellipse(cr, sx + dx, sy + dy, r, r * 0.3)
+            line(cr, "#ffffff", 4, 0.45)
+        cr.restore()
+        _rim_edge(cr, MILK_LEVEL)
+        for dx, dy, a in ((-78, 14, 0.4), (70, 16, 0.2), (-28, -12, -0.3), (30, -10, 0.9), (0, 48, -0.15)):
+            food.strawberry(cr, sx + dx, sy + dy, 40, a, lw=3)
     return p
 
 
