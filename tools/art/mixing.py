@@ -6,7 +6,7 @@ import math
 
 import food
 from core import (CRUMB, FLAVOURS, TAU, Pic, circle, dark, ellipse, flat, gloss, heart,
-                  line, mix, outline_of, poly, rrect_c, shade, shadow, smooth, star_pts, vgrad)
+                  line, mix, outline_of, poly, radial, rrect_c, shade, shadow, smooth, star_pts, vgrad)
 from market import matcha_tin, vanilla_bottle
 from reg import picture
 
@@ -358,13 +358,47 @@ def egg_frame(k):
 
 
 def radial_yolk(cr, x, y, r):
-    from core import radial
     radial(cr, "#ffc21a", x, y, r, lw=3)
     gloss(cr, x - r * 0.3, y + r * 0.35, r * 0.35, r * 0.2, 0.8)
 
 
+def egg_cosy(cr, ex, ey):
+    """A knitted cosy over the egg that stays in the bowl: the two eggs to be
+    used are the only ones that show."""
+    def dome():
+        cr.move_to(ex - 35, ey - 22)
+        cr.curve_to(ex - 37, ey + 22, ex - 22, ey + 43, ex, ey + 43)
+        cr.curve_to(ex + 22, ey + 43, ex + 37, ey + 22, ex + 35, ey - 22)
+        cr.close_path()
+
+    base = "#a9d9ff"
+    dome()
+    shade(cr, base, lw=4, hi=0.4, lo=0.15)
+    cr.save()
+    dome()
+    cr.clip()
+    for k in (-2, -1, 0, 1, 2):
+        cr.move_to(ex + k * 12, ey - 22)
+        cr.curve_to(ex + k * 13, ey + 10, ex + k * 9, ey + 32, ex + k * 3, ey + 44)
+        line(cr, dark(base, 0.15), 2.5, 0.55)
+    gloss(cr, ex - 18, ey + 20, 6, 14, 0.6, -0.3)
+    cr.restore()
+    heart(cr, ex, ey + 16, 9)
+    flat(cr, "#ffffff", 0.95)
+    rrect_c(cr, ex, ey - 10, 76, 18, 9)
+    shade(cr, "#ffffff", outline="#4aa3ff", lw=3, hi=0, lo=0.08)
+    for dx in (-24, -8, 8, 24):
+        circle(cr, ex + dx, ey - 10, 3.2)
+        flat(cr, "#ff9cc2")
+    circle(cr, ex, ey + 47, 7)
+    radial(cr, "#ff9cc2", ex, ey + 47, 7, lw=3)
+
+
+EGG_BOWL_CANVAS = (200, 140)
+
+
 def egg_bowl(front):
-    p = Pic(200, 120, *EGG_BOWL)
+    p = Pic(*EGG_BOWL_CANVAS, *EGG_BOWL)
     cr = p.cr
     x, y = EGG_BOWL
     if not front:
@@ -374,6 +408,7 @@ def egg_bowl(front):
         ellipse(cr, x, y + 4, 84, 18)
         flat(cr, "#e0a820")
     else:
+        egg_cosy(cr, *EGGS[2])
         cr.move_to(x - 96, y + 6)
         cr.curve_to(x - 92, y - 40, x - 50, y - 52, x, y - 52)
         cr.curve_to(x + 50, y - 52, x + 92, y - 40, x + 96, y + 6)
