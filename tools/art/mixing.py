@@ -5,7 +5,7 @@ on the bowl's own canvas (centre 384, 512), so it fits when centred there."""
 import math
 
 import food
-from core import (CRUMB, FLAVOURS, TAU, Pic, circle, dark, ellipse, flat, gloss, heart,
+from core import (CRUMB, FLAVOUR_ORDER, FLAVOURS, TAU, Pic, circle, dark, ellipse, flat, gloss, heart,
                   line, mix, outline_of, poly, radial, rrect_c, shade, shadow, smooth, star_pts, vgrad)
 from market import matcha_tin, vanilla_bottle
 from reg import picture
@@ -542,7 +542,84 @@ def kitchen_bg():
     for i in range(0, W + 32, 32):
         circle(cr, i, 812, 10)
     flat(cr, "#ff6f91")
+    # the near end of the table: the recipe in pictures, and a tea towel
+    recipe_card(cr, 232, 138)
+    tea_towel(cr, 640, 96)
     return p
+
+
+def _plus(cr, x, y, s=9):
+    cr.move_to(x - s, y)
+    cr.line_to(x + s, y)
+    cr.move_to(x, y - s)
+    cr.line_to(x, y + s)
+    line(cr, "#ff6f91", 5)
+
+
+def recipe_card(cr, x, y):
+    """A recipe pinned to the table, in pictures: milk, sugar, two eggs, the
+    flavour and the whisk make an ice cream."""
+    cr.save()
+    cr.translate(x, y)
+    cr.rotate(math.radians(3))
+    shadow(cr, 6, -8, 200, 104, 0.25)
+    rrect_c(cr, 0, 0, 380, 196, 22)
+    shade(cr, "#fffaf2", outline="#d9a0b8", lw=4, hi=0, lo=0.06)
+    for ly in (-4, -76):  # ruled lines under each row
+        cr.move_to(-160, ly)
+        cr.line_to(160, ly)
+    line(cr, "#ffd0e0", 3)
+    rrect_c(cr, 0, 96, 96, 26, 6)  # tape
+    flat(cr, "#9fd4ff", 0.75)
+    # first row: milk + sugar + two eggs
+    food.milk_bottle(cr, -132, 38, 34, 64, lw=2.5)
+    _plus(cr, -90, 36)
+    food.sugar_jar(cr, -46, 32, 44, 52, lw=2.5)
+    _plus(cr, 2, 36)
+    food.egg(cr, 44, 32, 15, 20, lw=2.5)
+    food.egg(cr, 84, 32, 15, 20, lw=2.5)
+    # second row: + flavour + whisk = ice cream
+    _plus(cr, -146, -40)
+    for i, f in enumerate(FLAVOUR_ORDER):  # any of the five flavours
+        a = TAU / 4 + i * TAU / 5
+        circle(cr, -100 + 14 * math.cos(a), -40 + 14 * math.sin(a), 11)
+        shade(cr, FLAVOURS[f], lw=2.5, hi=0.3)
+    circle(cr, -100, -40, 7)
+    shade(cr, "#ffffff", outline="#d9a0b8", lw=2.5, hi=0)
+    _plus(cr, -56, -40)
+    food.whisk(cr, -16, -54, 74, angle=0.35, lw=2.5)
+    for dy in (-5, 5):
+        cr.move_to(22, -40 + dy)
+        cr.line_to(40, -40 + dy)
+    line(cr, "#ff6f91", 5)
+    food.cone(cr, 84, -36, -86, 44, lw=2.5)
+    food.scoop(cr, 84, -18, 24, FLAVOURS["strawberry"], lw=2.5)
+    cr.restore()
+
+
+def tea_towel(cr, x, y):
+    """A folded tea towel with blue stripes."""
+    cr.save()
+    cr.translate(x, y)
+    cr.rotate(math.radians(-8))
+    shadow(cr, 4, -10, 120, 70, 0.22)
+    rrect_c(cr, 0, 0, 210, 120, 14)
+    shade(cr, "#ffffff", outline="#7aa6d8", lw=4, hi=0, lo=0.06)
+    cr.save()
+    rrect_c(cr, 0, 0, 210, 120, 14)
+    cr.clip()
+    for sx in (-70, -54, 54, 70):
+        cr.rectangle(sx - 5, -60, 10, 120)
+    flat(cr, "#7ac3ff", 0.8)
+    cr.rectangle(-105, 16, 210, 44)  # the folded-over half, a shade darker
+    flat(cr, "#4a6f9f", 0.08)
+    cr.move_to(-105, 16)
+    cr.line_to(105, 16)
+    line(cr, "#7aa6d8", 3)
+    cr.restore()
+    heart(cr, 0, -22, 14)
+    flat(cr, "#ff9cc2")
+    cr.restore()
 
 
 # ----------------------------------------------------------------- register
