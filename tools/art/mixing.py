@@ -5,8 +5,8 @@ on the bowl's own canvas (centre 384, 512), so it fits when centred there."""
 import math
 
 import food
-from core import (CRUMB, FLAVOURS, TAU, Pic, circle, dark, ellipse, flat, gloss, heart, line, mix, poly,
-                 rrect_c, shade, shadow, smooth, star_pts, vgrad)
+from core import (CRUMB, FLAVOUR_ORDER, FLAVOURS, TAU, Pic, circle, dark, ellipse, flat, gloss, heart,
+                  line, mix, outline_of, poly, radial, rrect_c, shade, shadow, smooth, star_pts, vgrad)
 from market import matcha_tin, vanilla_bottle
 from reg import picture
 
@@ -32,14 +32,25 @@ POUR_SIZE = (320, 440)
 
 
 def interior():
-    """The inside of the bowl as (cx, cy, rx, ry), in design points."""
+    """The inside of the bowl as (cx, cy, rx, ry), in design points: where the
+    things that are poured in are placed."""
     return (384, 542, 190, 96)
 
 
+BOWL_RIM_Y = interior()[1] + 3
+BOWL_BODY_H = 200
+BOWL_COLOUR = "#8fd0ff"
+
+
+def opening():
+    """The bowl's mouth, the inner edge of its rim, as (cx, cy, rx, ry): what is
+    in the bowl is seen through it and nowhere else."""
+    return (384, BOWL_RIM_Y - 3, BOWL_W / 2 - 14, BOWL_BODY_H * 0.38 - 12)
+
+
 def draw_bowl(cr):
-    cx, cy, rx, ry = interior()
     shadow(cr, 384, 366, 190, 20, 0.35)
-    food.bowl_3q(cr, 384, 462, BOWL_W, 200, "#8fd0ff", rim_y=cy + 3)
+    food.bowl_3q(cr, 384, 462, BOWL_W, BOWL_BODY_H, BOWL_COLOUR, rim_y=BOWL_RIM_Y)
 
 
 def bowl():
@@ -52,15 +63,64 @@ def _bowl_canvas():
     return Pic(*BOWL_SIZE, *BOWL_C)
 
 
+def surface_at(level):
+    """The top of what fills the bowl to `level` (1 = up to the rim), as an
+    ellipse (cx, cy, rx, ry): a little below the mouth and narrower, as the
+    bowl narrows downwards, so the inside wall shows above it at the back."""
+    ox, oy, orx, ory = opening()
+    drop = 6 + 70 * (1 - level)
+    rx = orx - 4 - drop * 0.5
+    return (ox, oy - drop, rx, ory * rx / orx)
+
+
+def clip_to_surface(cr, level):
+    """Clip to the part of the surface that is seen through the mouth."""
+    ox, oy, orx, ory = opening()
+    ellipse(cr, ox, oy, orx, ory)
+    cr.clip()
+    ellipse(cr, *surface_at(level))
+    cr.clip()
+
+
+def _rim_edge(cr, level):
+    """The rim's inner edge drawn again at the front, where what fills the bowl
+    to `level` meets it, so the rim stays in front of it."""
+    ox, oy, orx, ory = opening()
+    cr.save()
+    clip_to_surface(cr, level)
+    cr.save()
+    cr.translate(ox, oy)
+    cr.scale(orx, ory)
+    cr.arc(0, 0, 1, math.pi, TAU)
+    cr.restore()
+    line(cr, outline_of(dark(BOWL_COLOUR, 0.08)), 2.5)
+    cr.restore()
+
+
 def _surface(cr, colour, level, lw=3):
-    food.liquid(cr, interior(), colour, level=level, lw=lw)
+    """A liquid in the bowl: its surface, cut off at the front by the rim."""
+    ox, oy, orx, ory = opening()
+    cr.save()
+    ellipse(cr, ox, oy, orx, ory)
+    cr.clip()
+    ellipse(cr, *surface_at(level))
+    shade(cr, colour, lw=lw, hi=0.35, lo=0.12)
+    cr.restore()
+    _rim_edge(cr, level)
+
+
+MILK_LEVEL = 0.82
+MIX_LEVEL = 0.9
 
 
 def milk_layer():
     p = _bowl_canvas()
-    _surface(p.cr, "#fbfdff", 0.82)
-    cx, cy, rx, ry = interior()
-    gloss(p.cr, cx - 60, cy + 30, 60, 14, 0.9)
+    _surface(p.cr, "#fbfdff", MILK_LEVEL)
+    sx, sy, srx, sry = surface_at(MILK_LEVEL)
+    p.cr.save()
+    clip_to_surface(p.cr, MILK_LEVEL)
+    gloss(p.cr, sx - 60, sy + 26, 60, 12, 0.9)
+    p.cr.restore()
     return p
 
 
@@ -104,10 +164,25 @@ def flavour_layer(flavour):
         food.cookie(cr, cx - 30, cy + 12, 26, lw=3)
         food.cookie(cr, cx + 44, cy - 8, 22, lw=3, seed=3)
     else:
-        ellipse(cr, cx, cy, 120, 46)
-        shade(cr, base, lw=3, hi=0.3)
-        for dx, dy, a in ((-60, 4, 0.4), (-10, 18, -0.3), (48, 0, 0.2), (10, -20, 1.0)):
-            food.strawberry(cr, cx + dx, cy + dy, 40, a, lw=3)
+        # Puree spread over the whole milk, so nothing under it shows through,
+        # with a thin rim of milk left at the back.
+        sx, sy, srx, sry = surface_at(MILK_LEVEL)
+        cr.save()
+        clip_to_surface(cr, MILK_LEVEL)
+        pts = []
+        for i in range(28):
+            a = i * TAU / 28
+            wob = 1 + 0.025 * math.sin(a * 5 + 0.7)
+            pts.append((sx + (srx - 8) * wob * math.cos(a), sy - 8 + (sry - 3) * wob * math.sin(a)))
+        smooth(cr, pts)
+        shade(cr, base, lw=3, hi=0.3, lo=0.12)
+        for dx, dy, r in ((-90, 6, 34), (70, 20, 28), (10, -22, 40)):
+            ellipse(cr, sx + dx, sy + dy, r, r * 0.3)
+            line(cr, "#ffffff", 4, 0.45)
+        cr.restore()
+        _rim_edge(cr, MILK_LEVEL)
+        for dx, dy, a in ((-78, 14, 0.4), (70, 16, 0.2), (-28, -12, -0.3), (30, -10, 0.9), (0, 48, -0.15)):
+            food.strawberry(cr, sx + dx, sy + dy, 40, a, lw=3)
     return p
 
 
@@ -125,10 +200,11 @@ def mix_frame(flavour, k):
         base = "#ffe07a"
     t = MIX_T[k - 1]
     body = mix("#ffffff", base, t)
-    _surface(cr, body, 0.9)
+    _surface(cr, body, MIX_LEVEL)
     cr.save()
-    ellipse(cr, cx, cy - ry * 0.045, rx * 0.93, ry * 0.93)
-    cr.clip()
+    clip_to_surface(cr, MIX_LEVEL)
+    cx, cy, srx, sry = surface_at(MIX_LEVEL)
+    flat_k = sry / srx  # how much the round bowl is squashed seen from the front
     if k < 4:
         phase = (k - 1) * 1.1
         for arm in range(3):
@@ -137,18 +213,18 @@ def mix_frame(flavour, k):
                 s = j / 21.0
                 a = phase + arm * TAU / 3 + s * 4.2
                 r = 8 + s * 165
-                pts.append((cx + r * math.cos(a), cy + r * 0.5 * math.sin(a)))
+                pts.append((cx + r * math.cos(a), cy + r * flat_k * math.sin(a)))
             smooth(cr, pts, close=False)
             line(cr, mix(base, "#000000", 0.12 if flavour != "vanilla" else 0.0), 16 - 3 * k, 0.9)
             smooth(cr, pts, close=False)
             line(cr, "#ffffff", 5, 0.7 * (1 - t))
     else:
         for r in (120, 70):
-            ellipse(cr, cx, cy, r, r * 0.5)
+            ellipse(cr, cx, cy, r, r * flat_k)
             line(cr, dark(base, 0.12), 4, 0.6)
-        gloss(cr, cx - 60, cy + 28, 70, 14, 0.7)
+        gloss(cr, cx - 60, cy + 24, 70, 12, 0.7)
     if flavour == "cookie":
-        food.crumbs(cr, cx, cy, 150, 70, n=36 + 4 * k, colour=CRUMB, size=5, seed=k)
+        food.crumbs(cr, cx, cy, 150, 56, n=36 + 4 * k, colour=CRUMB, size=5, seed=k)
     if flavour == "strawberry" and k < 4:
         for i in range(4 - k + 1):
             food.strawberry(cr, cx - 80 + i * 50, cy + 10 - 12 * (i % 2), 26 - 4 * k, i, lw=2.5, leaves=False)
@@ -181,24 +257,27 @@ def stream(cr, x0, y0, x1, y1, colour, width, wobble=0.0, outline=None):
     flat(cr, colour)
 
 
+# The bottle tips towards the bowl from the left, the side it is carried in
+# from, so it stays clear of the eggs on the right while it pours.
+MILK_POUR_SIZE = (440, 440)
 MILK_POSE = [  # angle (degrees, ccw), centre offset from the pouring place, stream
-    (0, (20, 90), 0), (35, (10, 110), 0), (70, (-5, 125), 0), (100, (-15, 130), 20),
-    (115, (-20, 132), 26), (115, (-20, 132), 22), (100, (-15, 130), 10), (50, (5, 118), 0),
+    (0, (-84, 89), 0), (-35, (-94, 111), 0), (-70, (-104, 124), 0), (-100, (-110, 129), 20),
+    (-115, (-114, 131), 26), (-115, (-114, 131), 22), (-100, (-110, 129), 10), (-50, (-96, 117), 0),
 ]
 
 
 def milk_frame(k):
     angle, (dx, dy), flow = MILK_POSE[k - 1]
-    p = Pic(*POUR_SIZE, *POUR_AT)
+    p = Pic(*MILK_POUR_SIZE, *POUR_AT)
     cr = p.cr
     bx, by = POUR_AT[0] + dx, POUR_AT[1] + dy
     a = math.radians(angle)
     h = 160
     mx, my = bx - math.sin(a) * h * 0.5, by + math.cos(a) * h * 0.5
     if flow:
-        stream(cr, mx, my, mx - 12, interior()[1] + 10, "#fbfdff", flow, wobble=2, outline="#8fa8c8")
+        stream(cr, mx, my, mx + 12, interior()[1] + 10, "#fbfdff", flow, wobble=2, outline="#8fa8c8")
     elif k == 8:
-        circle(cr, mx - 4, my - 30, 6)
+        circle(cr, mx + 4, my - 30, 6)
         shade(cr, "#fbfdff", outline="#8fa8c8", lw=2)
     food.milk_bottle(cr, bx, by, 86, h, angle=a)
     return p
@@ -279,13 +358,47 @@ def egg_frame(k):
 
 
 def radial_yolk(cr, x, y, r):
-    from core import radial
     radial(cr, "#ffc21a", x, y, r, lw=3)
     gloss(cr, x - r * 0.3, y + r * 0.35, r * 0.35, r * 0.2, 0.8)
 
 
+def egg_cosy(cr, ex, ey):
+    """A knitted cosy over the egg that stays in the bowl: the two eggs to be
+    used are the only ones that show."""
+    def dome():
+        cr.move_to(ex - 35, ey - 22)
+        cr.curve_to(ex - 37, ey + 22, ex - 22, ey + 43, ex, ey + 43)
+        cr.curve_to(ex + 22, ey + 43, ex + 37, ey + 22, ex + 35, ey - 22)
+        cr.close_path()
+
+    base = "#a9d9ff"
+    dome()
+    shade(cr, base, lw=4, hi=0.4, lo=0.15)
+    cr.save()
+    dome()
+    cr.clip()
+    for k in (-2, -1, 0, 1, 2):
+        cr.move_to(ex + k * 12, ey - 22)
+        cr.curve_to(ex + k * 13, ey + 10, ex + k * 9, ey + 32, ex + k * 3, ey + 44)
+        line(cr, dark(base, 0.15), 2.5, 0.55)
+    gloss(cr, ex - 18, ey + 20, 6, 14, 0.6, -0.3)
+    cr.restore()
+    heart(cr, ex, ey + 16, 9)
+    flat(cr, "#ffffff", 0.95)
+    rrect_c(cr, ex, ey - 10, 76, 18, 9)
+    shade(cr, "#ffffff", outline="#4aa3ff", lw=3, hi=0, lo=0.08)
+    for dx in (-24, -8, 8, 24):
+        circle(cr, ex + dx, ey - 10, 3.2)
+        flat(cr, "#ff9cc2")
+    circle(cr, ex, ey + 47, 7)
+    radial(cr, "#ff9cc2", ex, ey + 47, 7, lw=3)
+
+
+EGG_BOWL_CANVAS = (200, 140)
+
+
 def egg_bowl(front):
-    p = Pic(200, 120, *EGG_BOWL)
+    p = Pic(*EGG_BOWL_CANVAS, *EGG_BOWL)
     cr = p.cr
     x, y = EGG_BOWL
     if not front:
@@ -295,6 +408,7 @@ def egg_bowl(front):
         ellipse(cr, x, y + 4, 84, 18)
         flat(cr, "#e0a820")
     else:
+        egg_cosy(cr, *EGGS[2])
         cr.move_to(x - 96, y + 6)
         cr.curve_to(x - 92, y - 40, x - 50, y - 52, x, y - 52)
         cr.curve_to(x + 50, y - 52, x + 92, y - 40, x + 96, y + 6)
@@ -428,7 +542,84 @@ def kitchen_bg():
     for i in range(0, W + 32, 32):
         circle(cr, i, 812, 10)
     flat(cr, "#ff6f91")
+    # the near end of the table: the recipe in pictures, and a tea towel
+    recipe_card(cr, 232, 138)
+    tea_towel(cr, 640, 96)
     return p
+
+
+def _plus(cr, x, y, s=9):
+    cr.move_to(x - s, y)
+    cr.line_to(x + s, y)
+    cr.move_to(x, y - s)
+    cr.line_to(x, y + s)
+    line(cr, "#ff6f91", 5)
+
+
+def recipe_card(cr, x, y):
+    """A recipe pinned to the table, in pictures: milk, sugar, two eggs, the
+    flavour and the whisk make an ice cream."""
+    cr.save()
+    cr.translate(x, y)
+    cr.rotate(math.radians(3))
+    shadow(cr, 6, -8, 200, 104, 0.25)
+    rrect_c(cr, 0, 0, 380, 196, 22)
+    shade(cr, "#fffaf2", outline="#d9a0b8", lw=4, hi=0, lo=0.06)
+    for ly in (-4, -76):  # ruled lines under each row
+        cr.move_to(-160, ly)
+        cr.line_to(160, ly)
+    line(cr, "#ffd0e0", 3)
+    rrect_c(cr, 0, 96, 96, 26, 6)  # tape
+    flat(cr, "#9fd4ff", 0.75)
+    # first row: milk + sugar + two eggs
+    food.milk_bottle(cr, -132, 38, 34, 64, lw=2.5)
+    _plus(cr, -90, 36)
+    food.sugar_jar(cr, -46, 32, 44, 52, lw=2.5)
+    _plus(cr, 2, 36)
+    food.egg(cr, 44, 32, 15, 20, lw=2.5)
+    food.egg(cr, 84, 32, 15, 20, lw=2.5)
+    # second row: + flavour + whisk = ice cream
+    _plus(cr, -146, -40)
+    for i, f in enumerate(FLAVOUR_ORDER):  # any of the five flavours
+        a = TAU / 4 + i * TAU / 5
+        circle(cr, -100 + 14 * math.cos(a), -40 + 14 * math.sin(a), 11)
+        shade(cr, FLAVOURS[f], lw=2.5, hi=0.3)
+    circle(cr, -100, -40, 7)
+    shade(cr, "#ffffff", outline="#d9a0b8", lw=2.5, hi=0)
+    _plus(cr, -56, -40)
+    food.whisk(cr, -16, -54, 74, angle=0.35, lw=2.5)
+    for dy in (-5, 5):
+        cr.move_to(22, -40 + dy)
+        cr.line_to(40, -40 + dy)
+    line(cr, "#ff6f91", 5)
+    food.cone(cr, 84, -36, -86, 44, lw=2.5)
+    food.scoop(cr, 84, -18, 24, FLAVOURS["strawberry"], lw=2.5)
+    cr.restore()
+
+
+def tea_towel(cr, x, y):
+    """A folded tea towel with blue stripes."""
+    cr.save()
+    cr.translate(x, y)
+    cr.rotate(math.radians(-8))
+    shadow(cr, 4, -10, 120, 70, 0.22)
+    rrect_c(cr, 0, 0, 210, 120, 14)
+    shade(cr, "#ffffff", outline="#7aa6d8", lw=4, hi=0, lo=0.06)
+    cr.save()
+    rrect_c(cr, 0, 0, 210, 120, 14)
+    cr.clip()
+    for sx in (-70, -54, 54, 70):
+        cr.rectangle(sx - 5, -60, 10, 120)
+    flat(cr, "#7ac3ff", 0.8)
+    cr.rectangle(-105, 16, 210, 44)  # the folded-over half, a shade darker
+    flat(cr, "#4a6f9f", 0.08)
+    cr.move_to(-105, 16)
+    cr.line_to(105, 16)
+    line(cr, "#7aa6d8", 3)
+    cr.restore()
+    heart(cr, 0, -22, 14)
+    flat(cr, "#ff9cc2")
+    cr.restore()
 
 
 # ----------------------------------------------------------------- register
