@@ -196,8 +196,8 @@ void icecream_decoration_playarea::open(const category& c) {
         ->run_action(engine::sequence(engine::scale_to(0.5f, 0.8f), engine::scale_to(0.5f, 1.0f)));
     page = 0;
     side_panel->run_action(engine::move_to(0.5f, design(714.456787f, 455.093475f)));
-    next_arrow->run_action(engine::move_to(0.5f, design(c.next_arrow_x, 130.559189f)));
-    prev_arrow->run_action(engine::move_to(0.5f, design(1500, 820)));
+    slide_arrow(*next_arrow, design(c.next_arrow_x, 130.559189f));
+    slide_arrow(*prev_arrow, design(1500, 820));
     for (int i = 1; i <= std::min(per_page, c.count); ++i)
         (this->*c.items)[i]->run_action(after_delay_scale_to(1));
     for (const auto& other : catalogue) {
@@ -214,6 +214,14 @@ void icecream_decoration_playarea::show_page(const category& c, int p) {
     }
 }
 
+void icecream_decoration_playarea::slide_arrow(engine::node& arrow, engine::vec2 to) {
+    // Small fingers tap again while an arrow still slides. Slides add up, so the one still
+    // running is stopped first: the arrow then ends where this slide takes it, whatever the
+    // rhythm of the taps, and the player is never left without a way to the other page.
+    arrow.stop_all_actions();
+    arrow.run_action(engine::move_to(0.5f, to));
+}
+
 void icecream_decoration_playarea::page_forward() {
     page += 1;
     play_effect("click.mp3");
@@ -221,8 +229,8 @@ void icecream_decoration_playarea::page_forward() {
     if (!c || page < 1 || page > c->pages - 1) return;
     show_page(*c, page);
     if (page == c->pages - 1) {
-        prev_arrow->run_action(engine::move_to(0.5f, design(716, 839.46051f)));
-        next_arrow->run_action(engine::move_to(0.5f, design(7250, 130)));
+        slide_arrow(*prev_arrow, design(716, 839.46051f));
+        slide_arrow(*next_arrow, design(7250, 130));
     }
 }
 
@@ -233,8 +241,8 @@ void icecream_decoration_playarea::page_back() {
     if (!c || page < 0 || page > c->pages - 2) return;
     show_page(*c, page);
     if (page == 0) {
-        prev_arrow->run_action(engine::move_to(0.5f, design(1500, 820)));
-        next_arrow->run_action(engine::move_to(0.5f, design(725.437134f, 130.559189f)));
+        slide_arrow(*prev_arrow, design(1500, 820));
+        slide_arrow(*next_arrow, design(725.437134f, 130.559189f));
     }
 }
 
@@ -279,6 +287,9 @@ void icecream_decoration_playarea::finish() {
     const engine::vec2 away{2000, 2000};
     main_panel->set_position(away);
     side_panel->set_position(away);
+    // An arrow caught mid-slide would otherwise carry on from there.
+    next_arrow->stop_all_actions();
+    prev_arrow->stop_all_actions();
     next_arrow->set_position(away);
     prev_arrow->set_position(away);
     for (const auto& c : catalogue) {

@@ -65,6 +65,7 @@ private:
     void open(const category& c);
     void show_page(const category& c, int p);
     void apply(const category& c, int i);
+    void slide_arrow(engine::node& arrow, engine::vec2 to);
     void page_forward();
     void page_back();
     void finish();

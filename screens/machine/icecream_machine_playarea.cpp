@@ -248,10 +248,14 @@ void icecream_machine_playarea::machine_off(float) {
 
 void icecream_machine_playarea::handle_anim_done(float) {
     handle_state = 2;
-    if (slot_ >= 0) {
+    if (const flavour_row* f = flavour()) {
         crush_stream[slot_]->set_visible(false);
         crush_stream[slot_]->stop_all_actions();
-        cream_fill[slot_]->stop_all_actions(); // the cream stays, full
+        // The cream stays, full. A second pull late in the filling started the cream frames
+        // again, and they are stopped before they reach the end: the full cone is shown here
+        // so that the filling always ends with it.
+        cream_fill[slot_]->stop_all_actions();
+        static_cast<engine::sprite*>(cream_fill[slot_])->set_picture(cream_frames(*f).back());
     }
     director().sound().stop_all_effects();
     hum_ = 0;

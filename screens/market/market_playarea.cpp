@@ -176,6 +176,12 @@ void market_playarea::add_close_button(engine::vec2 at) {
     close_button = add_named(std::move(close), "close_button");
 }
 
+void market_playarea::grow_anew(engine::node& n, float wait, float seconds) {
+    n.stop_all_actions(); // a shrink still under way would fight the growth
+    n.set_scale(0);
+    n.run_action(grow(wait, seconds));
+}
+
 bool market_playarea::in_basket(const item& it) const {
     return this->*it.state == 2;
 }
@@ -187,24 +193,34 @@ void market_playarea::on_touch_began() {
         play_effect("click.mp3");
         list_state = 1;
         touch_var = 1;
+        // The button can be tapped while the list still grows, or while a later growth waits
+        // its turn: that growing is stopped first, so the list stays closed.
+        close_button->stop_all_actions();
         close_button->run_action(engine::scale_to(0.1f, 0));
-        if (list_panel) list_panel->run_action(engine::scale_to(0.5f, 0));
-        for (int i = 1; i <= 6; ++i)
+        if (list_panel) {
+            list_panel->stop_all_actions();
+            list_panel->run_action(engine::scale_to(0.5f, 0));
+        }
+        for (int i = 1; i <= 6; ++i) {
+            done_marks[i]->stop_all_actions();
             done_marks[i]->run_action(engine::scale_to(0.1f, 0));
+        }
     }
 
     if (list_state == 1 && list_button->bounding_box().contains(touch_point)) {
         play_effect("click.mp3");
         list_state = 2;
         touch_var = 2;
-        add_list_panel();
-        if (list_panel) list_panel->run_action(engine::scale_to(0.5f, 1));
+        // The list is drawn anew from nothing on the same panel, ticks and close button (the
+        // button a little further right), so looking at the list again and again adds nothing
+        // to the shop.
+        if (list_panel) grow_anew(*list_panel, 0, 0.5f);
         for (const auto& it : items) {
             if (it.flavour != 0 && it.flavour != state::level_choose) continue;
-            if (in_basket(it)) done_marks[it.done_mark]->run_action(grow(0.5f, 0.5f));
+            if (in_basket(it)) grow_anew(*done_marks[it.done_mark], 0.5f, 0.5f);
         }
-        add_close_button(design(647.566711f, 679.724548f));
-        close_button->run_action(grow(0.5f, 0.5f));
+        close_button->set_position(design(647.566711f, 679.724548f));
+        grow_anew(*close_button, 0.5f, 0.5f);
     }
 
     if (touch_var == 1) {

@@ -69,6 +69,8 @@ private:
     void take(const item& it);
     void add_list_panel();
     void add_close_button(engine::vec2 at);
+    // Shows a part of the list again from nothing: after the wait it grows to full size.
+    void grow_anew(engine::node& n, float wait, float seconds);
     bool in_basket(const item& it) const;
 };
 

@@ -203,11 +203,12 @@ bool icecream_making_playarea::init() {
 
 // --- touches ---------------------------------------------------------------------------------
 
-void icecream_making_playarea::pick(engine::node& ingredient, int& item_state) {
-    if (!ingredient.bounding_box().contains(touch_point)) return;
+bool icecream_making_playarea::pick(engine::node& ingredient, int& item_state) {
+    if (!ingredient.bounding_box().contains(touch_point)) return false;
     ingredient.stop_all_actions(); // ends its hop
     play_effect("tap_sound.mp3");
     item_state = 1;
+    return true;
 }
 
 void icecream_making_playarea::on_touch_began() {
@@ -230,9 +231,9 @@ void icecream_making_playarea::on_touch_began() {
     case 5:
         if (f && f->item) {
             engine::node& item = *(this->*f->item);
-            const int before = this->*f->state;
-            pick(item, this->*f->state);
-            if (before != this->*f->state && vanilla_bottle == &item)
+            // The bottle shows its pouring picture whenever a finger takes it, also when it is
+            // touched again after a release away from the bowl (it was still held then).
+            if (pick(item, this->*f->state) && vanilla_bottle == &item)
                 static_cast<engine::sprite&>(item).set_picture("vanilla_bottle_02.png");
         } else if (f) {
             // Strawberry: while the first berry waits, every touch sounds.

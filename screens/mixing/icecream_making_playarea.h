@@ -75,7 +75,8 @@ private:
     engine::node* add_table_picture(engine::node* icecream_making_playarea::*member,
                                     const char* name, const char* file, engine::vec2 at,
                                     bool starts_at_zero = false);
-    void pick(engine::node& ingredient, int& state);
+    // Takes the ingredient when the touch lies on it (again, if it is already held); true then.
+    bool pick(engine::node& ingredient, int& state);
     // Drags a held ingredient to the finger; true when it now meets the drop star.
     bool drag_to_finger(engine::node& ingredient);
     void pour(const pour_row& row);

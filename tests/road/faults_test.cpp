@@ -217,6 +217,7 @@ TEST_P(EveryAsset, MissingOrCutShortTheRoadStillPlays) {
         "ice_make_egg_01.png",
         "ice_make_whisk_01.png",
         "vanilla_bottle_01.png",
+        "vanilla_bottle_02.png",
         "chocolate_box.png",
         "greentea_box.png",
         "cookie_box.png",

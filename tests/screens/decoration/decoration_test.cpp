@@ -153,6 +153,69 @@ TEST_F(Decoration, TwoQuickNextTapsPushThePagePastTheEnd) {
     EXPECT_TRUE(on_screen("next_arrow"));
 }
 
+TEST_F(Decoration, ArrowsEndInTheirPlaceWhateverTheRhythmOfTheTaps) {
+    // A tap lands as soon as its target shows on screen (an arrow can be tapped while it still
+    // slides in), then the finger waits the given time.
+    struct step {
+        const char* target;
+        float then;
+    };
+    struct row {
+        const char* rhythm;
+        std::vector<step> taps;
+        engine::vec2 next_at, prev_at; // where the arrows come to rest
+        const char* way_on;            // the arrow that then turns the page
+        const char* items;
+        int first_shown; // the first item of the page it turns to
+    };
+    const engine::vec2 first_page_next{725.437134f, 130.559189f};
+    const engine::vec2 first_page_prev{1500, 820};
+    // clang-format off
+    const row rows[] = {
+        {"another category 0.1 s after the next arrow",
+         {{"cone_button", 1.05f}, {"next_arrow", 0.1f}, {"cream_button", 1.05f}},
+         first_page_next, first_page_prev, "next_arrow", "cream_items", 7},
+        {"the back arrow while it slides in",
+         {{"cone_button", 1.05f}, {"next_arrow", 0}, {"prev_arrow", 0}},
+         first_page_next, first_page_prev, "next_arrow", "cone_items", 7},
+        {"back, then next again while it slides in",
+         {{"fruits_button", 1.05f}, {"next_arrow", 0}, {"prev_arrow", 0}, {"next_arrow", 0}},
+         {7250, 130}, {716, 839.46051f}, "prev_arrow", "fruits_items", 1},
+    };
+    // clang-format on
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.rhythm);
+        open();
+        bool played = true;
+        for (const auto& s : r.taps) {
+            for (int i = 0; i < 120 && !on_screen(s.target); ++i)
+                game.frames(1);
+            played = on_screen(s.target);
+            if (!played) {
+                ADD_FAILURE() << s.target << " never comes";
+                break;
+            }
+            // The middle of the part of its box that is on the screen.
+            const auto b = game.find(s.target)->world_box();
+            game.tap({(std::max(b.min_x, 0.0f) + std::min(b.max_x, 768.0f)) / 2, b.centre().y});
+            game.advance(s.then);
+        }
+        if (!played) continue;
+        game.advance(1.05f);
+        EXPECT_NEAR(game.find("next_arrow")->position().x, r.next_at.x, 1e-2);
+        EXPECT_NEAR(game.find("next_arrow")->position().y, r.next_at.y, 1e-2);
+        EXPECT_NEAR(game.find("prev_arrow")->position().x, r.prev_at.x, 1e-2);
+        EXPECT_NEAR(game.find("prev_arrow")->position().y, r.prev_at.y, 1e-2);
+        if (!on_screen(r.way_on)) {
+            ADD_FAILURE() << "no way to the other page: " << r.way_on << " is off the screen";
+            continue;
+        }
+        tap(r.way_on);
+        game.advance(1.05f);
+        EXPECT_EQ(shown(r.items, 12).front(), r.first_shown);
+    }
+}
+
 TEST_F(Decoration, TheOldPageCanStillBeAppliedDuringTheDelay) {
     open();
     open_category("cone_button");

@@ -165,6 +165,27 @@ TEST_F(Machine, ASecondHandleTapRestartsTheFramesButTheFillingStillEndsOnce) {
     EXPECT_EQ(game.find_all("particle_node").size(), 1u);
 }
 
+TEST_F(Machine, ASecondHandleTapAnyTimeInTheFillingStillEndsWithTheConeFull) {
+    // Seconds after the first pull; the filling ends 2 s after the first pull in every case.
+    for (float second : {0.5f, 1.5f, 1.85f, 1.97f}) {
+        SCOPED_TRACE(second);
+        auto* m = open(5);
+        carry_bowl();
+        game.advance(1.6f);
+        tap("switch_button");
+        game.advance(2.1f);
+        tap("handle");
+        game.advance(second - 2 * engine::testing::test_game::frame_time);
+        tap("handle");
+        ASSERT_EQ(picture(m->cream_fill[4]), "cream_strawberry_01.png") << "the second pull";
+        game.advance(2.5f);
+        EXPECT_EQ(m->handle_state, 2);
+        EXPECT_TRUE(m->cream_fill[4]->visible());
+        EXPECT_EQ(picture(m->cream_fill[4]), "cream_strawberry_04.png") << "the cone is full";
+        EXPECT_EQ(m->cream_fill[4]->running_actions(), 0) << "and stays full";
+    }
+}
+
 TEST_F(Machine, EachFlavourFillsWithItsOwnPictures) {
     struct row {
         int level;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace scoop;
 
 namespace {
@@ -158,6 +160,85 @@ TEST_F(Market, TheCloseTapIsFollowedInTheSameTouchByTheListAndShelfTests) {
     EXPECT_FLOAT_EQ(m->done_marks[3]->scale_x(), 1) << "the egg's tick";
     EXPECT_FLOAT_EQ(m->done_marks[1]->scale_x(), 0);
     EXPECT_NEAR(m->close_button->position().x, 647.566711, 1e-3);
+}
+
+TEST_F(Market, ACloseTapWhileTheListStillGrowsLeavesItClosed) {
+    // How the list came to be growing; the close button is then tapped the moment it shows.
+    struct row {
+        const char* how;
+        std::function<void()> before;
+    };
+    const row rows[] = {
+        {"the first list", [] {}},
+        {"after a common item",
+         [&] {
+             close_list();
+             take("bowl_area");
+         }},
+        {"after the flavour item, with a common item taken while it grows",
+         [&] {
+             close_list();
+             take("vanilla_area");
+             game.advance(1.0f);
+             take("milk_area"); // its list waits until after the first one has grown
+         }},
+        {"opened by the list button",
+         [&] {
+             close_list();
+             take("egg_area");
+             close_list();
+             game.advance(0.6f);
+             tap("list_button");
+         }},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.how);
+        auto* m = open(1);
+        r.before();
+        for (int i = 0; i < 180 && m->close_button->world_box().empty(); ++i)
+            game.frames(1);
+        ASSERT_FALSE(m->close_button->world_box().empty());
+        tap("close_button");
+        game.advance(3.0f);
+        EXPECT_EQ(m->list_state, 1);
+        EXPECT_EQ(m->touch_var, 1);
+        EXPECT_EQ(m->close_button->scale_x(), 0);
+        EXPECT_EQ(m->list_panel->scale_x(), 0);
+        for (int i = 1; i <= 6; ++i)
+            EXPECT_EQ(m->done_marks[i]->scale_x(), 0) << "tick " << i;
+    }
+}
+
+TEST_F(Market, LookingAtTheListAgainAndAgainAddsNothingToTheShop) {
+    auto* m = open(4);
+    close_list();
+    take("sugar_area");
+    close_list();
+    auto nodes = [&] {
+        std::vector<engine::node*> all;
+        game.running()->collect_in_drawing_order(all);
+        return all.size();
+    };
+    const size_t before = nodes();
+    for (int i = 0; i < 5; ++i) {
+        game.advance(0.6f);
+        tap("list_button");
+        EXPECT_EQ(m->list_state, 2);
+        close_list();
+        EXPECT_EQ(m->list_state, 1);
+    }
+    EXPECT_EQ(nodes(), before);
+    EXPECT_EQ(game.find_all("close_button").size(), 1u) << "no dead close button left behind";
+    EXPECT_EQ(game.find_all("list_panel").size(), 1u);
+    EXPECT_NEAR(m->close_button->position().x, 647.566711, 1e-3);
+    // The list shows once more, whole, with the sugar's tick.
+    game.advance(0.6f);
+    tap("list_button");
+    game.advance(1.1f);
+    EXPECT_FLOAT_EQ(m->list_panel->scale_x(), 1);
+    EXPECT_FLOAT_EQ(m->close_button->scale_x(), 1);
+    EXPECT_FLOAT_EQ(m->done_marks[4]->scale_x(), 1);
+    EXPECT_EQ(m->done_marks[1]->scale_x(), 0);
 }
 
 TEST_F(Market, TheVideoButtonLocksEverythingForAMoment) {

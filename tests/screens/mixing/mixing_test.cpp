@@ -189,6 +189,27 @@ TEST_F(Mixing, TheVanillaBottleShowsItsPouringPictureWhileHeldAndAfter) {
     EXPECT_EQ(bottle->picture_name(), "vanilla_bottle_01.png");
 }
 
+TEST_F(Mixing, TheVanillaBottleTouchedAgainAfterAReleaseShowsItsPouringPictureAgain) {
+    auto* m = open(1);
+    auto* bottle = static_cast<engine::sprite*>(m->vanilla_bottle);
+    pour_basics();
+    game.advance(1.5f);
+    const engine::vec2 away{150, 300};
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        game.touch_down(game.centre_of("vanilla_bottle"));
+        EXPECT_EQ(bottle->picture_name(), "vanilla_bottle_02.png") << "held";
+        game.touch_move(away);
+        EXPECT_EQ(bottle->picture_name(), "vanilla_bottle_02.png") << "held and dragged";
+        game.touch_up(away);
+        EXPECT_EQ(bottle->picture_name(), "vanilla_bottle_01.png") << "released away";
+        EXPECT_EQ(m->vanilla_state, 1);
+    }
+    pour("vanilla_bottle");
+    EXPECT_EQ(m->vanilla_state, 2);
+    EXPECT_EQ(bottle->picture_name(), "vanilla_bottle_02.png") << "poured";
+}
+
 TEST_F(Mixing, StrawberriesOneAfterAnotherThenAllIntoTheLayer) {
     auto* m = open(5);
     pour_basics();
