@@ -12,11 +12,31 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace scoop {
 
+// One thing a child may tap or take on the running screen now. Each screen lists them in its
+// reading order (top to bottom, left to right); the demo, the keyboard and switch play and the
+// monkey's checks all read the same list, so they never disagree about what a screen offers.
+struct tappable {
+    enum class kind {
+        tap,    // the screen's own hit test: a touch that begins is lowered by the banner amount
+        button, // an item of a menu (panel, chooser, paging buttons): the touch lands as it is
+        drag,   // taken with a finger and carried onto one of `onto`, released there
+    };
+    engine::node* node = nullptr; // aimed at through its box; its name is what a script names
+    kind how = kind::tap;
+    std::vector<engine::node*> onto; // for a drag: the places it may be put
+    bool way_on = false;             // taking it moves the stage on (what the demo plays)
+};
+
 class screen_frame : public engine::layer {
 public:
+    // What may be tapped or taken now, in reading order: the screen's own things first, then
+    // those of the panels open over it. Empty while nothing answers (a lock, an animation).
+    virtual std::vector<tappable> tappables() const { return {}; }
+
     // The frame members.
     engine::vec2 touch_point;
     engine::size2 win_size;
