@@ -34,7 +34,8 @@ struct tappable {
 class screen_frame : public engine::layer {
 public:
     // What may be tapped or taken now, in reading order: the screen's own things first, then
-    // those of the panels open over it. Empty while nothing answers (a lock, an animation).
+    // those of the panels open over it. What would do nothing now is left out; a game-wide input
+    // lock is not the screen's to tell (the dispatcher drops those touches whatever the list).
     virtual std::vector<tappable> tappables() const { return {}; }
 
     // The frame members.
