@@ -94,8 +94,9 @@ def splash():
         food.cone(cr, x, 250, 130, 74, lw=4)
         food.scoop(cr, x, 268, 44, FLAVOURS[f], lw=4)
         food.face(cr, x, 266, 14)
-    mascot(cr, 384, 240, 260)
-    title_banner(cr, 384, 880, "Scoop Kitchen", "Noto Sans", 640, 170)
+    # the big friend is sized so that its cherry stands clear below the title banner
+    mascot(cr, 384, 222, 228)
+    title_banner(cr, 384, 900, "Scoop Kitchen", "Noto Sans", 640, 170)
     return p
 
 
