@@ -32,6 +32,11 @@ THUMB_SIZE = 92
 
 RIM_Y, TIP_Y, CONE_W = 600, 262, 226
 CREAM_BASE = 588
+# The creams stay under the toppings' sauce, which covers the ice cream up to
+# y = 814 at its sides and 834 in the middle: the soft serve's curl and the
+# top scoop end just below it.
+SWIRL_W, SWIRL_H = 280, 224
+TOP_SCOOP_Y = 738
 
 
 def applied_file(cat, i):
@@ -80,23 +85,23 @@ def draw_cream(cr, i):
     shape, cols, bits = CREAMS[i - 1]
     x = 384
     if shape == "swirl":
-        food.soft_serve(cr, x, CREAM_BASE, 280, 250, cols[0], lw=5)
+        food.soft_serve(cr, x, CREAM_BASE, SWIRL_W, SWIRL_H, cols[0], lw=5)
     elif shape == "rainbow":
-        th = 250 / 3.6
-        food.soft_serve(cr, x, CREAM_BASE, 280, 250, cols[0], lw=5)
+        th = SWIRL_H / 3.6
+        food.soft_serve(cr, x, CREAM_BASE, SWIRL_W, SWIRL_H, cols[0], lw=5)
         cr.save()
         cr.rectangle(0, CREAM_BASE + th * 0.95, W, H)
         cr.clip()
-        food.soft_serve(cr, x, CREAM_BASE, 280, 250, cols[1], lw=5)
+        food.soft_serve(cr, x, CREAM_BASE, SWIRL_W, SWIRL_H, cols[1], lw=5)
         cr.restore()
         cr.save()
         cr.rectangle(0, CREAM_BASE + th * 1.87, W, H)
         cr.clip()
-        food.soft_serve(cr, x, CREAM_BASE, 280, 250, cols[2], lw=5)
+        food.soft_serve(cr, x, CREAM_BASE, SWIRL_W, SWIRL_H, cols[2], lw=5)
         cr.restore()
     elif shape == "scoops":
         food.scoop(cr, x, 650, 122, cols[0], lw=5, bits=bits, seed=1)
-        food.scoop(cr, x, 752, 96, cols[1], lw=5, bits=bits, seed=2)
+        food.scoop(cr, x, TOP_SCOOP_Y, 96, cols[1], lw=5, bits=bits, seed=2)
     elif shape == "scoop":
         food.scoop(cr, x, 690, 140, cols[0], lw=5, seed=3)
     elif shape == "three":
