@@ -29,6 +29,7 @@ THUMB = {"cone": "cone_panel_%d.png", "cream": "cream_panel_0%d.png", "caibain":
 BUTTONS = [("01", 732.637634), ("02", 622), ("04", 512), ("03", 402), ("05", 292), ("06", 182)]
 SLOTS_Y = [720, 620, 520, 420, 320, 220]
 THUMB_SIZE = 92
+BG_THUMB_R = 42  # inside the ring of the side panel's slot wells (radius 46)
 
 RIM_Y, TIP_Y, CONE_W = 600, 262, 226
 CREAM_BASE = 588
@@ -438,12 +439,15 @@ def thumbnail(cat, i):
     elif cat == "fruit":
         food.fruit(cr, food.FRUITS[i - 1], s / 2, s / 2 - 4, 62)
     elif cat == "bg":
-        rrect_c(cr, s / 2, s / 2, s - 6, s - 6, 16)
+        # round like the slot it lies in: the middle of the background, with
+        # the stand the cone sits on, seen through a porthole
+        r = BG_THUMB_R
+        circle(cr, s / 2, s / 2, r)
         cr.save()
         cr.clip_preserve()
         cr.save()
-        k = (s - 6) / W
-        cr.translate(3, s / 2 - H * k / 2)
+        k = 2 * r / W
+        cr.translate(s / 2 - r, s / 2 - H * k / 2)
         cr.scale(k, k)
         draw_bg(cr, i)
         cr.restore()
