@@ -49,6 +49,9 @@ LIST_FILES = {"vanilla": "vanila_item_panel.png", "chocolate": "chocolate_item_p
               "greentea": "greentea_item_panel.png", "cookie": "cookie_item_panel.png",
               "strawberry": "strawberry_item_panel.png"}
 LIST_W, LIST_H = 512, 392
+# the scoop on the shop sign's cone: where the market puts its picture
+SIGN_SCOOP = (320, 868)
+SIGN_SCOOP_FILES = {f: "sign_scoop_%s.png" % f for f in FLAVOURS}
 
 
 def item(cr, name, x, y, k=1.0):
@@ -207,13 +210,13 @@ def market_bg():
         line(cr, "#b23a62", 3)
     cr.rectangle(0, 928, W, 8)
     flat(cr, "#b23a62")
-    # shop sign: a basket and a scoop, no words
+    # shop sign: a basket and a cone, no words; the scoop on the cone is the
+    # chosen flavour's, a picture of its own that the market lays over the sign
     rrect_c(cr, 384, 845, 300, 110, 40)
     shade(cr, "#ffd84a", outline="#b87a10", lw=6)
     rrect_c(cr, 384, 845, 270, 84, 30)
     line(cr, "#ffffff", 4, 0.7)
-    food.cone(cr, 320, 860, 800, 40, lw=3)
-    food.scoop(cr, 320, 868, 22, FLAVOURS["strawberry"], lw=3)
+    food.cone(cr, SIGN_SCOOP[0], 860, 800, 40, lw=3)
     basket_shape(cr, 430, 840, 0.36)
     # windows at the back wall between the cabinets
     for x0, x1, y0, y1 in CABINETS:
@@ -241,6 +244,13 @@ def market_bg():
     food.scoop(cr, 386, 688, 24, FLAVOURS["chocolate"], lw=3)
     food.scoop(cr, 386, 712, 20, FLAVOURS["strawberry"], lw=3)
     food.fruit(cr, "cherry", 388, 734, 22)
+    return p
+
+
+def sign_scoop(flavour):
+    p = Pic(60, 56, *SIGN_SCOOP)
+    food.scoop(p.cr, *SIGN_SCOOP, 22, FLAVOURS[flavour], lw=3,
+               bits=food.CRUMB if flavour == "cookie" else None)
     return p
 
 
@@ -358,6 +368,8 @@ for _n in SHELF:
 for _f, _file in LIST_FILES.items():
     picture(_file, list_panel, _f)
 picture("market_bg.png", market_bg)
+for _f, _file in SIGN_SCOOP_FILES.items():
+    picture(_file, sign_scoop, _f)
 picture("basket_01.png", basket, True)
 picture("basket_02.png", basket, False)
 
