@@ -66,6 +66,15 @@ const char* const list_panels[] = {nullptr,
                                    "cookie_item_panel.png",
                                    "strawberry_item_panel.png"};
 
+// The scoop on the shop sign's cone, by flavour number: the sign shows the flavour being made.
+const char* const sign_scoops[] = {nullptr,
+                                   "sign_scoop_vanilla.png",
+                                   "sign_scoop_chocolate.png",
+                                   "sign_scoop_greentea.png",
+                                   "sign_scoop_cookie.png",
+                                   "sign_scoop_strawberry.png"};
+constexpr engine::vec2 sign_scoop_place{320, 868};
+
 // The place of each done mark on the list, by mark.
 // clang-format off
 constexpr engine::vec2 done_mark_places[] = {{0, 0},
@@ -96,6 +105,8 @@ bool market_playarea::init() {
     engine::log("1_level");
 
     market_bg = add_picture("market_bg", "market_bg.png", {384, 512});
+    if (state::level_choose >= 1 && state::level_choose <= 5)
+        add_picture("sign_scoop", sign_scoops[state::level_choose], sign_scoop_place);
 
     // The invisible hit areas of the shelves, in the order of the shop's table.
     for (int index : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}) {

@@ -166,7 +166,8 @@ panel_vanilla.png panel_chocolate.png panel_greentea.png panel_cookie.png panel_
 basket_01.png basket_02.png bowl.png milk.png suger.png egg.png whisk.png vanilla.png chocolate.png
 greentea.png cookie.png strawberry.png btn_list.png done.png PopUp_Close.png
 vanila_item_panel.png chocolate_item_panel.png greentea_item_panel.png cookie_item_panel.png
-strawberry_item_panel.png
+strawberry_item_panel.png sign_scoop_vanilla.png sign_scoop_chocolate.png sign_scoop_greentea.png
+sign_scoop_cookie.png sign_scoop_strawberry.png
 ice_make_bg.png ice_make_bowl.png bowl-milk.png bowl-suger.png ice_make_egg_Bowl_01.png
 ice_make_egg_Bowl_02.png ice_make_milk.png ice_make_suger.png ice_make_whisk_01.png
 ice_make_whisk_02.png vanilla_bowl.png chocolate_01.png greentea_flavor.png cookies_01.png

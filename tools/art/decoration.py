@@ -29,9 +29,15 @@ THUMB = {"cone": "cone_panel_%d.png", "cream": "cream_panel_0%d.png", "caibain":
 BUTTONS = [("01", 732.637634), ("02", 622), ("04", 512), ("03", 402), ("05", 292), ("06", 182)]
 SLOTS_Y = [720, 620, 520, 420, 320, 220]
 THUMB_SIZE = 92
+BG_THUMB_R = 42  # inside the ring of the side panel's slot wells (radius 46)
 
 RIM_Y, TIP_Y, CONE_W = 600, 262, 226
 CREAM_BASE = 588
+# The creams stay under the toppings' sauce, which covers the ice cream up to
+# y = 814 at its sides and 834 in the middle: the soft serve's curl and the
+# top scoop end just below it.
+SWIRL_W, SWIRL_H = 280, 224
+TOP_SCOOP_Y = 738
 
 
 def applied_file(cat, i):
@@ -80,23 +86,23 @@ def draw_cream(cr, i):
     shape, cols, bits = CREAMS[i - 1]
     x = 384
     if shape == "swirl":
-        food.soft_serve(cr, x, CREAM_BASE, 280, 250, cols[0], lw=5)
+        food.soft_serve(cr, x, CREAM_BASE, SWIRL_W, SWIRL_H, cols[0], lw=5)
     elif shape == "rainbow":
-        th = 250 / 3.6
-        food.soft_serve(cr, x, CREAM_BASE, 280, 250, cols[0], lw=5)
+        th = SWIRL_H / 3.6
+        food.soft_serve(cr, x, CREAM_BASE, SWIRL_W, SWIRL_H, cols[0], lw=5)
         cr.save()
         cr.rectangle(0, CREAM_BASE + th * 0.95, W, H)
         cr.clip()
-        food.soft_serve(cr, x, CREAM_BASE, 280, 250, cols[1], lw=5)
+        food.soft_serve(cr, x, CREAM_BASE, SWIRL_W, SWIRL_H, cols[1], lw=5)
         cr.restore()
         cr.save()
         cr.rectangle(0, CREAM_BASE + th * 1.87, W, H)
         cr.clip()
-        food.soft_serve(cr, x, CREAM_BASE, 280, 250, cols[2], lw=5)
+        food.soft_serve(cr, x, CREAM_BASE, SWIRL_W, SWIRL_H, cols[2], lw=5)
         cr.restore()
     elif shape == "scoops":
         food.scoop(cr, x, 650, 122, cols[0], lw=5, bits=bits, seed=1)
-        food.scoop(cr, x, 752, 96, cols[1], lw=5, bits=bits, seed=2)
+        food.scoop(cr, x, TOP_SCOOP_Y, 96, cols[1], lw=5, bits=bits, seed=2)
     elif shape == "scoop":
         food.scoop(cr, x, 690, 140, cols[0], lw=5, seed=3)
     elif shape == "three":
@@ -433,12 +439,15 @@ def thumbnail(cat, i):
     elif cat == "fruit":
         food.fruit(cr, food.FRUITS[i - 1], s / 2, s / 2 - 4, 62)
     elif cat == "bg":
-        rrect_c(cr, s / 2, s / 2, s - 6, s - 6, 16)
+        # round like the slot it lies in: the middle of the background, with
+        # the stand the cone sits on, seen through a porthole
+        r = BG_THUMB_R
+        circle(cr, s / 2, s / 2, r)
         cr.save()
         cr.clip_preserve()
         cr.save()
-        k = (s - 6) / W
-        cr.translate(3, s / 2 - H * k / 2)
+        k = 2 * r / W
+        cr.translate(s / 2 - r, s / 2 - H * k / 2)
         cr.scale(k, k)
         draw_bg(cr, i)
         cr.restore()

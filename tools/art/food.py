@@ -436,11 +436,19 @@ def fruit(cr, kind, cx, cy, s, angle=0.0):
         circle(cr, 0, -0.04 * s, 0.1 * s)
         shade(cr, "#fff6c8", outline="#b8861a", lw=lw * 0.8)
     elif kind == "raspberry":
-        for k in range(10):
-            px = (-0.2 + (k % 4) * 0.13 + (0.06 if (k // 4) % 2 else 0)) * s
-            py = (0.15 - (k // 4) * 0.16) * s
-            circle(cr, px, py, 0.11 * s)
-            radial(cr, "#e83a6b", px, py, 0.11 * s, lw=lw * 0.6)
+        # a whole berry as big as the strawberry: rows of round drupelets that
+        # narrow to the bottom, under a little green cap
+        rows = [(-0.4, 2), (-0.2, 3), (0.0, 4), (0.2, 4)]
+        for py, n in rows:
+            for j in range(n):
+                px = (j - (n - 1) / 2) * 0.23 * s
+                circle(cr, px, py * s, 0.15 * s)
+                radial(cr, "#e83a6b", px, py * s, 0.15 * s, lw=lw * 0.6)
+                gloss(cr, px - 0.05 * s, (py + 0.06) * s, 0.045 * s, 0.03 * s, 0.7)
+        for a in (-0.9, -0.3, 0.3, 0.9):
+            ellipse(cr, math.sin(a) * s * 0.2, s * 0.36 + math.cos(a) * s * 0.04, s * 0.17, s * 0.065,
+                    a * 0.7)
+            shade(cr, "#5cc85a", lw=lw * 0.7)
     elif kind == "watermelon":
         cr.move_to(-0.5 * s, 0.15 * s)
         cr.line_to(0.5 * s, 0.15 * s)

@@ -94,8 +94,9 @@ def splash():
         food.cone(cr, x, 250, 130, 74, lw=4)
         food.scoop(cr, x, 268, 44, FLAVOURS[f], lw=4)
         food.face(cr, x, 266, 14)
-    mascot(cr, 384, 240, 260)
-    title_banner(cr, 384, 880, "Scoop Kitchen", "Noto Sans", 640, 170)
+    # the big friend is sized so that its cherry stands clear below the title banner
+    mascot(cr, 384, 222, 228)
+    title_banner(cr, 384, 900, "Scoop Kitchen", "Noto Sans", 640, 170)
     return p
 
 
@@ -141,14 +142,16 @@ def bg_part_01():
 
 
 def bg_part_02():
-    """A cloud of cream that the buttons of the main menu sit on."""
+    """A cloud of cream that the buttons of the main menu sit on.  The menu
+    centres it at x = 475, so the canvas reaches past the screen's right edge
+    (768 is x = 593 here): the cloud rounds off well before that."""
     p = Pic(600, 150)
     cr = p.cr
-    pts = [(20, 40), (60, 110), (140, 130), (220, 118), (300, 138), (380, 120), (460, 135),
-           (540, 112), (585, 60), (560, 20), (300, 12), (40, 18)]
+    pts = [(20, 40), (58, 110), (134, 130), (208, 118), (284, 138), (360, 120), (434, 135),
+           (508, 112), (556, 66), (538, 22), (290, 12), (40, 18)]
     smooth(cr, pts, k=0.6)
     shade(cr, "#ffffff", outline="#d9a6d6", lw=5, hi=0.0, lo=0.1)
-    for x in (110, 250, 400, 520):
+    for x in (106, 236, 378, 490):
         gloss(cr, x, 100, 40, 14, 0.8)
     return p
 

@@ -25,8 +25,7 @@ import decoration  # noqa: E402,F401
 
 ASSETS = None
 # pictures that are meant to reach the edges of their canvas
-FILL_THEIR_CANVAS = ({"bg_panel_0%d.png" % i for i in range(1, 13)} |
-                     {"buttton_%02d.png" % i for i in range(1, 8)} |
+FILL_THEIR_CANVAS = ({"buttton_%02d.png" % i for i in range(1, 8)} |
                      {name for name, *_ in buttons.ROUND} |
                      set(market.SHELF_FILES.values()) | set(market.LIST_FILES.values()) |
                      {name for _, name in front.FLAVOUR_PICS} |

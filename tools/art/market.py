@@ -1,6 +1,8 @@
 """The market: the shop with its ten items on the shelves, the basket, the
 shopping lists and the shelf areas that the player taps."""
 
+import math
+
 import food
 from core import (FLAVOURS, Pic, circle, ellipse, flat, gloss, line, rrect, rrect_c, shade, shadow,
                  vgrad, smooth, star_pts)
@@ -14,7 +16,7 @@ W, H = 768, 1024
 SHELF = {
     "bowl": (128.419403, 571.901611, 104, 74),
     "milk": (631.592896, 574.896729, 100, 90),
-    "suger": (174.343948, 494.029541, 100, 74),
+    "suger": (174.343948, 494.029541, 124, 78),
     "egg": (80.498085, 331.296814, 104, 74),
     "whisk": (171.348862, 672.736023, 104, 92),
     "vanilla": (385.996307, 497.024628, 100, 84),
@@ -34,6 +36,10 @@ ITEM_SIZE = {"bowl": (92, 62), "milk": (56, 86), "suger": (66, 70), "egg": (94, 
 
 # items are drawn a little inside their pictures, so no outline is cut
 ITEM_K = 0.88
+# The sugar jar lands in the basket low down and behind the eggs, which come
+# after it: it is drawn right of its picture's centre (on the shelf as well),
+# so that it stands out beside the eggs instead of vanishing under them.
+ITEM_SHIFT = {"suger": 26}
 
 # the shopping list: done mark positions and the entry each one belongs to
 MARKS = [("whisk", 309.12323, 617.825867), ("bowl", 309.12323, 502.016449),
@@ -43,6 +49,9 @@ LIST_FILES = {"vanilla": "vanila_item_panel.png", "chocolate": "chocolate_item_p
               "greentea": "greentea_item_panel.png", "cookie": "cookie_item_panel.png",
               "strawberry": "strawberry_item_panel.png"}
 LIST_W, LIST_H = 512, 392
+# the scoop on the shop sign's cone: where the market puts its picture
+SIGN_SCOOP = (320, 868)
+SIGN_SCOOP_FILES = {f: "sign_scoop_%s.png" % f for f in FLAVOURS}
 
 
 def item(cr, name, x, y, k=1.0):
@@ -141,8 +150,9 @@ def matcha_tin(cr, x, y, w, h, lw=3.5):
 
 def item_picture(name):
     w, h = ITEM_SIZE[name]
-    p = Pic(w, h)
-    item(p.cr, name, w / 2, h / 2, ITEM_K)
+    dx = ITEM_SHIFT.get(name, 0)
+    p = Pic(w + 2 * abs(dx), h)
+    item(p.cr, name, p.w / 2 + dx, h / 2, ITEM_K)
     return p
 
 
@@ -200,13 +210,13 @@ def market_bg():
         line(cr, "#b23a62", 3)
     cr.rectangle(0, 928, W, 8)
     flat(cr, "#b23a62")
-    # shop sign: a basket and a scoop, no words
+    # shop sign: a basket and a cone, no words; the scoop on the cone is the
+    # chosen flavour's, a picture of its own that the market lays over the sign
     rrect_c(cr, 384, 845, 300, 110, 40)
     shade(cr, "#ffd84a", outline="#b87a10", lw=6)
     rrect_c(cr, 384, 845, 270, 84, 30)
     line(cr, "#ffffff", 4, 0.7)
-    food.cone(cr, 320, 860, 800, 40, lw=3)
-    food.scoop(cr, 320, 868, 22, FLAVOURS["strawberry"], lw=3)
+    food.cone(cr, SIGN_SCOOP[0], 860, 800, 40, lw=3)
     basket_shape(cr, 430, 840, 0.36)
     # windows at the back wall between the cabinets
     for x0, x1, y0, y1 in CABINETS:
@@ -222,8 +232,9 @@ def market_bg():
         board = y - ih / 2 - 2
         rrect(cr, cab[0] + 10, board - 12, cab[1] - cab[0] - 20, 14, 4)
         shade(cr, "#d99a68", outline="#7a4a2a", lw=3)
-        shadow(cr, x, board + 2, iw * 0.45, 6, 0.3)
-        item(cr, name, x, y, ITEM_K)
+        dx = ITEM_SHIFT.get(name, 0)
+        shadow(cr, x + dx, board + 2, iw * 0.45, 6, 0.3)
+        item(cr, name, x + dx, y, ITEM_K)
     # a poster of a sundae over the middle cabinet
     rrect_c(cr, 386, 676, 150, 140, 16)
     shade(cr, "#ffffff", outline="#7a4a2a", lw=6, hi=0, lo=0.05)
@@ -236,9 +247,28 @@ def market_bg():
     return p
 
 
+def sign_scoop(flavour):
+    p = Pic(60, 56, *SIGN_SCOOP)
+    food.scoop(p.cr, *SIGN_SCOOP, 22, FLAVOURS[flavour], lw=3,
+               bits=food.CRUMB if flavour == "cookie" else None)
+    return p
+
+
 # ----------------------------------------------------------------- basket
+RIM_RY = 42  # how far the basket's opening is seen from above
+
+
+def _rim_front(cr, rx):
+    """The front half of the basket's rim, from its right end to its left."""
+    for i in range(25):
+        a = math.pi * i / 24
+        cr.line_to(rx * math.cos(a), 14 - RIM_RY * math.sin(a))
+
+
 def basket_shape(cr, x, y, k, front=True, back=True):
-    """The shopping basket, centred on (x, y) at factor k (1 = 300 wide)."""
+    """The shopping basket, centred on (x, y) at factor k (1 = 300 wide).  Its
+    opening is seen from well above, so what lies in it shows down to the
+    front of the rim."""
     cr.save()
     cr.translate(x, y)
     cr.scale(k, k)
@@ -250,30 +280,37 @@ def basket_shape(cr, x, y, k, front=True, back=True):
         cr.new_sub_path()
         cr.arc(0, 20, 108, 0.15, 3.0)
         line(cr, "#ff8fb3", 13)
-        ellipse(cr, 0, 14, 146, 30)
+        ellipse(cr, 0, 14, 146, RIM_RY)
         shade(cr, "#b87a4a", outline="#6a3a1a", lw=5)
-        ellipse(cr, 0, 12, 132, 22)
+        ellipse(cr, 0, 12, 132, RIM_RY - 8)
         flat(cr, "#7a4a2a")
     if front:
-        cr.move_to(-148, 14)
-        cr.line_to(-128, -78)
-        cr.curve_to(-110, -92, 110, -92, 128, -78)
-        cr.line_to(148, 14)
-        cr.curve_to(100, -14, -100, -14, -148, 14)
-        cr.close_path()
+        def body():
+            cr.move_to(-148, 14)
+            cr.line_to(-128, -78)
+            cr.curve_to(-110, -92, 110, -92, 128, -78)
+            cr.line_to(148, 14)
+            _rim_front(cr, 148)
+            cr.close_path()
+        body()
         shade(cr, "#e0a463", outline="#6a3a1a", lw=5)
+        cr.save()
+        body()
+        cr.clip()
         for i in range(-5, 6):  # weave
-            cr.move_to(i * 24, -5)
+            cr.move_to(i * 24, 10)
             cr.line_to(i * 22, -82)
         line(cr, "#b87a4a", 4, 0.8)
-        for yy in (-30, -58):
-            cr.move_to(-140, yy)
-            cr.curve_to(-80, yy - 14, 80, yy - 14, 140, yy)
+        for yy in (-44, -66):
+            cr.move_to(-140, yy + 12)
+            cr.curve_to(-80, yy - 10, 80, yy - 10, 140, yy + 12)
         line(cr, "#b87a4a", 5, 0.8)
-        cr.move_to(-148, 14)
-        cr.curve_to(-100, -14, 100, -14, 148, 14)
+        gloss(cr, -70, -52, 40, 10, 0.35)
+        cr.restore()
+        cr.new_path()
+        cr.move_to(148, 14)
+        _rim_front(cr, 148)
         line(cr, "#ff8fb3", 10)
-        gloss(cr, -70, -40, 40, 12, 0.35)
     cr.restore()
 
 
@@ -331,6 +368,8 @@ for _n in SHELF:
 for _f, _file in LIST_FILES.items():
     picture(_file, list_panel, _f)
 picture("market_bg.png", market_bg)
+for _f, _file in SIGN_SCOOP_FILES.items():
+    picture(_file, sign_scoop, _f)
 picture("basket_01.png", basket, True)
 picture("basket_02.png", basket, False)
 

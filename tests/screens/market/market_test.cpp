@@ -1,4 +1,5 @@
 // The market: the shopping list, taking the six ingredients into the basket, and the way on.
+#include "engine/sprite.h"
 #include "game_fixture.h"
 #include "screens/market/market_playarea.h"
 
@@ -258,6 +259,25 @@ TEST_F(Market, TheBackKeyLeadsToTheFlavourChoice) {
     game.press_back();
     game.frames(1);
     EXPECT_EQ(running_class(), "level_screen");
+}
+
+TEST_F(Market, TheShopSignCarriesAScoopOfTheChosenFlavourOnly) {
+    const char* const scoops[] = {"sign_scoop_vanilla.png", "sign_scoop_chocolate.png",
+                                  "sign_scoop_greentea.png", "sign_scoop_cookie.png",
+                                  "sign_scoop_strawberry.png"};
+    for (int level = 1; level <= 5; ++level) {
+        SCOPED_TRACE(level);
+        open(level);
+        ASSERT_EQ(game.find_all("sign_scoop").size(), 1u);
+        auto* scoop = dynamic_cast<engine::sprite*>(game.find("sign_scoop"));
+        ASSERT_NE(scoop, nullptr);
+        EXPECT_EQ(scoop->picture_name(), scoops[level - 1]);
+        EXPECT_GT(scoop->world_box().centre().y, 800) << "up on the sign, over the shelves";
+    }
+    for (int level : {0, 6}) {
+        open(level);
+        EXPECT_EQ(game.find_all("sign_scoop").size(), 0u) << level;
+    }
 }
 
 TEST_F(Market, AFlavourNumberOutsideTheShopBuildsNoList) {
