@@ -70,7 +70,7 @@ public:
 
     double time() const { return time_; }
     std::uint64_t frame() const { return frame_; }
-    size2 win_size() const { return {768, 1024}; }
+    size2 win_size() const { return design_size; }
     void set_animation_interval(double seconds) { interval_ = seconds; }
     double animation_interval() const { return interval_; }
 

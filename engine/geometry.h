@@ -28,6 +28,12 @@ struct size2 {
     friend bool operator==(size2 a, size2 b) { return a.width == b.width && a.height == b.height; }
 };
 
+// The design frame: the portrait screen the game is laid out on, in points, whatever the size of
+// the window or canvas that shows it.
+constexpr int design_width = 768;
+constexpr int design_height = 1024;
+constexpr size2 design_size{design_width, design_height};
+
 // An axis-aligned box. A box with zero width or height is empty: it contains no point and meets
 // no box. A non-empty box contains the points on its edges.
 struct rect {

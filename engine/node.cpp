@@ -213,12 +213,12 @@ node* find_visible_named(node& root, const std::string& name) {
 // --- scene, layers ---------------------------------------------------------------------------
 
 scene::scene() {
-    set_content_size({768, 1024});
+    set_content_size(design_size);
     set_anchor({0.5f, 0.5f});
 }
 
 layer::layer() {
-    set_content_size({768, 1024});
+    set_content_size(design_size);
     set_anchor({0.5f, 0.5f});
 }
 

@@ -40,8 +40,8 @@ bool screen_frame::init_frame() {
 
 void screen_frame::read_window_size() {
     win_size = director().win_size();
-    scale_x = win_size.width / 768;
-    scale_y = win_size.height / 1024;
+    scale_x = win_size.width / engine::design_size.width;
+    scale_y = win_size.height / engine::design_size.height;
 }
 
 void screen_frame::set_keypad_enabled(bool on) {
@@ -56,7 +56,8 @@ void screen_frame::register_touch_listener() {
     l.on_begin = [this](const engine::touch& t) {
         touch_point = t.location;
         touch_location_ = t.location;
-        if (banner_k_ != 0 && touch_point.y <= 1024 * scale_y && state::scale_view != 1.0f)
+        if (banner_k_ != 0 && touch_point.y <= engine::design_size.height * scale_y &&
+            state::scale_view != 1.0f)
             touch_point.y -= banner_k_ * scale_y;
         on_touch_began();
         return true;

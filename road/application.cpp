@@ -31,7 +31,7 @@ bool application::applicationDidFinishLaunching() {
     if (!director.has_view()) director.create_view("marbleswirl_studio");
     director.set_display_stats(false);
     director.set_animation_interval(1.0 / 60);
-    director.set_design_resolution({768, 1024});
+    director.set_design_resolution(engine::design_size);
 
     engine::sound_engine& sound = director.sound();
     sound.play_music("icecream.mp3", true);

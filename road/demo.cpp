@@ -28,7 +28,8 @@ engine::vec2 centre(const engine::node* n) {
 
 bool on_screen(const engine::node* n) {
     const engine::rect b = n->world_box();
-    return !b.empty() && b.max_x > 0 && b.min_x < 768 && b.max_y > 0 && b.min_y < 1024;
+    return !b.empty() && b.max_x > 0 && b.min_x < engine::design_size.width && b.max_y > 0 &&
+           b.min_y < engine::design_size.height;
 }
 
 // The page of each flavour on the flavour strip: vanilla, chocolate, cookie, greentea, strawberry.
@@ -84,7 +85,7 @@ demo_player::demo_player(int flavour, bool loop, int touch_id)
 engine::vec2 demo_player::aim(engine::vec2 at) const {
     // While the host shows a banner, a screen lowers every touch that begins by its amount: aim
     // that much higher so that the lowered point lands on the target.
-    if (state::scale_view != 1.0f && at.y <= 1024) at.y += banner_k_;
+    if (state::scale_view != 1.0f && at.y <= engine::design_size.height) at.y += banner_k_;
     return at;
 }
 

@@ -2,6 +2,8 @@
 // renderer drawing into a surface) that needs no window, no display and no graphics driver.
 #pragma once
 
+#include "engine/geometry.h"
+
 #include <SDL2/SDL.h>
 
 #include <cstdint>
@@ -14,7 +16,7 @@ bool save_png(SDL_Renderer* r, const std::string& path);
 
 class offscreen_frame {
 public:
-    offscreen_frame(int width = 768, int height = 1024);
+    offscreen_frame(int width = design_width, int height = design_height);
     ~offscreen_frame();
     offscreen_frame(const offscreen_frame&) = delete;
     offscreen_frame& operator=(const offscreen_frame&) = delete;

@@ -36,7 +36,7 @@ void sdl_input::foreground() {
 }
 
 bool sdl_input::handle(const SDL_Event& e) {
-    const size2 design = {768, 1024};
+    const size2 design = design_size;
     switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {

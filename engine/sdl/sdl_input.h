@@ -14,7 +14,7 @@ namespace engine {
 
 // A point of the window (pixels from the top-left corner) in the design frame stretched over it.
 vec2 window_to_design(float x, float y, int window_width, int window_height,
-                      size2 design = {768, 1024});
+                      size2 design = design_size);
 
 class sdl_input {
 public:
@@ -44,7 +44,7 @@ private:
     int finger_id(SDL_FingerID f, bool allocate);
 
     director& director_;
-    int width_ = 768, height_ = 1024;
+    int width_ = design_width, height_ = design_height;
     bool mouse_down_ = false;
     bool in_background_ = false;
     std::map<SDL_FingerID, int> fingers_;

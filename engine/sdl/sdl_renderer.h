@@ -51,9 +51,9 @@ private:
     SDL_Renderer* target_ = nullptr;
     // Lives as long as this renderer; textures check it to know they are still ours.
     std::shared_ptr<int> token_;
-    size2 design_{768, 1024};
+    size2 design_ = engine::design_size;
     rgba clear_{0, 0, 0, 255};
-    float sx_ = 1, sy_ = 1, out_h_ = 1024;
+    float sx_ = 1, sy_ = 1, out_h_ = design_height;
     std::set<std::string> failed_;
     std::vector<SDL_Vertex> vertices_; // reused by every draw
     std::vector<int> indices_;

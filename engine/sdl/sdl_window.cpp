@@ -55,8 +55,9 @@ void sdl_window::open(const std::string& name) {
 
     int w = options_.width, h = options_.height;
     if (w <= 0 || h <= 0) {
-        SDL_Rect usable{0, 0, 768, 1024};
-        if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 768, 1024};
+        SDL_Rect usable{0, 0, design_width, design_height};
+        if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
+            usable = {0, 0, design_width, design_height};
         const SDL_Point fit = fit_portrait(usable.w, usable.h);
         w = fit.x;
         h = fit.y;

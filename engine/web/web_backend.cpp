@@ -120,7 +120,7 @@ affine canvas_renderer::to_pixels() const {
 }
 
 void canvas_renderer::begin_frame() {
-    float size[2] = {768, 1024};
+    float size[2] = {engine::design_size.width, engine::design_size.height};
     scoop_js_begin_frame(size);
     width_ = size[0] > 0 ? size[0] : 1;
     height_ = size[1] > 0 ? size[1] : 1;

@@ -44,8 +44,8 @@ public:
 private:
     int handle_of(const picture& pic);
 
-    size2 design_{768, 1024};
-    float width_ = 768, height_ = 1024;
+    size2 design_ = engine::design_size;
+    float width_ = engine::design_size.width, height_ = engine::design_size.height;
     std::vector<float> particles_; // reused every frame
     int calls_ = 0;
 };

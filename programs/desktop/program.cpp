@@ -101,7 +101,8 @@ int run_headless(const program_options& o, const std::vector<std::string>& earli
         script_runner runner(dir, host, tr);
         runner.screenshot = [&](const std::string& file) {
             if (!frame) {
-                frame = std::make_unique<engine::offscreen_frame>(768, 1024);
+                frame = std::make_unique<engine::offscreen_frame>(engine::design_width,
+                                                                  engine::design_height);
                 painter = std::make_unique<engine::sdl_renderer>(assets, frame->renderer());
             }
             if (!frame->ok()) return false;

@@ -1,8 +1,11 @@
 #include "programs/desktop/script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <optional>
+#include <string>
 
 namespace scoop::desktop {
 
@@ -48,6 +51,7 @@ std::optional<long> integer(std::string_view w) {
 }
 
 struct parser {
+    std::string_view line; // without its comment
     std::vector<std::string_view> w;
     size_t at = 1; // words[0] is the command
     std::string error;
@@ -57,6 +61,18 @@ struct parser {
         return false;
     }
     size_t left() const { return w.size() - at; }
+
+    // The line after the words read so far, without the blanks around it.
+    std::string_view rest() const {
+        const std::string_view last = w[at - 1];
+        std::string_view r =
+            line.substr(static_cast<size_t>(last.data() + last.size() - line.data()));
+        while (!r.empty() && (r.front() == ' ' || r.front() == '\t'))
+            r.remove_prefix(1);
+        while (!r.empty() && (r.back() == ' ' || r.back() == '\t'))
+            r.remove_suffix(1);
+        return r;
+    }
 
     bool point(script_point& p, const char* what) {
         if (left() == 0) return fail(std::string("missing ") + what + " (X Y or @NAME)");
@@ -96,46 +112,177 @@ struct parser {
     }
 };
 
+int frames_of(float seconds) {
+    return static_cast<int>(std::lround(static_cast<double>(seconds) * 60));
+}
+
+// The readers of a command's arguments: each reads the words after the command's name into the
+// command, or says what is wrong with them.
+
+bool read_nothing(parser& p, script_command&) {
+    return p.done();
+}
+
+bool read_wait(parser& p, script_command& c) {
+    const bool ok = p.seconds(c.seconds, "time") && p.done();
+    c.count = frames_of(c.seconds);
+    return ok;
+}
+
+bool read_frames(parser& p, script_command& c) {
+    if (p.left() == 0) return p.fail("missing the number of frames");
+    const auto n = integer(p.w[p.at]);
+    if (!n || *n < 0 || *n > max_frames)
+        return p.fail("bad number of frames '" + std::string(p.w[p.at]) + "'");
+    c.count = static_cast<int>(*n);
+    ++p.at;
+    return p.done();
+}
+
+bool read_point(parser& p, script_command& c) {
+    return p.point(c.a, "point") && p.done();
+}
+
+// A finger id comes first when the words hold one more than the point needs.
+bool read_finger(parser& p, script_command& c) {
+    const size_t point_words = p.w.back().front() == '@' ? 1 : 2;
+    if (p.left() == point_words + 1) {
+        const auto id = integer(p.w[p.at]);
+        if (!id || *id < 0 || *id > max_finger)
+            return p.fail("bad finger id '" + std::string(p.w[p.at]) + "' (0 to 99)");
+        c.id = static_cast<int>(*id);
+        ++p.at;
+    }
+    return read_point(p, c);
+}
+
+bool read_drag(parser& p, script_command& c) {
+    const bool ok = p.point(c.a, "start point") && p.point(c.b, "end point") &&
+                    p.seconds(c.seconds, "drag time") && p.done();
+    c.count = std::max(1, frames_of(c.seconds));
+    return ok;
+}
+
+bool read_scale(parser& p, script_command& c) {
+    const auto v = p.left() ? number(p.w[p.at]) : std::nullopt;
+    if (!v) return p.fail("host scale needs a number");
+    c.value = static_cast<float>(*v);
+    ++p.at;
+    return p.done();
+}
+
+bool read_method(parser& p, script_command& c) {
+    if (!p.left()) return p.fail("host lacks needs a method name");
+    c.text = std::string(p.w[p.at++]);
+    return p.done();
+}
+
+// The file is the rest of the line, so that a name may hold spaces.
+bool read_file(parser& p, script_command& c) {
+    c.text = std::string(p.rest());
+    return !c.text.empty() || p.fail("screenshot needs a file name");
+}
+
+struct command_row {
+    const char* name; // as a script writes it; "family what" for a command of a family
+    script_op op;
+    bool (*read)(parser&, script_command&);
+};
+
+// Every command of the language, in the order of script_op.
+constexpr command_row command_table[] = {
+    {"wait", script_op::wait, read_wait},
+    {"frames", script_op::frames, read_frames},
+    {"tap", script_op::tap, read_point},
+    {"down", script_op::down, read_finger},
+    {"move", script_op::move, read_finger},
+    {"up", script_op::up, read_finger},
+    {"drag", script_op::drag, read_drag},
+    {"key back", script_op::key_back, read_nothing},
+    {"background", script_op::background, read_nothing},
+    {"foreground", script_op::foreground, read_nothing},
+    {"host scale", script_op::host_scale, read_scale},
+    {"host lacks", script_op::host_lacks, read_method},
+    {"host reward", script_op::host_reward, read_nothing},
+    {"dump", script_op::dump, read_nothing},
+    {"store", script_op::store, read_nothing},
+    {"screenshot", script_op::screenshot, read_file},
+    {"quit", script_op::quit, read_nothing},
+};
+
+constexpr bool table_follows_the_ops() {
+    for (size_t i = 0; i < std::size(command_table); ++i)
+        if (static_cast<size_t>(command_table[i].op) != i) return false;
+    return true;
+}
+static_assert(table_follows_the_ops(), "one row per script_op, in its order");
+
+// Commands whose name is two words, the first naming the family: what a line that stops at the
+// family's word, or goes on with a word of no command, is told.
+struct command_family {
+    std::string_view word;
+    const char* missing;
+    const char* unknown;
+};
+
+constexpr command_family command_families[] = {
+    {"key", "missing the key", "unknown key"},
+    {"host", "missing what the host does", "unknown host command"},
+};
+
+// The second word of a command of the family, or empty for a command of none.
+std::string_view member_of(const command_row& row, std::string_view family) {
+    const std::string_view name = row.name;
+    if (name.size() <= family.size() || name.substr(0, family.size()) != family ||
+        name[family.size()] != ' ')
+        return {};
+    return name.substr(family.size() + 1);
+}
+
+// The second words of the family's commands, for its messages: "scale, lacks, reward".
+std::string members(std::string_view family, int& count) {
+    std::string list;
+    count = 0;
+    for (const command_row& row : command_table)
+        if (const std::string_view what = member_of(row, family); !what.empty()) {
+            if (count++) list += ", ";
+            list += what;
+        }
+    return list;
+}
+
+// The row of the line's command; a family's command also takes its second word.
+const command_row* command_named(parser& p) {
+    const std::string_view name = p.w[0];
+    for (const command_row& row : command_table)
+        if (row.name == name) return &row;
+    for (const command_family& f : command_families) {
+        if (f.word != name) continue;
+        int count = 0;
+        const std::string list = members(f.word, count);
+        if (p.left() == 0) {
+            p.fail(std::string(f.missing) + " (" + list + ")");
+            return nullptr;
+        }
+        const std::string_view what = p.w[p.at];
+        for (const command_row& row : command_table)
+            if (member_of(row, f.word) == what) {
+                ++p.at;
+                return &row;
+            }
+        p.fail(std::string(f.unknown) + " '" + std::string(what) + "' (" +
+               (count == 1 ? "only " : "") + list + ")");
+        return nullptr;
+    }
+    p.fail("unknown command '" + std::string(name) + "'");
+    return nullptr;
+}
+
 } // namespace
 
 const char* script_op_name(script_op op) {
-    switch (op) {
-    case script_op::wait:
-        return "wait";
-    case script_op::frames:
-        return "frames";
-    case script_op::tap:
-        return "tap";
-    case script_op::down:
-        return "down";
-    case script_op::move:
-        return "move";
-    case script_op::up:
-        return "up";
-    case script_op::drag:
-        return "drag";
-    case script_op::key_back:
-        return "key back";
-    case script_op::background:
-        return "background";
-    case script_op::foreground:
-        return "foreground";
-    case script_op::host_scale:
-        return "host scale";
-    case script_op::host_lacks:
-        return "host lacks";
-    case script_op::host_reward:
-        return "host reward";
-    case script_op::dump:
-        return "dump";
-    case script_op::store:
-        return "store";
-    case script_op::screenshot:
-        return "screenshot";
-    case script_op::quit:
-        return "quit";
-    }
-    return "?";
+    const auto i = static_cast<size_t>(op);
+    return i < std::size(command_table) ? command_table[i].name : "?";
 }
 
 script_result parse_script(std::string_view text) {
@@ -156,117 +303,14 @@ script_result parse_script(std::string_view text) {
                 return script_error{line_no, "a control character in the line"};
 
         parser p;
+        p.line = line;
         p.w = words_of(line);
         if (p.w.empty()) continue;
         script_command c;
         c.line = line_no;
-        const std::string_view name = p.w[0];
-        bool ok = true;
-        if (name == "wait") {
-            c.op = script_op::wait;
-            ok = p.seconds(c.seconds, "time") && p.done();
-            c.count = static_cast<int>(std::lround(static_cast<double>(c.seconds) * 60));
-        } else if (name == "frames") {
-            c.op = script_op::frames;
-            if (p.left() == 0)
-                ok = p.fail("missing the number of frames");
-            else if (const auto n = integer(p.w[1]); !n || *n < 0 || *n > max_frames)
-                ok = p.fail("bad number of frames '" + std::string(p.w[1]) + "'");
-            else {
-                c.count = static_cast<int>(*n);
-                ++p.at;
-                ok = p.done();
-            }
-        } else if (name == "tap") {
-            c.op = script_op::tap;
-            ok = p.point(c.a, "point") && p.done();
-        } else if (name == "down" || name == "move" || name == "up") {
-            c.op = name == "down"   ? script_op::down
-                   : name == "move" ? script_op::move
-                                    : script_op::up;
-            // A finger id comes first when the words hold one more than the point needs.
-            const size_t point_words = !p.w.empty() && p.w.back().front() == '@' ? 1 : 2;
-            if (p.left() == point_words + 1) {
-                const auto id = integer(p.w[1]);
-                if (!id || *id < 0 || *id > max_finger)
-                    ok = p.fail("bad finger id '" + std::string(p.w[1]) + "' (0 to 99)");
-                else {
-                    c.id = static_cast<int>(*id);
-                    ++p.at;
-                }
-            }
-            ok = ok && p.point(c.a, "point") && p.done();
-        } else if (name == "drag") {
-            c.op = script_op::drag;
-            ok = p.point(c.a, "start point") && p.point(c.b, "end point") &&
-                 p.seconds(c.seconds, "drag time") && p.done();
-            c.count =
-                std::max(1, static_cast<int>(std::lround(static_cast<double>(c.seconds) * 60)));
-        } else if (name == "key") {
-            c.op = script_op::key_back;
-            if (p.left() == 0)
-                ok = p.fail("missing the key (back)");
-            else if (p.w[1] != "back")
-                ok = p.fail("unknown key '" + std::string(p.w[1]) + "' (only back)");
-            else {
-                ++p.at;
-                ok = p.done();
-            }
-        } else if (name == "background" || name == "foreground" || name == "dump" ||
-                   name == "store" || name == "quit") {
-            c.op = name == "background"   ? script_op::background
-                   : name == "foreground" ? script_op::foreground
-                   : name == "dump"       ? script_op::dump
-                   : name == "store"      ? script_op::store
-                                          : script_op::quit;
-            ok = p.done();
-        } else if (name == "host") {
-            const std::string_view what = p.left() ? p.w[1] : std::string_view{};
-            if (what.empty())
-                ok = p.fail("missing what the host does (scale, lacks, reward)");
-            else {
-                ++p.at;
-                if (what == "scale") {
-                    c.op = script_op::host_scale;
-                    const auto v = p.left() ? number(p.w[p.at]) : std::nullopt;
-                    if (!v)
-                        ok = p.fail("host scale needs a number");
-                    else {
-                        c.value = static_cast<float>(*v);
-                        ++p.at;
-                        ok = p.done();
-                    }
-                } else if (what == "lacks") {
-                    c.op = script_op::host_lacks;
-                    if (!p.left())
-                        ok = p.fail("host lacks needs a method name");
-                    else {
-                        c.text = std::string(p.w[p.at++]);
-                        ok = p.done();
-                    }
-                } else if (what == "reward") {
-                    c.op = script_op::host_reward;
-                    ok = p.done();
-                } else {
-                    ok = p.fail("unknown host command '" + std::string(what) +
-                                "' (scale, lacks, reward)");
-                }
-            }
-        } else if (name == "screenshot") {
-            c.op = script_op::screenshot;
-            // The file is the rest of the line, so that a name may hold spaces.
-            const size_t start = line.find("screenshot") + 10;
-            std::string_view file = line.substr(start);
-            while (!file.empty() && (file.front() == ' ' || file.front() == '\t'))
-                file.remove_prefix(1);
-            while (!file.empty() && (file.back() == ' ' || file.back() == '\t'))
-                file.remove_suffix(1);
-            if (file.empty()) ok = p.fail("screenshot needs a file name");
-            c.text = std::string(file);
-        } else {
-            ok = p.fail("unknown command '" + std::string(name) + "'");
-        }
-        if (!ok) return script_error{line_no, p.error};
+        const command_row* row = command_named(p);
+        if (!row || !row->read(p, c)) return script_error{line_no, p.error};
+        c.op = row->op;
         commands.push_back(std::move(c));
     }
     return commands;

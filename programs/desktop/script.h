@@ -19,6 +19,8 @@ struct script_point {
     bool named() const { return !node.empty(); }
 };
 
+// Each command has its row, with its name and how it reads its arguments, in the command table
+// of script.cpp, in this order.
 enum class script_op {
     wait,   // seconds
     frames, // count

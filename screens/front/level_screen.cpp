@@ -53,9 +53,11 @@ bool level_screen::init() {
 
     AdmobHelper::showAdFullScreen();
 
-    flavour_strip = add_named(
-        std::make_unique<engine::colour_layer>(engine::rgba{0, 0, 0, 0}, engine::size2{3072, 1024}),
-        "flavour_strip", 50);
+    flavour_strip =
+        add_named(std::make_unique<engine::colour_layer>(
+                      engine::rgba{0, 0, 0, 0},
+                      engine::size2{4 * engine::design_size.width, engine::design_size.height}),
+                  "flavour_strip", 50);
     flavour_strip->set_position(0, 0);
 
     level_bg = add_picture("level_bg", "level_bg.png", {384, 512});
@@ -102,7 +104,8 @@ bool level_screen::init() {
 void level_screen::next_clicked(engine::menu_item_image*) {
     play_effect("click.mp3");
     page += 1;
-    flavour_strip->run_action(engine::ease_back_in_out(engine::move_by(0.5f, {-768, 0})));
+    flavour_strip->run_action(
+        engine::ease_back_in_out(engine::move_by(0.5f, {-engine::design_size.width, 0})));
     if (page == 4) next_menu->set_position(1200, 220);
     back_menu->set_position(design(70, 220));
 }
@@ -110,7 +113,8 @@ void level_screen::next_clicked(engine::menu_item_image*) {
 void level_screen::previous_clicked(engine::menu_item_image*) {
     play_effect("click.mp3");
     page -= 1;
-    flavour_strip->run_action(engine::ease_back_in_out(engine::move_by(0.5f, {768, 0})));
+    flavour_strip->run_action(
+        engine::ease_back_in_out(engine::move_by(0.5f, {engine::design_size.width, 0})));
     if (page == 0) back_menu->set_position(-200, 220);
     next_menu->set_position(design(700, 220));
 }

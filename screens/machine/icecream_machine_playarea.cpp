@@ -89,9 +89,11 @@ bool icecream_machine_playarea::init() {
     for (int i = 0; i < 5; ++i)
         if (flavour_rows[i].level == state::level_choose) slot_ = i;
 
-    touch_layer = add_named(
-        std::make_unique<engine::colour_layer>(engine::rgba{0, 0, 0, 0}, engine::size2{3072, 1024}),
-        "touch_layer", 50);
+    touch_layer =
+        add_named(std::make_unique<engine::colour_layer>(
+                      engine::rgba{0, 0, 0, 0},
+                      engine::size2{4 * engine::design_size.width, engine::design_size.height}),
+                  "touch_layer", 50);
     touch_layer->set_opacity(0);
 
     auto picture = [this](engine::node*& member, const char* name, const char* file,
