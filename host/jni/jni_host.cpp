@@ -1,8 +1,9 @@
-#include "host/jni/jni_facility.h"
+#include "host/jni/jni_host.h"
 
 #include "engine/log.h"
 
 #include <string>
+#include <utility>
 
 namespace scoop::host {
 namespace {
@@ -69,49 +70,80 @@ std::string take_exception(JNIEnv* env) {
     return text;
 }
 
-// Looks the static method up and runs `call` on it. False, with a log line and no pending
-// exception, when the class or the method is missing or the method threw.
+// Looks the static method of the host class up and runs `call` on it. False, with a log line and
+// no pending exception, when the class or the method is missing or the method threw.
 template <typename Call>
-bool call_host(JavaVM* vm, const char* class_path, const char* method, const char* signature,
+bool call_host(JavaVM* vm, jclass host_class, const std::string& class_path, const host_method& m,
                Call call) {
     JNIEnv* env = vm ? env_of_this_thread(vm) : nullptr;
     if (!env) return false;
-    jclass host_class = env->FindClass(class_path);
     if (!host_class) {
-        env->ExceptionClear();
-        engine::log_error("host class %s not found for %s %s", class_path, method, signature);
+        engine::log_error("host class %s not found for %s %s", class_path.c_str(), m.name,
+                          m.signature);
         return false;
     }
-    jmethodID id = env->GetStaticMethodID(host_class, method, signature);
+    // Only the class is kept: the method is looked up again on every call.
+    jmethodID id = env->GetStaticMethodID(host_class, m.name, m.signature);
     if (!id) {
         env->ExceptionClear();
-        env->DeleteLocalRef(host_class);
-        engine::log_error("host method %s %s not found", method, signature);
+        engine::log_error("host method %s %s not found", m.name, m.signature);
         return false;
     }
     call(env, host_class, id);
-    bool answered = true;
     if (env->ExceptionCheck()) {
         const std::string what = take_exception(env);
-        engine::log_error("host method %s %s threw %s", method, signature, what.c_str());
-        answered = false;
+        engine::log_error("host method %s %s threw %s", m.name, m.signature, what.c_str());
+        return false;
     }
-    env->DeleteLocalRef(host_class);
-    return answered;
+    return true;
 }
+
+// The host JNI_OnLoad installed; a pointer, so that nothing runs against the VM at process exit.
+jni_host* installed = nullptr;
 
 } // namespace
 
-bool jni_facility::call_static_void(const char* class_path, const char* method,
-                                    const char* signature) {
-    return call_host(vm_, class_path, method, signature,
+jni_host::jni_host(JavaVM* vm, JNIEnv* env, jclass host_class, std::string class_path)
+    : vm_(vm),
+      class_(host_class && env ? static_cast<jclass>(env->NewGlobalRef(host_class)) : nullptr),
+      class_path_(std::move(class_path)) {}
+
+jni_host::~jni_host() {
+    void* env = nullptr;
+    if (class_ && vm_ && vm_->GetEnv(&env, JNI_VERSION_1_6) == JNI_OK)
+        static_cast<JNIEnv*>(env)->DeleteGlobalRef(class_);
+}
+
+bool jni_host::call_void(operation op) {
+    return call_host(vm_, class_, class_path_, method_of(op),
                      [](JNIEnv* env, jclass c, jmethodID id) { env->CallStaticVoidMethod(c, id); });
 }
 
-std::optional<float> jni_facility::call_static_float(const char* class_path, const char* method,
-                                                     const char* signature) {
+bool jni_host::show_video() {
+    return call_void(operation::video);
+}
+bool jni_host::show_full_screen_ad() {
+    return call_void(operation::full_screen_ad);
+}
+bool jni_host::show_other_full_screen_ad() {
+    return call_void(operation::other_full_screen_ad);
+}
+bool jni_host::ask_exit() {
+    return call_void(operation::exit_question);
+}
+bool jni_host::share() {
+    return call_void(operation::share);
+}
+bool jni_host::rate() {
+    return call_void(operation::rate);
+}
+bool jni_host::more_games() {
+    return call_void(operation::more_games);
+}
+
+std::optional<float> jni_host::banner_scale() {
     jfloat answer = 0.0f;
-    const bool found = call_host(vm_, class_path, method, signature,
+    const bool found = call_host(vm_, class_, class_path_, method_of(operation::banner_scale),
                                  [&answer](JNIEnv* env, jclass c, jmethodID id) {
                                      answer = env->CallStaticFloatMethod(c, id);
                                  });
@@ -119,9 +151,19 @@ std::optional<float> jni_facility::call_static_float(const char* class_path, con
     return static_cast<float>(answer);
 }
 
-void install_jni_facility(JavaVM* vm) {
-    static jni_facility the_facility(vm);
-    set_facility(&the_facility);
+void install_jni_host(JavaVM* vm, JNIEnv* env) {
+    uninstall_jni_host();
+    jclass found = env ? env->FindClass(host_class_path) : nullptr;
+    if (!found && env) env->ExceptionClear();
+    installed = new jni_host(vm, env, found, host_class_path);
+    if (found) env->DeleteLocalRef(found);
+    set_host(installed);
+}
+
+void uninstall_jni_host() {
+    set_host(nullptr);
+    delete installed;
+    installed = nullptr;
 }
 
 } // namespace scoop::host
