@@ -6,6 +6,8 @@
 namespace engine {
 namespace {
 
+// The one lock of the log: the sinks, the stderr switch and every capture's lines, whichever
+// thread writes or reads them.
 std::recursive_mutex& lock() {
     static std::recursive_mutex m;
     return m;

@@ -1,6 +1,7 @@
-// The game's diagnostic log: printf-style, one line a call. Safe to call from any thread (the
-// host's reward callback writes from its own). Sinks receive every line; tests and scripted runs
-// add a capturing sink.
+// The game's diagnostic log: printf-style, one line a call. Safe to call from any thread: a host
+// thread may write (the JNI host's lines on a thread it attached) while the game logs, so one
+// lock guards the sinks, their calls and the lines a log_capture keeps. Sinks receive every line;
+// tests and scripted runs add a capturing sink.
 #pragma once
 
 #include <cstdarg>

@@ -1,6 +1,6 @@
 // The game's calls to its host: ads, sharing, rating, more games, the exit dialog and the banner
-// scale. Each operation looks its host method up afresh, calls it when found and writes its log
-// line either way.
+// scale. Each operation asks the host bridge (host/host_bridge.h) and writes its log line whether
+// or not the host has the method; only the banner scale is kept, here, in the game state.
 #pragma once
 
 namespace scoop {

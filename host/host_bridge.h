@@ -1,45 +1,91 @@
-// How the game reaches its host activity: one facility that looks a static method of the host
-// class up by class path, name and JNI signature and calls it. On Android that is JNI; on the
-// desktop a table of stand-in methods. The game never waits for the host.
+// How the game reaches its host activity: one function a host operation. The host on Android
+// (host/jni), on the desktop (host/desktop) and in the browser (host/web) each implement the
+// operations; only the JNI host needs the Java names of the methods, which the table below
+// gives once for every host and for the trace of scripted runs. The game never waits for the
+// host.
 #pragma once
 
+#include <array>
 #include <optional>
-#include <string>
+#include <string_view>
 
 namespace scoop::host {
 
-// The host activity's class path, which every host call names: the build setting
-// SCOOP_HOST_CLASS (host/CMakeLists.txt).
+// The host activity's class path: the build setting SCOOP_HOST_CLASS (host/CMakeLists.txt).
 inline constexpr const char* host_class_path = SCOOP_HOST_CLASS;
 
-class facility {
-public:
-    virtual ~facility() = default;
-    // Calls a static method returning nothing; false when it cannot be found (nothing called).
-    virtual bool call_static_void(const char* class_path, const char* method,
-                                  const char* signature) = 0;
-    // Calls a static method returning a float; nothing when it cannot be found.
-    virtual std::optional<float> call_static_float(const char* class_path, const char* method,
-                                                   const char* signature) = 0;
+// What the game asks of its host.
+enum class operation {
+    video,                // a rewarded video ad
+    full_screen_ad,       // a full-screen ad (the choice screens)
+    other_full_screen_ad, // the other full-screen ad (the decoration, every tenth time)
+    exit_question,        // the host's question whether to leave the game
+    share,
+    rate,
+    more_games,
+    banner_scale, // the vertical room the banner leaves; exactly 1 means no banner
 };
 
-// The facility the bridge uses; none set means every method is missing.
-void set_facility(facility* f);
-facility* current_facility();
+// The static method of the host activity class that answers an operation, with its JNI
+// signature, exactly as the Java host declares it ("extiDialog" included).
+struct host_method {
+    operation op;
+    const char* name;
+    const char* signature;
+};
 
-// Sees every lookup the bridge makes, for scripted runs' traces.
+inline constexpr std::array<host_method, 8> host_methods = {{
+    {operation::video, "displayVideoAds", "()V"},
+    {operation::full_screen_ad, "showFullAd", "()V"},
+    {operation::other_full_screen_ad, "AppLovin_FullAd", "()V"},
+    {operation::exit_question, "extiDialog", "()V"},
+    {operation::share, "shareApp", "()V"},
+    {operation::rate, "rateUs", "()V"},
+    {operation::more_games, "moreGames", "()V"},
+    {operation::banner_scale, "getScaleLevel", "()F"},
+}};
+
+const host_method& method_of(operation op);
+// The operation whose host method has that name; nothing for a name the host has no method of.
+std::optional<operation> operation_named(std::string_view method_name);
+
+// The host activity. Every operation returns at once; false (or nothing) when the host has no
+// such method, in which case nothing was done.
+class host_activity {
+public:
+    virtual ~host_activity() = default;
+    virtual bool show_video() = 0;
+    virtual bool show_full_screen_ad() = 0;
+    virtual bool show_other_full_screen_ad() = 0;
+    virtual bool ask_exit() = 0;
+    virtual bool share() = 0;
+    virtual bool rate() = 0;
+    virtual bool more_games() = 0;
+    virtual std::optional<float> banner_scale() = 0;
+};
+
+// The host the bridge uses; none set means the host has none of the methods.
+void set_host(host_activity* h);
+host_activity* current_host();
+
+// Sees every operation the bridge asks of the host, for scripted runs' traces.
 class observer {
 public:
     virtual ~observer() = default;
-    virtual void on_lookup(const std::string& /*method*/, const std::string& /*signature*/,
-                           bool /*found*/) {}
-    virtual void on_answer(const std::string& /*method*/, float /*value*/) {}
+    virtual void on_lookup(operation /*op*/, bool /*found*/) {}
+    virtual void on_answer(operation /*op*/, float /*value*/) {}
 };
 void set_observer(observer* o);
 observer* current_observer();
 
-// What the host calls when a rewarded video has been watched to the end. Touches no game state;
-// safe from any thread.
+// The bridge, on the game thread: asks the current host for one operation and tells the
+// observer. call() is for every operation but the banner scale; false when the host lacks it.
+bool call(operation op);
+// The host's banner scale; nothing when the host has no such method.
+std::optional<float> banner_scale();
+
+// What the host calls when a rewarded video has been watched to the end, from any thread: the
+// reward is handed over to the game thread (host/handover.h) and logged there.
 void reward_callback();
 
 } // namespace scoop::host

@@ -5,7 +5,6 @@
 #include <SDL2/SDL.h>
 
 #include <chrono>
-#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -37,15 +36,6 @@ bool ask_with_message_box(const std::string& question) {
 
 } // namespace
 
-const std::map<std::string, std::string>& desktop_host::methods() {
-    static const std::map<std::string, std::string> table = {
-        {"getScaleLevel", "()F"},   {"displayVideoAds", "()V"}, {"showFullAd", "()V"},
-        {"AppLovin_FullAd", "()V"}, {"extiDialog", "()V"},      {"shareApp", "()V"},
-        {"rateUs", "()V"},          {"moreGames", "()V"},
-    };
-    return table;
-}
-
 desktop_host::desktop_host(desktop_options options)
     : ask(ask_with_message_box), options_(options) {}
 
@@ -58,9 +48,8 @@ desktop_host::~desktop_host() {
     if (rewarder_.joinable()) rewarder_.join();
 }
 
-bool desktop_host::has(const std::string& method, const std::string& signature) const {
-    const auto it = methods().find(method);
-    return it != methods().end() && it->second == signature && !lacking_.count(method);
+void desktop_host::lack(const std::string& method) {
+    if (const auto op = operation_named(method)) lacking_.insert(*op);
 }
 
 void desktop_host::grant_reward_later() {
@@ -90,58 +79,76 @@ void desktop_host::grant_reward_later() {
     });
 }
 
-bool desktop_host::call_static_void(const char* class_path, const char* method,
-                                    const char* signature) {
-    if (!class_path || std::strcmp(class_path, host_class_path) != 0) return false;
-    if (!method || !signature || !has(method, signature) || std::strcmp(signature, "()V") != 0)
-        return false;
-    const std::string m = method;
-    if (m == "displayVideoAds") {
-        if (options_.scripted) {
-            engine::log("desktop host: video ad asked; the script grants the reward");
-        } else {
-            engine::log("desktop host: no video ads on the desktop; the reward comes in a moment");
-            grant_reward_later();
-        }
-    } else if (m == "showFullAd" || m == "AppLovin_FullAd") {
-        engine::log("desktop host: no full-screen ads on the desktop (%s)", method);
-    } else if (m == "extiDialog") {
-        if (options_.scripted) {
-            engine::log("desktop host: exit dialog (a scripted run does not ask)");
-        } else if (options_.noquit) {
-            engine::log("desktop host: exit dialog not shown (--noquit)");
-        } else if (ask && ask("Leave the game?")) {
-            engine::log("desktop host: leaving the game");
-            if (quit) quit();
-        } else {
-            engine::log("desktop host: staying in the game");
-        }
-    } else if (m == "shareApp") {
-        if (options_.scripted) {
-            engine::log("desktop host: share (a scripted run saves no picture; use screenshot)");
-        } else {
-            const std::string folder =
-                pictures_folder([](const char* name) { return std::getenv(name); });
-            std::error_code ec;
-            std::filesystem::create_directories(folder, ec);
-            const std::string path =
-                (std::filesystem::path(folder) / share_file_name(std::time(nullptr))).string();
-            if (save_picture) save_picture(path);
-            engine::log("desktop host: shared picture %s", path.c_str());
-        }
-    } else if (m == "rateUs") {
-        engine::log("desktop host: rating is done in the app stores");
-    } else if (m == "moreGames") {
-        engine::log("desktop host: more games are in the app stores");
+bool desktop_host::show_video() {
+    if (!has(operation::video)) return false;
+    if (options_.scripted) {
+        engine::log("desktop host: video ad asked; the script grants the reward");
+    } else {
+        engine::log("desktop host: no video ads on the desktop; the reward comes in a moment");
+        grant_reward_later();
     }
     return true;
 }
 
-std::optional<float> desktop_host::call_static_float(const char* class_path, const char* method,
-                                                     const char* signature) {
-    if (!class_path || std::strcmp(class_path, host_class_path) != 0) return std::nullopt;
-    if (!method || !signature || !has(method, signature) || std::strcmp(signature, "()F") != 0)
-        return std::nullopt;
+bool desktop_host::show_full_screen_ad() {
+    if (!has(operation::full_screen_ad)) return false;
+    engine::log("desktop host: no full-screen ads on the desktop (%s)",
+                method_of(operation::full_screen_ad).name);
+    return true;
+}
+
+bool desktop_host::show_other_full_screen_ad() {
+    if (!has(operation::other_full_screen_ad)) return false;
+    engine::log("desktop host: no full-screen ads on the desktop (%s)",
+                method_of(operation::other_full_screen_ad).name);
+    return true;
+}
+
+bool desktop_host::ask_exit() {
+    if (!has(operation::exit_question)) return false;
+    if (options_.scripted) {
+        engine::log("desktop host: exit dialog (a scripted run does not ask)");
+    } else if (options_.noquit) {
+        engine::log("desktop host: exit dialog not shown (--noquit)");
+    } else if (ask && ask("Leave the game?")) {
+        engine::log("desktop host: leaving the game");
+        if (quit) quit();
+    } else {
+        engine::log("desktop host: staying in the game");
+    }
+    return true;
+}
+
+bool desktop_host::share() {
+    if (!has(operation::share)) return false;
+    if (options_.scripted) {
+        engine::log("desktop host: share (a scripted run saves no picture; use screenshot)");
+        return true;
+    }
+    const std::string folder = pictures_folder([](const char* name) { return std::getenv(name); });
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    const std::string path =
+        (std::filesystem::path(folder) / share_file_name(std::time(nullptr))).string();
+    if (save_picture) save_picture(path);
+    engine::log("desktop host: shared picture %s", path.c_str());
+    return true;
+}
+
+bool desktop_host::rate() {
+    if (!has(operation::rate)) return false;
+    engine::log("desktop host: rating is done in the app stores");
+    return true;
+}
+
+bool desktop_host::more_games() {
+    if (!has(operation::more_games)) return false;
+    engine::log("desktop host: more games are in the app stores");
+    return true;
+}
+
+std::optional<float> desktop_host::banner_scale() {
+    if (!has(operation::banner_scale)) return std::nullopt;
     return options_.banner_scale;
 }
 

@@ -1,7 +1,7 @@
-// The host activity as the desktop program plays it: a table of the host methods the game looks
-// up (name and signature). There are no ads on the desktop; a watched video is granted a moment
-// later; the exit dialog is a real question; sharing saves a picture of the frame for the child
-// to keep. Scripted runs never wait, ask or write outside the run, so that their traces repeat.
+// The host activity as the desktop program plays it. There are no ads on the desktop; a watched
+// video is granted a moment later; the exit dialog is a real question; sharing saves a picture of
+// the frame for the child to keep. Scripted runs never wait, ask or write outside the run, so that
+// their traces repeat.
 #pragma once
 
 #include "host/host_bridge.h"
@@ -9,7 +9,6 @@
 #include <chrono>
 #include <condition_variable>
 #include <functional>
-#include <map>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -26,24 +25,26 @@ struct desktop_options {
     double reward_delay = 1.0; // seconds from a video request to the reward
 };
 
-class desktop_host : public facility {
+class desktop_host : public host_activity {
 public:
     explicit desktop_host(desktop_options options);
     ~desktop_host() override;
     desktop_host(const desktop_host&) = delete;
     desktop_host& operator=(const desktop_host&) = delete;
 
-    bool call_static_void(const char* class_path, const char* method,
-                          const char* signature) override;
-    std::optional<float> call_static_float(const char* class_path, const char* method,
-                                           const char* signature) override;
+    bool show_video() override;
+    bool show_full_screen_ad() override;
+    bool show_other_full_screen_ad() override;
+    bool ask_exit() override;
+    bool share() override;
+    bool rate() override;
+    bool more_games() override;
+    std::optional<float> banner_scale() override;
 
     void set_banner_scale(float v) { options_.banner_scale = v; }
-    float banner_scale() const { return options_.banner_scale; }
-    // The host has no method of that name from now on.
-    void lack(const std::string& method) { lacking_.insert(method); }
-    // Whether the table has the method with that signature (and it is not lacked).
-    bool has(const std::string& method, const std::string& signature) const;
+    // The host has no method of that name from now on (a name it never had changes nothing).
+    void lack(const std::string& method);
+    bool has(operation op) const { return !lacking_.count(op); }
 
     // Asks a yes/no question; the default is an SDL message box.
     std::function<bool(const std::string& question)> ask;
@@ -52,15 +53,13 @@ public:
     // Ends the game; set by the program.
     std::function<void()> quit;
 
-    // The eight methods of the host activity, with their signatures.
-    static const std::map<std::string, std::string>& methods();
-
 private:
     void grant_reward_later();
 
     desktop_options options_;
-    std::set<std::string> lacking_;
-    // One thread of the host's own grants the rewards when they fall due, in order.
+    std::set<operation> lacking_;
+    // One thread of the host's own grants the rewards when they fall due, in order; the reward
+    // reaches the game through the hand-over (host/handover.h).
     std::mutex mutex_;
     std::condition_variable wake_;
     bool stopping_ = false;

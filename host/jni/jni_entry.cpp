@@ -1,7 +1,7 @@
 // The two ways the host's Java side enters the game: loading the game's library, and the native
 // method of the host activity class that reports a watched rewarded video. The callback's
 // exported name follows from the host class setting (see CMakeLists.txt).
-#include "host/jni/jni_facility.h"
+#include "host/jni/jni_host.h"
 
 #ifndef SCOOP_CALL_CPP_METHOD_NAME
 #error "SCOOP_CALL_CPP_METHOD_NAME names the host class's native callCppMethod"
@@ -9,17 +9,22 @@
 
 extern "C" {
 
+// Runs on the thread of the host's System.loadLibrary, the one place where the host's class
+// loader finds the host class: it is looked up here, once.
 JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
-    scoop::host::install_jni_facility(vm);
+    void* env = nullptr;
+    if (vm->GetEnv(&env, JNI_VERSION_1_6) != JNI_OK) return JNI_ERR;
+    scoop::host::install_jni_host(vm, static_cast<JNIEnv*>(env));
     return JNI_VERSION_1_6;
 }
 
-// The library goes away with its class loader; the bridge must not keep using its facility.
+// The library goes away with its class loader; the bridge must not keep using its host.
 JNIEXPORT void JNICALL JNI_OnUnload(JavaVM* /*vm*/, void* /*reserved*/) {
-    scoop::host::set_facility(nullptr);
+    scoop::host::uninstall_jni_host();
 }
 
-// A rewarded video has been watched to the end. Touches no game state; any thread may call it.
+// A rewarded video has been watched to the end. Any of the host's threads may call it: the
+// reward is handed over to the game thread.
 JNIEXPORT void JNICALL SCOOP_CALL_CPP_METHOD_NAME(JNIEnv* /*env*/, jclass /*host_class*/) {
     scoop::host::reward_callback();
 }

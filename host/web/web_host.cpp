@@ -5,7 +5,6 @@
 #include <emscripten.h>
 
 #include <cstdio>
-#include <cstring>
 
 // clang-format off
 EM_JS(int, scoop_js_confirm, (const char* question), { return window.confirm(UTF8ToString(question)) ? 1 : 0; });
@@ -34,58 +33,55 @@ EM_JS(void, scoop_js_local_time, (int* parts), {
 
 namespace scoop::host {
 
-const std::map<std::string, std::string>& web_host::methods() {
-    static const std::map<std::string, std::string> table = {
-        {"getScaleLevel", "()F"},   {"displayVideoAds", "()V"}, {"showFullAd", "()V"},
-        {"AppLovin_FullAd", "()V"}, {"extiDialog", "()V"},      {"shareApp", "()V"},
-        {"rateUs", "()V"},          {"moreGames", "()V"},
-    };
-    return table;
-}
-
 web_host::web_host()
     : ask([](const std::string& question) { return scoop_js_confirm(question.c_str()) != 0; }),
       offer_picture([](const std::string& file) { scoop_js_offer_frame(file.c_str()); }) {}
 
-namespace {
-bool known(const char* class_path, const char* method, const char* signature) {
-    if (!class_path || std::strcmp(class_path, host_class_path) != 0) return false;
-    if (!method || !signature) return false;
-    const auto it = web_host::methods().find(method);
-    return it != web_host::methods().end() && it->second == signature;
-}
-} // namespace
-
-bool web_host::call_static_void(const char* class_path, const char* method, const char* signature) {
-    if (!known(class_path, method, signature) || std::strcmp(signature, "()V") != 0) return false;
-    const std::string m = method;
-    if (m == "displayVideoAds") {
-        engine::log("web host: no video ads in the browser");
-    } else if (m == "showFullAd" || m == "AppLovin_FullAd") {
-        engine::log("web host: no full-screen ads in the browser (%s)", method);
-    } else if (m == "extiDialog") {
-        // A page cannot close itself: the answer is only written down.
-        const bool leave = ask && ask("Leave the game?");
-        engine::log(leave ? "web host: the player would leave; close the page to end the game"
-                          : "web host: staying in the game");
-    } else if (m == "shareApp") {
-        int t[6] = {2000, 1, 1, 0, 0, 0};
-        scoop_js_local_time(t);
-        const std::string file = share_file_name(t[0], t[1], t[2], t[3], t[4], t[5]);
-        if (offer_picture) offer_picture(file);
-        engine::log("web host: offered the picture %s", file.c_str());
-    } else if (m == "rateUs") {
-        engine::log("web host: rating is done in the app stores");
-    } else if (m == "moreGames") {
-        engine::log("web host: more games are in the app stores");
-    }
+bool web_host::show_video() {
+    engine::log("web host: no video ads in the browser");
     return true;
 }
 
-std::optional<float> web_host::call_static_float(const char* class_path, const char* method,
-                                                 const char* signature) {
-    if (!known(class_path, method, signature) || std::strcmp(signature, "()F") != 0)
-        return std::nullopt;
+bool web_host::show_full_screen_ad() {
+    engine::log("web host: no full-screen ads in the browser (%s)",
+                method_of(operation::full_screen_ad).name);
+    return true;
+}
+
+bool web_host::show_other_full_screen_ad() {
+    engine::log("web host: no full-screen ads in the browser (%s)",
+                method_of(operation::other_full_screen_ad).name);
+    return true;
+}
+
+bool web_host::ask_exit() {
+    // A page cannot close itself: the answer is only written down.
+    const bool leave = ask && ask("Leave the game?");
+    engine::log(leave ? "web host: the player would leave; close the page to end the game"
+                      : "web host: staying in the game");
+    return true;
+}
+
+bool web_host::share() {
+    int t[6] = {2000, 1, 1, 0, 0, 0};
+    scoop_js_local_time(t);
+    const std::string file = share_file_name(t[0], t[1], t[2], t[3], t[4], t[5]);
+    if (offer_picture) offer_picture(file);
+    engine::log("web host: offered the picture %s", file.c_str());
+    return true;
+}
+
+bool web_host::rate() {
+    engine::log("web host: rating is done in the app stores");
+    return true;
+}
+
+bool web_host::more_games() {
+    engine::log("web host: more games are in the app stores");
+    return true;
+}
+
+std::optional<float> web_host::banner_scale() {
     return 1.0f; // the page shows no banner
 }
 

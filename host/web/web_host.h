@@ -1,34 +1,33 @@
-// The host activity as a web page plays it: the table of host methods the game looks up (name and
-// signature). A page shows no ads; the exit dialog asks, but a page cannot close itself, so the
-// answer is only logged; sharing offers the current frame as a PNG download; rating and more
-// games are only logged.
+// The host activity as a web page plays it. A page shows no ads; the exit dialog asks, but a page
+// cannot close itself, so the answer is only logged; sharing offers the current frame as a PNG
+// download; rating and more games are only logged.
 #pragma once
 
 #include "host/host_bridge.h"
 
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 
 namespace scoop::host {
 
-class web_host : public facility {
+class web_host : public host_activity {
 public:
     web_host();
 
-    bool call_static_void(const char* class_path, const char* method,
-                          const char* signature) override;
-    std::optional<float> call_static_float(const char* class_path, const char* method,
-                                           const char* signature) override;
+    bool show_video() override;
+    bool show_full_screen_ad() override;
+    bool show_other_full_screen_ad() override;
+    bool ask_exit() override;
+    bool share() override;
+    bool rate() override;
+    bool more_games() override;
+    std::optional<float> banner_scale() override;
 
     // Asks a yes/no question; the default is the browser's confirm().
     std::function<bool(const std::string& question)> ask;
     // Offers the current frame as a download under that file name; the default asks the page.
     std::function<void(const std::string& file)> offer_picture;
-
-    // The eight methods of the host activity, with their signatures.
-    static const std::map<std::string, std::string>& methods();
 };
 
 // scoop-kitchen-YYYYmmdd-HHMMSS.png for a local time given as its parts.

@@ -11,6 +11,7 @@
 #include "engine/sdl/sdl_sound.h"
 #include "engine/sdl/sdl_window.h"
 #include "host/desktop/desktop_host.h"
+#include "host/handover.h"
 #include "programs/desktop/options.h"
 #include "programs/desktop/script.h"
 #include "programs/desktop/script_runner.h"
@@ -33,12 +34,12 @@ namespace {
 
 using clock = std::chrono::steady_clock;
 
-// Installs the desktop host as the bridge's facility for as long as it lives.
-struct facility_in_use {
-    explicit facility_in_use(host::facility& f) { host::set_facility(&f); }
-    ~facility_in_use() { host::set_facility(nullptr); }
-    facility_in_use(const facility_in_use&) = delete;
-    facility_in_use& operator=(const facility_in_use&) = delete;
+// Installs the desktop host as the bridge's host for as long as it lives.
+struct host_in_use {
+    explicit host_in_use(host::host_activity& h) { host::set_host(&h); }
+    ~host_in_use() { host::set_host(nullptr); }
+    host_in_use(const host_in_use&) = delete;
+    host_in_use& operator=(const host_in_use&) = delete;
 };
 
 void to_background() {
@@ -93,7 +94,7 @@ int run_headless(const program_options& o, const std::vector<std::string>& earli
         for (const std::string& line : earlier_log)
             tr.event("log", {{"text", line}});
         host::desktop_host host({o.banner, true, o.noquit, 1.0});
-        facility_in_use in_use(host);
+        host_in_use in_use(host);
 
         // Screenshots are drawn on SDL's software renderer: no window, display or driver needed.
         std::unique_ptr<engine::offscreen_frame> frame;
@@ -124,6 +125,7 @@ int run_headless(const program_options& o, const std::vector<std::string>& earli
             // Ten minutes of game time is far more than the road takes.
             for (int step = 0; step < 60 * 600 && !demo->finished(); ++step) {
                 demo->before_frame(dir);
+                host::run_handed_over();
                 dir.step(script_runner::frame_time);
             }
             if (!demo->finished()) {
@@ -182,7 +184,7 @@ int run_window(const program_options& o, const application::surface_attributes& 
         host.quit = [&] { running = false; };
         // The picture is taken once the frame is drawn, before it is shown.
         host.save_picture = [&](const std::string& path) { pending_picture = path; };
-        facility_in_use in_use(host);
+        host_in_use in_use(host);
 
         engine::sdl_input input(dir);
         input.on_background = to_background;
@@ -229,6 +231,7 @@ int run_window(const program_options& o, const application::surface_attributes& 
             // A long stall (a dialog, a dragged window) counts as a short frame, not a jump.
             dt = std::clamp(dt, 0.0, 0.25);
             if (demo) demo->before_frame(dir);
+            host::run_handed_over(); // the rewards the host's thread granted since the last frame
             dir.step(static_cast<float>(dt));
             if (!pending_picture.empty()) {
                 engine::save_png(window.sdl(), pending_picture);

@@ -1,12 +1,14 @@
 #include "programs/desktop/script_runner.h"
 
 #include "engine/log.h"
+#include "host/handover.h"
 
 namespace scoop::desktop {
 
 void script_runner::frames(int n) {
     for (int i = 0; i < n; ++i) {
         if (before_frame) before_frame();
+        host::run_handed_over();
         director_.step(frame_time);
     }
 }
@@ -84,7 +86,10 @@ int script_runner::run(const std::vector<script_command>& commands, std::ostream
             host_.lack(c.text);
             break;
         case script_op::host_reward:
+            // The host's callback, then at once what the game thread does with it: the script
+            // stands between two frames.
             host::reward_callback();
+            host::run_handed_over();
             break;
         case script_op::dump:
             trace_.dump();

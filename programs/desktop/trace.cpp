@@ -112,12 +112,13 @@ void trace::on_input_switch(bool enabled) {
     write("input", json{{"enabled", enabled}});
 }
 
-void trace::on_lookup(const std::string& method, const std::string& signature, bool found) {
-    write("host", json{{"method", method}, {"signature", signature}, {"found", found}});
+void trace::on_lookup(host::operation op, bool found) {
+    const host::host_method& m = host::method_of(op);
+    write("host", json{{"method", m.name}, {"signature", m.signature}, {"found", found}});
 }
 
-void trace::on_answer(const std::string& method, float value) {
-    write("host_answer", json{{"method", method}, {"value", number(value)}});
+void trace::on_answer(host::operation op, float value) {
+    write("host_answer", json{{"method", host::method_of(op).name}, {"value", number(value)}});
 }
 
 namespace {

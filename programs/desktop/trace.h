@@ -35,8 +35,9 @@ public:
     void on_store_flush() override;
     void on_input_switch(bool enabled) override;
     // --- host::observer
-    void on_lookup(const std::string& method, const std::string& signature, bool found) override;
-    void on_answer(const std::string& method, float value) override;
+    // Written with the host method's name and signature, as the host's table gives them.
+    void on_lookup(host::operation op, bool found) override;
+    void on_answer(host::operation op, float value) override;
 
     // The running scene's nodes in drawing order and the game's globals.
     void dump();

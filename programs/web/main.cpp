@@ -6,6 +6,7 @@
 #include "engine/random.h"
 #include "engine/sprite.h"
 #include "engine/web/web_backend.h"
+#include "host/handover.h"
 #include "host/web/web_host.h"
 #include "road/application.h"
 #include "road/demo.h"
@@ -55,7 +56,7 @@ EMSCRIPTEN_KEEPALIVE int scoop_web_start(const char* language, int seed, int dem
     game = new web_game;
     game->dir.set_view_backend(&game->view);
     game->dir.set_renderer(&game->painter);
-    scoop::host::set_facility(&game->host);
+    scoop::host::set_host(&game->host);
     if (demo >= 1 && demo <= 5) game->demo = std::make_unique<scoop::demo_player>(demo, true);
     app.applicationDidFinishLaunching();
     return 1;
@@ -65,6 +66,7 @@ EMSCRIPTEN_KEEPALIVE int scoop_web_start(const char* language, int seed, int dem
 EMSCRIPTEN_KEEPALIVE void scoop_web_frame(float dt) {
     if (!game) return;
     if (game->demo && !game->dir.paused()) game->demo->before_frame(game->dir);
+    scoop::host::run_handed_over();
     game->dir.step(dt);
 }
 

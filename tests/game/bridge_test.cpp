@@ -1,7 +1,8 @@
-// The host operations over the lookup facility: what each asks for and writes, a host that
-// lacks a method, and the reward callback from a thread of the host's.
+// The host operations over the host bridge: what each asks for and writes, a host that lacks a
+// method, and the reward callback from a thread of the host's.
 #include "game/AdmobHelper.h"
 #include "game_fixture.h"
+#include "host/handover.h"
 
 #include <gtest/gtest.h>
 
@@ -59,12 +60,14 @@ TEST_F(Bridge, TheBannerScaleIsStoredOnlyWhenTheHostAnswers) {
     EXPECT_TRUE(game.log.lines().empty()) << "a missing getScaleLevel writes nothing";
 }
 
-TEST_F(Bridge, TheRewardCallbackWritesItsOneLineFromAnyThread) {
+TEST_F(Bridge, TheRewardCallbackWritesItsOneLineFromAnyThreadOnTheGameThread) {
     std::thread from_host([] {
         for (int i = 0; i < 3; ++i)
             host::reward_callback();
     });
     from_host.join();
+    EXPECT_TRUE(game.log.lines().empty()) << "the host's thread only hands the reward over";
+    host::run_handed_over();
     EXPECT_EQ(game.log.count("get_free_item_video callRewardedVideo"), 3);
     EXPECT_EQ(game.log.lines().size(), 3u);
     EXPECT_FLOAT_EQ(state::scale_view, 1.0f);

@@ -3,16 +3,25 @@
 // which runs JNI_OnLoad and binds the native callCppMethod by its exported name. The cases then
 // drive the bridge operations into Java and the reward callback out of it, and meet hosts that
 // lack methods or throw. One JVM per process, so every case shares the fixture's.
+//
+// The host classes come from a class loader of their own, not from the class path, as an app's
+// classes do on Android: a thread that native code attached to the VM finds only the system's
+// classes there, so the bridge must find the host class through what it kept at JNI_OnLoad.
 #include "engine/log.h"
 #include "game/AdmobHelper.h"
 #include "game/game_state.h"
+#include "host/handover.h"
 #include "host/host_bridge.h"
+#include "host/jni/jni_host.h"
 
 #include <gtest/gtest.h>
 #include <jni.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdarg>
 #include <cstdio>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -43,24 +52,6 @@ std::string take_jvm_output() {
     return all;
 }
 
-// Sends the bridge's calls to another host class, to meet hosts that differ from the real one.
-class redirect final : public host::facility {
-public:
-    redirect(host::facility& to, std::string class_path)
-        : to_(to), class_path_(std::move(class_path)) {}
-    bool call_static_void(const char*, const char* method, const char* signature) override {
-        return to_.call_static_void(class_path_.c_str(), method, signature);
-    }
-    std::optional<float> call_static_float(const char*, const char* method,
-                                           const char* signature) override {
-        return to_.call_static_float(class_path_.c_str(), method, signature);
-    }
-
-private:
-    host::facility& to_;
-    std::string class_path_;
-};
-
 std::vector<std::string> split_lines(const std::string& text) {
     std::vector<std::string> out;
     size_t start = 0;
@@ -87,10 +78,12 @@ class HostOverJni : public ::testing::Test {
 protected:
     static inline JavaVM* vm = nullptr;
     static inline JNIEnv* env = nullptr;
-    static inline host::facility* jni = nullptr; // what the bridge library installed
+    static inline host::host_activity* jni = nullptr;    // what the bridge library installed
+    static inline jobject loader = nullptr;              // the host's class loader (global)
+    static inline std::map<std::string, jclass> classes; // by name, global references
 
     static void SetUpTestSuite() {
-        std::string class_path = "-Djava.class.path=" SCOOP_TEST_HOST_JAR;
+        std::string class_path = "-Djava.class.path=";
         std::string library = "-Dscoop.bridge.library=" SCOOP_TEST_BRIDGE_LIBRARY;
         std::string check = "-Xcheck:jni";
         std::string hook = "vfprintf";
@@ -111,12 +104,60 @@ protected:
             return;
         }
         env = static_cast<JNIEnv*>(created_env);
-        set_scale_level(1.0f); // initialises the host class, whose loading installs the facility
-        jni = host::current_facility();
+        loader = make_host_loader();
+        set_scale_level(1.0f); // initialises the host class, whose loading installs the host
+        jni = host::current_host();
+    }
+
+    // A class loader over the test host's jar alone, whose parent is the system's.
+    static jobject make_host_loader() {
+        jclass file_class = env->FindClass("java/io/File");
+        jclass uri_class = env->FindClass("java/net/URI");
+        jclass url_class = env->FindClass("java/net/URL");
+        jclass loader_class = env->FindClass("java/net/URLClassLoader");
+        jstring path = env->NewStringUTF(SCOOP_TEST_HOST_JAR);
+        jobject file = env->NewObject(
+            file_class, env->GetMethodID(file_class, "<init>", "(Ljava/lang/String;)V"), path);
+        jobject uri =
+            env->CallObjectMethod(file, env->GetMethodID(file_class, "toURI", "()Ljava/net/URI;"));
+        jobject url =
+            env->CallObjectMethod(uri, env->GetMethodID(uri_class, "toURL", "()Ljava/net/URL;"));
+        jobjectArray urls = env->NewObjectArray(1, url_class, url);
+        jobject local = env->NewObject(
+            loader_class, env->GetMethodID(loader_class, "<init>", "([Ljava/net/URL;)V"), urls);
+        jobject global = local ? env->NewGlobalRef(local) : nullptr;
+        for (jobject o :
+             {static_cast<jobject>(file_class), static_cast<jobject>(uri_class),
+              static_cast<jobject>(url_class), static_cast<jobject>(loader_class),
+              static_cast<jobject>(path), file, uri, url, static_cast<jobject>(urls), local})
+            if (o) env->DeleteLocalRef(o);
+        return global;
+    }
+
+    // The test host class `name` from the host's loader, initialised; null when there is none.
+    static jclass host_class(const char* name) {
+        if (auto it = classes.find(name); it != classes.end()) return it->second;
+        jclass class_class = env->FindClass("java/lang/Class");
+        jmethodID for_name =
+            env->GetStaticMethodID(class_class, "forName",
+                                   "(Ljava/lang/String;ZLjava/lang/ClassLoader;)Ljava/lang/Class;");
+        std::string dotted = package + name;
+        for (char& c : dotted)
+            if (c == '/') c = '.';
+        jstring text = env->NewStringUTF(dotted.c_str());
+        auto local = static_cast<jclass>(
+            env->CallStaticObjectMethod(class_class, for_name, text, JNI_TRUE, loader));
+        env->ExceptionClear(); // a class that is not there
+        env->DeleteLocalRef(text);
+        env->DeleteLocalRef(class_class);
+        if (!local) return nullptr;
+        auto global = static_cast<jclass>(env->NewGlobalRef(local));
+        env->DeleteLocalRef(local);
+        return classes[name] = global;
     }
 
     static void TearDownTestSuite() {
-        host::set_facility(nullptr);
+        host::set_host(nullptr);
         if (vm) vm->DestroyJavaVM();
         vm = nullptr;
         env = nullptr;
@@ -124,8 +165,8 @@ protected:
 
     void SetUp() override {
         ASSERT_NE(env, nullptr) << "the JVM did not start";
-        ASSERT_NE(jni, nullptr) << "loading the bridge library from Java installs the JNI facility";
-        host::set_facility(jni);
+        ASSERT_NE(jni, nullptr) << "loading the bridge library from Java installs the JNI host";
+        host::set_host(jni);
         state::reset();
         set_scale_level(1.0f);
         take_calls();
@@ -134,7 +175,7 @@ protected:
     }
 
     void TearDown() override {
-        host::set_facility(jni);
+        host::set_host(jni);
         if (!env) return;
         EXPECT_FALSE(env->ExceptionCheck()) << "a Java exception was left pending";
         env->ExceptionClear();
@@ -143,14 +184,13 @@ protected:
 
     // Runs `use` on the test host class `name`, failing the test on any exception.
     template <typename Use> static void with_class(const char* name, Use use) {
-        jclass c = env->FindClass((package + name).c_str());
+        jclass c = host_class(name);
         ASSERT_NE(c, nullptr) << name;
         use(c);
         if (env->ExceptionCheck()) {
             env->ExceptionDescribe();
             ADD_FAILURE() << "the test host " << name << " threw";
         }
-        env->DeleteLocalRef(c);
     }
 
     static void set_scale_level(float value) {
@@ -236,8 +276,8 @@ TEST_F(HostOverJni, EachOperationReachesItsJavaMethodAndWritesItsLine) {
 }
 
 TEST_F(HostOverJni, AMissingOrMisshapenMethodIsSkippedAndTheGameGoesOn) {
-    redirect limited(*jni, package + "LimitedActivity");
-    host::set_facility(&limited);
+    host::jni_host limited(vm, env, host_class("LimitedActivity"), package + "LimitedActivity");
+    host::set_host(&limited);
     run({
         {"getScale_View (returns double)",
          AdmobHelper::getScale_View,
@@ -269,8 +309,8 @@ TEST_F(HostOverJni, AMissingOrMisshapenMethodIsSkippedAndTheGameGoesOn) {
     EXPECT_FLOAT_EQ(state::scale_view, 1.0f)
         << "a missing getScaleLevel leaves the banner scale alone";
 
-    redirect nowhere(*jni, package + "NoSuchActivity");
-    host::set_facility(&nowhere);
+    host::jni_host nowhere(vm, env, host_class("NoSuchActivity"), package + "NoSuchActivity");
+    host::set_host(&nowhere);
     run({{"a host class that is not there",
           AdmobHelper::showVideo,
           {},
@@ -284,8 +324,8 @@ TEST_F(HostOverJni, AMissingOrMisshapenMethodIsSkippedAndTheGameGoesOn) {
 TEST_F(HostOverJni, AHostWithoutTheBannerMethodIsReportedOnceHoweverOftenItIsAsked) {
     // A class of the test host that has no getScaleLevel, asked as the banner polling asks it:
     // once a frame for a minute.
-    redirect bannerless(*jni, package + "HostCalls");
-    host::set_facility(&bannerless);
+    host::jni_host bannerless(vm, env, host_class("HostCalls"), package + "HostCalls");
+    host::set_host(&bannerless);
     for (int frame = 0; frame < 3600; ++frame)
         AdmobHelper::getScale_View();
     EXPECT_EQ(log.lines(), lines{"host method getScaleLevel ()F not found"});
@@ -293,8 +333,8 @@ TEST_F(HostOverJni, AHostWithoutTheBannerMethodIsReportedOnceHoweverOftenItIsAsk
     EXPECT_FLOAT_EQ(state::scale_view, 1.0f);
 
     // A method that throws is not a lasting absence: each throw is written.
-    redirect throwing(*jni, package + "ThrowingActivity");
-    host::set_facility(&throwing);
+    host::jni_host throwing(vm, env, host_class("ThrowingActivity"), package + "ThrowingActivity");
+    host::set_host(&throwing);
     AdmobHelper::showVideo();
     AdmobHelper::showVideo();
     EXPECT_EQ(log.errors().size(), 3u);
@@ -302,8 +342,8 @@ TEST_F(HostOverJni, AHostWithoutTheBannerMethodIsReportedOnceHoweverOftenItIsAsk
 
 TEST_F(HostOverJni, AThrowingHostMethodIsCalledLoggedAndClearedAndTheNextCallWorks) {
     set_scale_level(0.5f);
-    redirect throwing(*jni, package + "ThrowingActivity");
-    host::set_facility(&throwing);
+    host::jni_host throwing(vm, env, host_class("ThrowingActivity"), package + "ThrowingActivity");
+    host::set_host(&throwing);
     run({
         {"showVideo",
          AdmobHelper::showVideo,
@@ -318,7 +358,7 @@ TEST_F(HostOverJni, AThrowingHostMethodIsCalledLoggedAndClearedAndTheNextCallWor
     EXPECT_FALSE(env->ExceptionCheck());
     EXPECT_FLOAT_EQ(state::scale_view, 1.0f) << "a throwing getScaleLevel counts as not answered";
 
-    host::set_facility(jni);
+    host::set_host(jni);
     run({{"the next call, to the real host",
           AdmobHelper::getScale_View,
           {"AppActivity.getScaleLevel"},
@@ -331,6 +371,8 @@ TEST_F(HostOverJni, TheJavaSideReachesTheRewardCallbackFromAnyOfItsThreads) {
         SCOPED_TRACE(how);
         log.clear();
         call_java("AppActivity", how);
+        EXPECT_EQ(log.lines(), lines{}) << "the reward waits for the game thread";
+        host::run_handed_over();
         EXPECT_EQ(log.lines(), lines{"get_free_item_video callRewardedVideo"});
     }
     EXPECT_FLOAT_EQ(state::scale_view, 0.8f) << "the reward touches no game state";
@@ -338,6 +380,18 @@ TEST_F(HostOverJni, TheJavaSideReachesTheRewardCallbackFromAnyOfItsThreads) {
 }
 
 TEST_F(HostOverJni, AThreadTheVmDoesNotKnowIsAttachedForTheCallAndDetachedWhenItEnds) {
+    // Such a thread, looking the host class up by its name, would not find it.
+    std::thread looking([] {
+        JNIEnv* own = nullptr;
+        ASSERT_EQ(vm->AttachCurrentThread(reinterpret_cast<void**>(&own), nullptr), JNI_OK);
+        jclass c = own->FindClass(host::host_class_path);
+        EXPECT_EQ(c, nullptr) << "the host class is not the system's";
+        own->ExceptionClear();
+        if (c) own->DeleteLocalRef(c);
+        vm->DetachCurrentThread();
+    });
+    looking.join();
+
     set_scale_level(0.9f);
     std::thread game_thread([] {
         AdmobHelper::moreGames();
@@ -347,6 +401,37 @@ TEST_F(HostOverJni, AThreadTheVmDoesNotKnowIsAttachedForTheCallAndDetachedWhenIt
     EXPECT_EQ(take_calls(), (lines{"AppActivity.moreGames", "AppActivity.getScaleLevel"}));
     EXPECT_FLOAT_EQ(state::scale_view, 0.9f);
     EXPECT_FALSE(last_caller_alive()) << "the thread left the VM when it ended";
+}
+
+TEST_F(HostOverJni, RewardsFromAJavaThreadReachTheGameThreadWhileItRunsFramesAndLogs) {
+    constexpr int rewards = 2000;
+    const std::string reward = "get_free_item_video callRewardedVideo";
+    const std::thread::id game_thread = std::this_thread::get_id();
+    std::atomic<int> off_thread{0};
+    const int sink = engine::add_log_sink([&](engine::log_level, const std::string& text) {
+        if (text == reward && std::this_thread::get_id() != game_thread) ++off_thread;
+    });
+    with_class("AppActivity", [](jclass c) {
+        jmethodID id = env->GetStaticMethodID(c, "startRewards", "(I)V");
+        ASSERT_NE(id, nullptr);
+        env->CallStaticVoidMethod(c, id, static_cast<jint>(rewards));
+    });
+    // The game's frames: what was handed over, a call to the host, lines of its own.
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    int frames = 0;
+    while (log.count(reward) < rewards && std::chrono::steady_clock::now() < give_up) {
+        host::run_handed_over();
+        AdmobHelper::getScale_View();
+        engine::log("frame %d", ++frames);
+    }
+    call_java("AppActivity", "awaitRewards");
+    host::run_handed_over();
+    engine::remove_log_sink(sink);
+
+    EXPECT_EQ(log.count(reward), rewards) << "every reward arrives, once";
+    EXPECT_EQ(off_thread.load(), 0) << "and is written on the game thread";
+    EXPECT_EQ(log.count("Get Scale Height 1.000000"), frames);
+    EXPECT_TRUE(log.errors().empty());
 }
 
 } // namespace

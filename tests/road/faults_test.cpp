@@ -62,7 +62,7 @@ played play_road(engine::asset_source& assets, engine::store_file& store, int fl
     engine::director d(assets, sound, store);
     engine::log_capture log;
     scoop_test::recording_host host;
-    host::set_facility(&host);
+    host::set_host(&host);
     state::reset();
     engine::seed_random(1); // the same celebrations every time
     native_start().applicationDidFinishLaunching();
@@ -76,7 +76,7 @@ played play_road(engine::asset_source& assets, engine::store_file& store, int fl
     out.errors = log.errors();
     if (d.running_scene() && !d.running_scene()->children().empty())
         out.stuck_in = d.running_scene()->children().front()->name();
-    host::set_facility(nullptr);
+    host::set_host(nullptr);
     state::reset();
     return out;
 }

@@ -1,19 +1,20 @@
 #include "game_fixture.h"
 
+#include "host/handover.h"
+
 #include <algorithm>
 
 namespace scoop_test {
 
-bool recording_host::call_static_void(const char*, const char* method, const char* signature) {
-    if (missing.count(method) || std::string(signature) != "()V") return false;
+bool recording_host::record(scoop::host::operation op) {
+    const char* method = scoop::host::method_of(op).name;
+    if (missing.count(method)) return false;
     calls.push_back(method);
     return true;
 }
 
-std::optional<float> recording_host::call_static_float(const char*, const char* method,
-                                                       const char* signature) {
-    if (missing.count(method) || std::string(signature) != "()F") return std::nullopt;
-    calls.push_back(method);
+std::optional<float> recording_host::banner_scale() {
+    if (!record(scoop::host::operation::banner_scale)) return std::nullopt;
     return scale_answer();
 }
 
@@ -23,11 +24,14 @@ int recording_host::count(const std::string& method) const {
 
 game_test::game_test() {
     scoop::state::reset();
-    scoop::host::set_facility(&host);
+    scoop::host::set_host(&host);
+    // Nothing a host thread handed over in an earlier test reaches this one.
+    scoop::host::run_handed_over();
+    game.log.clear();
 }
 
 game_test::~game_test() {
-    scoop::host::set_facility(nullptr);
+    scoop::host::set_host(nullptr);
     scoop::state::reset();
 }
 

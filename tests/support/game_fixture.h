@@ -15,17 +15,27 @@
 
 namespace scoop_test {
 
-class recording_host : public scoop::host::facility {
+class recording_host : public scoop::host::host_activity {
 public:
-    bool call_static_void(const char* class_path, const char* method,
-                          const char* signature) override;
-    std::optional<float> call_static_float(const char* class_path, const char* method,
-                                           const char* signature) override;
+    bool show_video() override { return record(scoop::host::operation::video); }
+    bool show_full_screen_ad() override { return record(scoop::host::operation::full_screen_ad); }
+    bool show_other_full_screen_ad() override {
+        return record(scoop::host::operation::other_full_screen_ad);
+    }
+    bool ask_exit() override { return record(scoop::host::operation::exit_question); }
+    bool share() override { return record(scoop::host::operation::share); }
+    bool rate() override { return record(scoop::host::operation::rate); }
+    bool more_games() override { return record(scoop::host::operation::more_games); }
+    std::optional<float> banner_scale() override;
     int count(const std::string& method) const;
 
+    // By the host methods' names.
     std::vector<std::string> calls; // the methods called, in order
     std::set<std::string> missing;  // methods the host does not have
     std::function<float()> scale_answer = [] { return 1.0f; };
+
+private:
+    bool record(scoop::host::operation op);
 };
 
 class game_test : public ::testing::Test {

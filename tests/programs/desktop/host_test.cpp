@@ -1,8 +1,8 @@
-// The desktop host: the method table the bridge looks up, what each method does on the desktop,
-// and where a shared picture goes.
+// The desktop host: the host methods' table, what each operation does on the desktop, and where a
+// shared picture goes.
 #include "engine/log.h"
-#include "game/game_state.h"
 #include "host/desktop/desktop_host.h"
+#include "host/handover.h"
 
 #include <gtest/gtest.h>
 
@@ -18,50 +18,51 @@ namespace {
 using namespace scoop::host;
 namespace fs = std::filesystem;
 
-const char* host_class() {
-    return scoop::state::AppActivityClassName;
-}
+// The host bridge on the desktop host for as long as it lives.
+struct in_use {
+    explicit in_use(host_activity& h) { set_host(&h); }
+    ~in_use() { set_host(nullptr); }
+};
 
-TEST(desktop_host, finds_the_eight_methods_only_by_class_name_and_signature) {
-    desktop_host host({0.9f, true, false, 1.0});
-    const struct {
-        const char* cls;
-        const char* method;
-        const char* sig;
-        bool found;
-    } cases[] = {
-        {host_class(), "displayVideoAds", "()V", true},
-        {host_class(), "showFullAd", "()V", true},
-        {host_class(), "AppLovin_FullAd", "()V", true},
-        {host_class(), "extiDialog", "()V", true},
-        {host_class(), "shareApp", "()V", true},
-        {host_class(), "rateUs", "()V", true},
-        {host_class(), "moreGames", "()V", true},
-        {host_class(), "exitDialog", "()V", false},
-        {host_class(), "shareApp", "()F", false},
-        {host_class(), "shareApp", "(I)V", false},
-        {host_class(), "getScaleLevel", "()V", false},
-        {"org/other/Activity", "shareApp", "()V", false},
+TEST(desktop_host, answers_every_operation_that_the_host_table_names_once) {
+    // The table holds the Java host's own names, each operation once.
+    const std::map<operation, std::pair<std::string, std::string>> want = {
+        {operation::video, {"displayVideoAds", "()V"}},
+        {operation::full_screen_ad, {"showFullAd", "()V"}},
+        {operation::other_full_screen_ad, {"AppLovin_FullAd", "()V"}},
+        {operation::exit_question, {"extiDialog", "()V"}},
+        {operation::share, {"shareApp", "()V"}},
+        {operation::rate, {"rateUs", "()V"}},
+        {operation::more_games, {"moreGames", "()V"}},
+        {operation::banner_scale, {"getScaleLevel", "()F"}},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(host.call_static_void(c.cls, c.method, c.sig), c.found)
-            << c.cls << " " << c.method << c.sig;
-    EXPECT_EQ(host.call_static_float(host_class(), "getScaleLevel", "()F"), 0.9f);
-    EXPECT_EQ(host.call_static_float(host_class(), "getScaleLevel", "()V"), std::nullopt);
-    EXPECT_EQ(host.call_static_float(host_class(), "rateUs", "()F"), std::nullopt);
-    EXPECT_EQ(desktop_host::methods().size(), 8u);
+    std::map<operation, std::pair<std::string, std::string>> table;
+    for (const host_method& m : host_methods) {
+        EXPECT_TRUE(table.emplace(m.op, std::pair{m.name, m.signature}).second) << m.name;
+        EXPECT_EQ(operation_named(m.name), m.op);
+        EXPECT_EQ(method_of(m.op).name, m.name);
+    }
+    EXPECT_EQ(table, want);
+    EXPECT_EQ(operation_named("exitDialog"), std::nullopt);
+
+    desktop_host host({0.9f, true, false, 1.0});
+    in_use use(host);
+    for (const host_method& m : host_methods)
+        EXPECT_TRUE(call(m.op)) << m.name;
+    EXPECT_EQ(scoop::host::banner_scale(), 0.9f);
 }
 
 TEST(desktop_host, a_lacked_method_is_not_found_from_then_on_and_the_scale_follows_the_script) {
     desktop_host host({1.0f, true, false, 1.0});
-    EXPECT_EQ(host.call_static_float(host_class(), "getScaleLevel", "()F"), 1.0f);
+    EXPECT_EQ(host.banner_scale(), 1.0f);
     host.set_banner_scale(0.0f);
-    EXPECT_EQ(host.call_static_float(host_class(), "getScaleLevel", "()F"), 0.0f);
+    EXPECT_EQ(host.banner_scale(), 0.0f);
     host.lack("getScaleLevel");
     host.lack("displayVideoAds");
-    EXPECT_EQ(host.call_static_float(host_class(), "getScaleLevel", "()F"), std::nullopt);
-    EXPECT_FALSE(host.call_static_void(host_class(), "displayVideoAds", "()V"));
-    EXPECT_TRUE(host.call_static_void(host_class(), "showFullAd", "()V"));
+    host.lack("noSuchMethod");
+    EXPECT_EQ(host.banner_scale(), std::nullopt);
+    EXPECT_FALSE(host.show_video());
+    EXPECT_TRUE(host.show_full_screen_ad());
 }
 
 TEST(desktop_host, a_video_is_rewarded_a_moment_later_from_another_thread_but_not_in_a_script) {
@@ -69,21 +70,28 @@ TEST(desktop_host, a_video_is_rewarded_a_moment_later_from_another_thread_but_no
     const std::string reward = "get_free_item_video callRewardedVideo";
     {
         desktop_host scripted({1.0f, true, false, 0.01});
-        scripted.call_static_void(host_class(), "displayVideoAds", "()V");
+        scripted.show_video();
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
+    run_handed_over();
     EXPECT_EQ(log.count(reward), 0);
+    // The game thread, a frame every 10 ms, until n rewards have reached it.
+    const auto frames_until = [&](int n) {
+        for (int i = 0; i < 200 && log.count(reward) < n; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            run_handed_over();
+        }
+    };
     {
         desktop_host host({1.0f, false, false, 0.05});
-        host.call_static_void(host_class(), "displayVideoAds", "()V");
-        host.call_static_void(host_class(), "displayVideoAds", "()V");
+        host.show_video();
+        host.show_video();
+        run_handed_over();
         EXPECT_EQ(log.count(reward), 0) << "not at once";
-        for (int i = 0; i < 200 && log.count(reward) < 2; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        frames_until(2);
         EXPECT_EQ(log.count(reward), 2) << "one reward a video";
-        host.call_static_void(host_class(), "displayVideoAds", "()V");
-        for (int i = 0; i < 200 && log.count(reward) < 3; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        host.show_video();
+        frames_until(3);
         EXPECT_EQ(log.count(reward), 3) << "and again later";
     }
     {
@@ -91,9 +99,10 @@ TEST(desktop_host, a_video_is_rewarded_a_moment_later_from_another_thread_but_no
         const auto start = std::chrono::steady_clock::now();
         {
             desktop_host leaving({1.0f, false, false, 30.0});
-            leaving.call_static_void(host_class(), "displayVideoAds", "()V");
+            leaving.show_video();
         }
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+        run_handed_over();
         EXPECT_EQ(log.count(reward), 3);
     }
 }
@@ -117,7 +126,7 @@ TEST(desktop_host, the_exit_dialog_asks_and_quits_only_on_yes_never_with_noquit_
             return c.answer;
         };
         host.quit = [&] { ++quits; };
-        EXPECT_TRUE(host.call_static_void(host_class(), "extiDialog", "()V"));
+        EXPECT_TRUE(host.ask_exit());
         EXPECT_EQ(asked, c.asked) << c.scripted << c.noquit << c.answer;
         EXPECT_EQ(quits, c.quits) << c.scripted << c.noquit << c.answer;
     }
@@ -172,7 +181,7 @@ TEST_F(pictures_test, sharing_saves_the_frame_there_under_the_time_of_day) {
     desktop_host host({1.0f, false, false, 1.0});
     std::string saved;
     host.save_picture = [&](const std::string& path) { saved = path; };
-    EXPECT_TRUE(host.call_static_void(host_class(), "shareApp", "()V"));
+    EXPECT_TRUE(host.share());
     EXPECT_EQ(fs::path(saved).parent_path(), home / "Kept pictures");
     EXPECT_TRUE(fs::is_directory(home / "Kept pictures"));
     EXPECT_EQ(fs::path(saved).filename().string().rfind("scoop-kitchen-", 0), 0u);
@@ -181,7 +190,7 @@ TEST_F(pictures_test, sharing_saves_the_frame_there_under_the_time_of_day) {
     desktop_host scripted({1.0f, true, false, 1.0});
     saved.clear();
     scripted.save_picture = [&](const std::string& path) { saved = path; };
-    scripted.call_static_void(host_class(), "shareApp", "()V");
+    scripted.share();
     EXPECT_TRUE(saved.empty()) << "a scripted run writes no file outside the run";
 }
 

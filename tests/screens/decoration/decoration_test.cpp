@@ -325,7 +325,7 @@ TEST(DecorationAssets, ACelebrationWhoseParticlesCannotLoadStillSpeaksAndLocks) 
     {
         engine::testing::test_game game(folder.string());
         scoop_test::recording_host host;
-        host::set_facility(&host);
+        host::set_host(&host);
         state::reset();
         game.run(M::scene());
         auto* m = dynamic_cast<M*>(game.running()->children().front().get());
@@ -342,7 +342,7 @@ TEST(DecorationAssets, ACelebrationWhoseParticlesCannotLoadStillSpeaksAndLocks) 
         EXPECT_FALSE(game.dir.dispatcher().enabled());
         game.advance(1.05f);
         EXPECT_TRUE(game.dir.dispatcher().enabled());
-        host::set_facility(nullptr);
+        host::set_host(nullptr);
     }
     fs::remove_all(folder);
 }

@@ -38,4 +38,16 @@ public class AppActivity {
         listener.start();
         listener.join();
     }
+
+    private static Thread rewardLoop;
+
+    /** Reports that many rewards one after the other from a thread of the host's own. */
+    public static void startRewards(int times) {
+        rewardLoop = new Thread(() -> {
+            for (int i = 0; i < times; i++) callCppMethod();
+        }, "reward-loop");
+        rewardLoop.start();
+    }
+
+    public static void awaitRewards() throws InterruptedException { rewardLoop.join(); }
 }
