@@ -2,7 +2,8 @@
 # Makes every sound of the game into assets/: the effects of effects.txt, the spoken praise of
 # voices.txt and the background tune of tune.txt, then writes their loudness to levels.txt.
 # The same sources give byte-identical files on every run (sox -R: repeatable noise and dither).
-# Needs sox with mp3 support, espeak-ng and lame (README.md beside this file lists the packages).
+# Needs sox with mp3 support, lame, festival with its US English HTS voice and hts_engine
+# (README.md beside this file lists the packages).
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -16,9 +17,23 @@ RATE=44100
 SOX=(sox -R -V1)                      # repeatable noise and dither, errors only
 FLOAT=(-e floating-point -b 32)       # intermediate files keep full precision
 LAME=(lame --silent -m m -b 96)       # mono, 96 kbit/s constant: small and clean enough
-VOICE=en-us+f4                        # bright female variant of espeak-ng's American English
-VOICE_PITCH=80                        # 0..99, default 50: brighter, friendlier
-VOICE_SPEED=135                       # words a minute, default 175: a little slower for children
+# The praise voice: festival reads the words and works out the phones and their context, then
+# hts_engine speaks them with the statistical (HTS) model of a US English female voice. festival's
+# own HTS step is not used for the sound: it takes only the model and the speed, and writes its
+# 16-bit wave without headroom, so a loud line like "Oh wow!" comes out clipped.
+VOICE=cmu_us_slt_arctic_hts           # festival's name of the voice
+VOICE_MODEL=/usr/share/festival/voices/us/$VOICE/hts/$VOICE.htsvoice
+VOICE_PITCH=3                         # half-tones up: brighter, friendlier (median about 170 -> 200 Hz)
+VOICE_WARP=0.47                       # frequency warping, the model's own is 0.45: a slightly shorter
+                                      # vocal tract, so a younger, lighter timbre
+VOICE_SPEED=0.85                      # speech rate: the words last 15 % longer, easy for children to follow
+VOICE_MELODY=1.3                      # weight of the pitch variance, 1 is the model's: a livelier tune
+VOICE_HEADROOM=-8                     # dB: hts_engine writes 16 bits, the open vowels need the room
+# A gentle EQ: rumble out, a little warmth at 220 Hz, a little presence at 3.2 kHz, the vocoder's
+# buzz above 11 kHz softened. The line is then brought to -1 dB and the compressor only touches
+# its loudest 15 dB (2:1), so quiet consonants and breath are not lifted.
+VOICE_EQ=(highpass 90 bass +2 220 equalizer 3200 1.5q +2 lowpass 11000)
+VOICE_COMPAND=(compand "0.003,0.08" "6:-70,-70,-15,-15,0,-7.5" 0 -70 0.003)
 LOOP_EDGE=0.005                       # seconds of fade at both ends of a looping sound (see README)
 LOOP_XFADE=0.25                       # seconds of an effect loop's tail cross-faded into its start
 MUSIC_PEAK=-16                        # the tune stays well below the effects
@@ -86,19 +101,44 @@ make_effects() {
 }
 
 # ---- voices --------------------------------------------------------------------------------
+# say WORDS: festival turns the words into phone labels with their context ($work/said.lab);
+# its own waveform is not used. HOME points at the work folder, so no personal festival setup
+# changes the result.
+say() {
+  local text=${1//\\/\\\\}
+  text=${text//\"/\\\"}
+  cat >"$work/say.scm" <<SCHEME
+(voice_$VOICE)
+(set! utt (utt.synth (Utterance Text "$text")))
+(hts_dump_feats utt hts_feats_list "$work/said.lab")
+SCHEME
+  HOME=$work festival --batch "$work/say.scm"
+  hts_engine -m "$VOICE_MODEL" -g "$VOICE_HEADROOM" -fm "$VOICE_PITCH" -a "$VOICE_WARP" \
+    -r "$VOICE_SPEED" -jf "$VOICE_MELODY" -od "$work/said.times" -ow "$work/said.wav" "$work/said.lab"
+}
+
 make_voices() {
-  local file peak words
+  local file peak words top start end
+  [[ -f $VOICE_MODEL ]] || { echo "sound: no voice model $VOICE_MODEL (festvox-us-slt-hts)" >&2; exit 1; }
   while read -r file peak words; do
     [[ -z $file || $file == '#'* ]] && continue
-    espeak-ng -v "$VOICE" -p "$VOICE_PITCH" -s "$VOICE_SPEED" -w "$work/said.wav" "$words"
-    # Cut the silence around the words, take away rumble and hiss, even out the loudness a little,
-    # brighten slightly, and leave a breath of silence at both ends.
-    "${SOX[@]}" "$work/said.wav" -r $RATE "${FLOAT[@]}" "$work/words.wav" \
-      silence 1 0.005 0.3% reverse silence 1 0.005 0.3% reverse
-    "${SOX[@]}" "$work/words.wav" "$work/voice.wav" \
-      highpass 110 lowpass 9000 treble +3 3500 \
-      compand 0.005,0.12 -70,-70,-36,-24,-12,-10,0,-7 0 -70 0.005 \
-      pad 0.03 0.06 fade h 0.005 -0 0.02
+    say "$words"
+    top=$(sox "$work/said.wav" -n stat 2>&1 | awk '/^Maximum amplitude/ {hi = $3} /^Minimum amplitude/ {lo = -$3}
+                                                  END {print (hi > lo ? hi : lo)}')
+    if awk -v t="$top" 'BEGIN { exit !(t > 0.95) }'; then
+      echo "voices.txt: '$words' comes out of hts_engine at $top of full scale; lower VOICE_HEADROOM" >&2
+      exit 1
+    fi
+    # The words lie between the pauses that open and close the timed labels (100 ns units); keep
+    # 30 ms of the quiet before them and 60 ms after, as a breath of silence at both ends.
+    read -r start end < <(awk '{ s[NR] = $1; e[NR] = $2; p[NR] = $3 }
+      END {
+        if (p[1] !~ /-pau\+/ || p[NR] !~ /-pau\+/) exit 1
+        a = e[1] / 1e7 - 0.03; if (a < 0) a = 0
+        print a, s[NR] / 1e7 + 0.06
+      }' "$work/said.times") || { echo "voices.txt: no pauses around '$words'" >&2; exit 1; }
+    "${SOX[@]}" "$work/said.wav" -r $RATE "${FLOAT[@]}" "$work/voice.wav" trim "$start" ="$end" \
+      "${VOICE_EQ[@]}" gain -n -1 "${VOICE_COMPAND[@]}" fade h 0.005 -0 0.02
     encode "$work/voice.wav" "$peak" "$file"
   done <"$here/voices.txt"
 }
