@@ -300,6 +300,38 @@ void icecream_decoration_playarea::finish() {
     lock_input(1.0f);
 }
 
+bool icecream_decoration_playarea::inside(const engine::node& n, engine::size2 frame) {
+    const engine::rect b = n.bounding_box();
+    return !b.empty() && b.min_x >= 0 && b.min_y >= 0 && b.max_x <= frame.width &&
+           b.max_y <= frame.height;
+}
+
+std::vector<tappable> icecream_decoration_playarea::tappables() const {
+    // Only what lies wholly on the screen: the finish sends the panels away, the arrows come
+    // and go by sliding, and a thumbnail at scale 0 has no box.
+    std::vector<tappable> out;
+    auto add = [&](engine::node* n, bool way_on = false) {
+        if (inside(*n, win_size)) out.push_back({n, tappable::kind::tap, {}, way_on});
+    };
+    // The left panel, top to bottom; the open category's own button does nothing.
+    for (cat c : all_categories)
+        if (c != open_) add(shelf_of(c).button);
+    // The side panel: the page it shows or turns to, top to bottom.
+    if (open_ != cat::none) {
+        const auto& items = shelf_of(open_).items;
+        const size_t first = static_cast<size_t>(shown_page_) * per_page;
+        for (size_t i = first; i < std::min(items.size(), first + per_page); ++i)
+            add(items[i]);
+    }
+    add(prev_arrow_);
+    add(next_arrow_);
+    add(done_button_, true);
+    // The settings panel over the screen: its button and, unfolded, its row.
+    for (const tappable& t : settings_->tappables())
+        out.push_back(t);
+    return out;
+}
+
 void icecream_decoration_playarea::on_back_key() {
     open_decoration_choice();
 }

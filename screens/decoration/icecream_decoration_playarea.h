@@ -46,6 +46,8 @@ public:
         : screen("icecream_decoration_playarea", 50), rows_(rows) {}
     bool init();
 
+    std::vector<tappable> tappables() const override;
+
     // The category whose items the side panel shows, if any.
     category open_category() const { return open_; }
     // The page count of the arrows' taps, from 0; it may run past the open category's pages.
@@ -82,6 +84,7 @@ private:
     static int pages(const catalogue_row& r);
     // Whether thumbnail i of c stays on screen once the side panel has settled.
     bool on_shown_page(category c, int i) const;
+    static bool inside(const engine::node& n, engine::size2 frame);
 
     void open(category c);
     void show_page(category c, int p);

@@ -425,3 +425,105 @@ TEST_F(Decoration, EachCategoryAnswersUpToItsOwnCount) {
         EXPECT_EQ(state::fruite_count, 12);
     }
 }
+
+TEST_F(Decoration, WhatTheScreenListsIsWhatATapNowLandsOn) {
+    auto named = [](const std::string& items, int first, int last) {
+        std::vector<std::string> out;
+        for (int i = first; i <= last; ++i)
+            out.push_back(items + "[" + std::to_string(i) + "]");
+        return out;
+    };
+    // The left panel's buttons but the open category's, then the rest.
+    auto list = [](const std::string& open, std::vector<std::string> rest) {
+        std::vector<std::string> out;
+        for (const char* b : {"cone_button", "cream_button", "caibain_button", "sprinkle_button",
+                              "fruits_button", "bg_button"})
+            if (b != open) out.push_back(b);
+        out.insert(out.end(), rest.begin(), rest.end());
+        return out;
+    };
+    auto with = [](std::vector<std::string> a, std::vector<std::string> b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    struct row {
+        const char* when;
+        std::vector<std::string> taps; // each followed by 1.05 s, the last by `then`
+        float then;
+        std::vector<std::string> listed;
+    };
+    const row rows[] = {
+        {"at the start", {}, 0, list("", {"done_button"})},
+        {"the cones open",
+         {"cone_button"},
+         1.05f,
+         list("cone_button", with(named("cone_items", 1, 6), {"next_arrow", "done_button"}))},
+        {"while the cones' thumbnails wait to grow",
+         {"cone_button"},
+         0.2f,
+         list("cone_button", {"done_button"})},
+        {"the cones' last page",
+         {"cone_button", "next_arrow"},
+         1.05f,
+         list("cone_button", with(named("cone_items", 7, 12), {"prev_arrow", "done_button"}))},
+        {"just after the next arrow",
+         {"cone_button", "next_arrow"},
+         0.1f,
+         list("cone_button", {"done_button"})},
+        {"the toppings' middle page",
+         {"caibain_button", "next_arrow"},
+         1.05f,
+         list("caibain_button",
+              with(named("caibain_items", 7, 12), {"next_arrow", "done_button"}))},
+        {"the toppings' last page",
+         {"caibain_button", "next_arrow", "next_arrow"},
+         1.05f,
+         list("caibain_button",
+              with(named("caibain_items", 13, 17), {"prev_arrow", "done_button"}))},
+        {"finished", {"fruits_button", "done_button"}, 1.05f, {"done_button"}},
+    };
+    auto play = [&](const row& r) {
+        game.advance(1.05f); // the lock of an earlier tap runs out
+        open();
+        for (size_t k = 0; k < r.taps.size(); ++k) {
+            tap(r.taps[k]);
+            game.advance(k + 1 == r.taps.size() ? r.then : 1.05f);
+        }
+    };
+    auto in_panel = [](const engine::node* n) {
+        for (; n; n = n->parent())
+            if (n->name() == "Setting_Playarea") return true;
+        return false;
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.when);
+        play(r);
+        // The screen's own entries; the settings panel's come after them.
+        std::vector<std::string> names;
+        bool panel_seen = false;
+        for (const auto& t : screen<M>()->tappables()) {
+            const std::string& name = t.node->name();
+            if (in_panel(t.node)) {
+                panel_seen = true;
+                continue;
+            }
+            EXPECT_FALSE(panel_seen) << name << " after the panel's";
+            names.push_back(name);
+            EXPECT_EQ(t.how, tappable::kind::tap) << name;
+            EXPECT_EQ(t.way_on, name == "done_button") << name;
+            const auto b = t.node->world_box();
+            EXPECT_TRUE(b.min_x >= 0 && b.min_y >= 0 && b.max_x <= 768 && b.max_y <= 1024)
+                << name << " lies inside the screen";
+        }
+        EXPECT_EQ(names, r.listed);
+        // Each listed thing answers a tap at the middle of its box with a sound of its own.
+        for (const auto& name : names) {
+            SCOPED_TRACE(name);
+            play(r);
+            game.dir.dispatcher().set_enabled(true); // the list does not tell the lock
+            game.sound.clear();
+            game.tap(game.find(name)->world_box().centre());
+            EXPECT_FALSE(game.effects().empty());
+        }
+    }
+}
