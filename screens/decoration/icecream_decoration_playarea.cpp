@@ -250,8 +250,18 @@ void icecream_decoration_playarea::apply(cat c, int i) {
     count_for_full_screen_ad();
     play_effect("texture_change.mp3");
     const float u = uniform_scale();
-    thumbnail(c, i)->run_action(
-        engine::sequence(engine::scale_to(0.2f, 0.9f * u), engine::scale_to(0.2f, u)));
+    // The bounce takes over from the page's growing or shrinking of this thumbnail, so the two
+    // never pull at its scale together. A thumbnail of a page that is going away (the old page
+    // still answers while the panel turns) then goes away after its bounce, the way the page's
+    // other thumbnails went: it never stays on top of the new page's item in the same slot.
+    engine::node* tapped = thumbnail(c, i);
+    tapped->stop_all_actions();
+    auto bounce = engine::sequence(engine::scale_to(0.2f, 0.9f * u), engine::scale_to(0.2f, u));
+    if (on_shown_page(c, i))
+        tapped->run_action(std::move(bounce));
+    else
+        tapped->run_action(
+            engine::sequence(std::move(bounce), engine::scale_to(thumbnail_turn, 0)));
     static_cast<engine::sprite*>(target)->set_picture(numbered(r.applied_pattern, i));
     particle(0.1f);
 }

@@ -383,6 +383,29 @@ TEST_F(Decoration, ATouchOnVideoAndDoneRunsBothVideoFirst) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), "showVideo"), lines.end());
 }
 
+TEST_F(Decoration, AnOldPageItemAppliedWhileThePanelTurnsEndsHidden) {
+    // After the next arrow the old page waits, then shrinks away, answering all the while; late
+    // in the shrinking the new page's item, growing in the same slot, is under the finger too.
+    struct row {
+        float after; // seconds from the arrow to the tap
+        int applied; // items under the finger
+    };
+    for (const row r : {row{0.3f, 1}, row{0.7f, 2}, row{0.95f, 2}}) {
+        SCOPED_TRACE(r.after);
+        open();
+        open_category("cone_button");
+        const engine::vec2 slot1 = game.centre_of("cone_items[1]");
+        tap("next_arrow");
+        game.advance(r.after);
+        game.sound.clear();
+        game.tap(slot1);
+        EXPECT_EQ(count("texture_change.mp3"), r.applied);
+        game.advance(2.0f);
+        EXPECT_EQ(shown("cone_items", 12), (std::vector<int>{7, 8, 9, 10, 11, 12}));
+        EXPECT_EQ(game.find("cone_items[1]")->scale_x(), 0) << "not on top of item 7";
+    }
+}
+
 TEST_F(Decoration, EachCategoryAnswersUpToItsOwnCount) {
     // A catalogue with one category grown by an item onto a third page (drawn with the
     // sprinkles' pictures, which go that far), at each end of the categories tested side by
