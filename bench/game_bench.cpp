@@ -45,9 +45,7 @@ void decoration_frame_busy(benchmark::State& state) {
         if (frame++ % 60 == 0) {
             state.PauseTiming();
             for (int i = 0; i < 20; ++i) {
-                d->particle_x = 200 + 20 * i;
-                d->particle_y = 500;
-                d->particle(0.1f);
+                d->celebrate_at({200.0f + 20 * i, 500});
             }
             game.dir.dispatcher().set_enabled(true);
             state.ResumeTiming();

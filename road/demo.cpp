@@ -335,8 +335,8 @@ void demo_player::plan_decoration(engine::node& screen) {
     }
     // Finished once done has cleared the panels away.
     auto& d = static_cast<icecream_decoration_playarea&>(screen);
-    if (d.main_panel->position().x < 1999) {
-        if (on_screen(d.done_button)) tap(centre(d.done_button));
+    if (d.main_panel()->position().x < 1999) {
+        if (on_screen(d.done_button())) tap(centre(d.done_button()));
         return wait(1.1f);
     }
     finished_ = true;

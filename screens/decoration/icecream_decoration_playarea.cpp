@@ -9,6 +9,7 @@
 #include "game/stages.h"
 #include "screens/panels/settings_panel.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -16,67 +17,49 @@ namespace scoop {
 
 using M = icecream_decoration_playarea;
 
-// One category: its button in the left panel, its thumbnails, the pictures it puts on the ice
-// cream, the part of the ice cream it changes and the global that remembers the choice.
-struct icecream_decoration_playarea::category {
-    const char* name;
-    int M::*open_flag;
-    engine::node* M::*button;
-    const char* button_member;
-    const char* button_file;
-    engine::vec2 button_at;
-    int count;
-    const char* thumbnail_pattern;
-    const char* applied_pattern;
-    engine::node* M::*target;
-    const char* target_member;
-    const char* target_file;
-    engine::vec2 target_at;
-    int* selection;
-    int pages;
-    float next_arrow_x; // where the next arrow comes when the category opens
-    engine::node* (M::*items)[500];
-    const char* items_member;
-};
-
 namespace {
 
-// The catalogue, in the order of the left panel (top to bottom), which is also the order in
-// which the buttons are built and tested.
 // clang-format off
-const M::category catalogue[] = {
-    {"cones", &M::cone_open, &M::cone_button, "cone_button", "buttton_01.png", {55.539097f, 732.637634f}, 12,
-     "cone_panel_%d.png", "deco_cone_0%d.png", &M::cone_sprite, "cone_sprite", "deco_cone_04.png",
-     {384, 435.331238f}, &state::cone_count, 2, 726.437134f, &M::cone_items, "cone_items"},
-    {"creams", &M::cream_open, &M::cream_button, "cream_button", "buttton_02.png", {55.539097f, 622}, 12,
-     "cream_panel_0%d.png", "cream_0%d.png", &M::cream_sprite, "cream_sprite", "cream_05.png", {384, 693.906555f},
-     &state::cream_count, 2, 725.437134f, &M::cream_items, "cream_items"},
-    {"toppings", &M::caibain_open, &M::caibain_button, "caibain_button", "buttton_04.png", {55.539097f, 512}, 17,
-     "caibain_panel_%d.png", "ice_cream_caibain_%d.png", &M::caibain_sprite, "caibain_sprite",
-     "ice_cream_caibain_5.png", {384, 693.906555f}, &state::caibain_count, 3, 725.437134f, &M::caibain_items,
-     "caibain_items"},
-    {"sprinkles", &M::sprinkle_open, &M::sprinkle_button, "sprinkle_button", "buttton_03.png", {55.539097f, 402}, 30,
-     "sprinkle_panel_%d.png", "sprinkle_%d.png", &M::sprinkle_sprite, "sprinkle_sprite", "sprinkle_panel_13.png",
-     {390.988098f, 750.813049f}, &state::sprinkle_count, 5, 725.437134f, &M::sprinkle_items, "sprinkle_items"},
-    {"fruits", &M::fruits_open, &M::fruits_button, "fruits_button", "buttton_05.png", {55.539097f, 292}, 12,
-     "fruits_panel_0%d.png", "fruits_0%d.png", &M::fruit_sprite, "fruit_sprite", "fruits_03.png", {384, 637},
-     &state::fruite_count, 2, 726.437134f, &M::fruits_items, "fruits_items"},
-    {"backgrounds", &M::bg_open, &M::bg_button, "bg_button", "buttton_06.png", {55.539097f, 182}, 12,
-     "bg_panel_0%d.png", "bg_0%d.png", &M::decoration_bg, "decoration_bg", "decoration_bg.png", {384, 512},
-     &state::bg_count, 2, 726.437134f, &M::bg_items, "bg_items"},
-};
+const M::catalogue_rows catalogue{{
+    {"cone_button", "buttton_01.png", {55.539097f, 732.637634f}, 12, "cone_panel_%d.png", "cone_items",
+     "deco_cone_0%d.png", "cone_sprite", "deco_cone_04.png", {384, 435.331238f}, &state::cone_count,
+     726.437134f},
+    {"cream_button", "buttton_02.png", {55.539097f, 622}, 12, "cream_panel_0%d.png", "cream_items",
+     "cream_0%d.png", "cream_sprite", "cream_05.png", {384, 693.906555f}, &state::cream_count,
+     725.437134f},
+    {"caibain_button", "buttton_04.png", {55.539097f, 512}, 17, "caibain_panel_%d.png", "caibain_items",
+     "ice_cream_caibain_%d.png", "caibain_sprite", "ice_cream_caibain_5.png", {384, 693.906555f},
+     &state::caibain_count, 725.437134f},
+    {"sprinkle_button", "buttton_03.png", {55.539097f, 402}, 30, "sprinkle_panel_%d.png", "sprinkle_items",
+     "sprinkle_%d.png", "sprinkle_sprite", "sprinkle_panel_13.png", {390.988098f, 750.813049f},
+     &state::sprinkle_count, 725.437134f},
+    {"fruits_button", "buttton_05.png", {55.539097f, 292}, 12, "fruits_panel_0%d.png", "fruits_items",
+     "fruits_0%d.png", "fruit_sprite", "fruits_03.png", {384, 637}, &state::fruite_count,
+     726.437134f},
+    {"bg_button", "buttton_06.png", {55.539097f, 182}, 12, "bg_panel_0%d.png", "bg_items",
+     "bg_0%d.png", "decoration_bg", "decoration_bg.png", {384, 512}, &state::bg_count,
+     726.437134f},
+}};
 // clang-format on
-enum { cones, creams, toppings, sprinkles, fruits, backgrounds };
 
-// The order in which a touch tests the thumbnails: the four twelve-item categories side by side,
-// index by index, then the toppings, then the sprinkles.
-const std::vector<std::vector<int>> thumbnail_test_groups = {
-    {cones, creams, fruits, backgrounds}, {toppings}, {sprinkles}};
+using cat = M::category;
+constexpr cat all_categories[] = {cat::cones,     cat::creams, cat::toppings,
+                                  cat::sprinkles, cat::fruits, cat::backgrounds};
+
+// The order in which a touch tests the thumbnails: cones, creams, fruits and backgrounds side by
+// side, index by index, then the toppings, then the sprinkles. Each category is tested up to its
+// own count.
+const std::vector<std::vector<cat>> thumbnail_test_groups = {
+    {cat::cones, cat::creams, cat::fruits, cat::backgrounds}, {cat::toppings}, {cat::sprinkles}};
 
 // The six slots of the side panel, top to bottom.
 constexpr float slot_x = 715;
 constexpr float slot_y[6] = {720, 620, 520, 420, 320, 220};
 constexpr int per_page = 6;
+
+// How long a thumbnail waits before it grows or shrinks, and how long it takes.
+constexpr float thumbnail_wait = 0.5f;
+constexpr float thumbnail_turn = 0.5f;
 
 struct celebration {
     const char* line;
@@ -96,61 +79,72 @@ std::string numbered(const char* pattern, int n) {
 }
 
 engine::action_ptr after_delay_scale_to(float s) {
-    return engine::sequence(engine::delay(0.5f), engine::scale_to(0.5f, s));
+    return engine::sequence(engine::delay(thumbnail_wait), engine::scale_to(thumbnail_turn, s));
 }
 
 } // namespace
 
+const M::catalogue_rows& icecream_decoration_playarea::game_catalogue() {
+    return catalogue;
+}
+
+int icecream_decoration_playarea::pages(const catalogue_row& r) {
+    return (r.count + per_page - 1) / per_page;
+}
+
 bool icecream_decoration_playarea::init() {
     if (!init_frame()) return false;
 
-    auto picture = [this](engine::node* M::*member, const std::string& name,
-                          const std::string& file, engine::vec2 at,
-                          int z = 0) { return this->*member = add_picture(name, file, at, 1, z); };
+    auto picture = [this](const std::string& name, const std::string& file, engine::vec2 at,
+                          int z = 0) { return add_picture(name, file, at, 1, z); };
+    auto target = [&](cat c) {
+        const catalogue_row& r = row(c);
+        shelf_of(c).target = picture(r.target_name, r.target_file, r.target_at);
+    };
 
     engine::log("1_level");
-    const M::category& bg = catalogue[backgrounds];
-    picture(bg.target, bg.target_member, bg.target_file, bg.target_at);
+    target(cat::backgrounds);
     engine::log("2_level");
-    bg_particle = add_particles("bg_particle", "Orvelle_bg.plist", design(384, 512));
+    add_particles("bg_particle", "Orvelle_bg.plist", design(384, 512));
     engine::log("3_level");
     // The ice cream, bottom to top: cone, cream, topping, sprinkles, fruit.
-    for (int c : {cones, creams, toppings, sprinkles, fruits})
-        picture(catalogue[c].target, catalogue[c].target_member, catalogue[c].target_file,
-                catalogue[c].target_at);
+    for (cat c : {cat::cones, cat::creams, cat::toppings, cat::sprinkles, cat::fruits})
+        target(c);
 
     engine::log("main_btn_panel_button");
-    picture(&M::main_panel, "main_panel", "panel_01.png", {62.527603f, 455.093475f});
-    for (const auto& c : catalogue)
-        picture(c.button, c.button_member, c.button_file, c.button_at);
+    main_panel_ = picture("main_panel", "panel_01.png", {62.527603f, 455.093475f});
+    for (cat c : all_categories)
+        shelf_of(c).button = picture(row(c).button_name, row(c).button_file, row(c).button_at);
 
     engine::log("side_btn_panel_button");
-    picture(&M::side_panel, "side_panel", "panel_02.png", {714.456787f, 455.093475f});
-    picture(&M::next_arrow, "next_arrow", "Next_Arrow.png", {1500, 150}, 10);
-    picture(&M::prev_arrow, "prev_arrow", "Prew_Arrow.png", {1500, 905}, 10);
+    side_panel_ = picture("side_panel", "panel_02.png", {714.456787f, 455.093475f});
+    next_arrow_ = picture("next_arrow", "Next_Arrow.png", {1500, 150}, 10);
+    prev_arrow_ = picture("prev_arrow", "Prew_Arrow.png", {1500, 905}, 10);
 
-    for (const auto& c : catalogue) {
-        for (int i = 1; i <= c.count; ++i) {
-            auto thumbnail = engine::sprite::create(numbered(c.thumbnail_pattern, i));
+    for (cat c : all_categories) {
+        const catalogue_row& r = row(c);
+        auto& items = shelf_of(c).items;
+        for (int i = 1; i <= r.count; ++i) {
+            auto thumbnail = engine::sprite::create(numbered(r.thumbnail_pattern, i));
             thumbnail->set_position(2000, 2000);
             thumbnail->set_scale(0);
             const int slot = (i - 1) % per_page;
             thumbnail->set_position(design(slot_x, slot_y[slot]));
-            (this->*c.items)[i] =
-                add_named(std::move(thumbnail),
-                          std::string(c.items_member) + "[" + std::to_string(i) + "]", 10);
+            items.push_back(add_named(std::move(thumbnail),
+                                      std::string(r.items_name) + "[" + std::to_string(i) + "]",
+                                      10));
         }
     }
 
     engine::log("video_ads");
-    picture(&M::video_button, "video_button", "video_ads_button.png", {700.430603f, 958.25061f});
-    picture(&M::done_frame, "done_frame", "buttton_07.png", {60, 850});
-    picture(&M::done_button, "done_button", "done.png", {60, 850});
-    give_design_scale(*done_button, 1.2f);
+    video_button_ = picture("video_button", "video_ads_button.png", {700.430603f, 958.25061f});
+    picture("done_frame", "buttton_07.png", {60, 850});
+    done_button_ = picture("done_button", "done.png", {60, 850});
+    give_design_scale(*done_button_, 1.2f);
 
     auto panel = Setting_Playarea::create();
     state::Setting_Playarea_decoration = panel.get();
-    add_child(std::move(panel), 5);
+    settings_ = add_child(std::move(panel), 5);
 
     engine::log("lock_open2222222");
     set_keypad_enabled(true);
@@ -158,60 +152,60 @@ bool icecream_decoration_playarea::init() {
     return true;
 }
 
-const M::category* icecream_decoration_playarea::open_category() const {
-    for (const auto& c : catalogue)
-        if (this->*c.open_flag == 1) return &c;
-    return nullptr;
-}
-
 void icecream_decoration_playarea::on_touch_began() {
-    test_video_button(*video_button);
-    if (done_button->bounding_box().contains(touch_point)) finish();
-    if (next_arrow->bounding_box().contains(touch_point)) page_forward();
-    if (prev_arrow->bounding_box().contains(touch_point)) page_back();
+    test_video_button(*video_button_);
+    if (done_button_->bounding_box().contains(touch_point)) finish();
+    if (next_arrow_->bounding_box().contains(touch_point)) page_forward();
+    if (prev_arrow_->bounding_box().contains(touch_point)) page_back();
 
-    for (const auto& c : catalogue)
-        if (this->*c.open_flag == 0 && (this->*c.button)->bounding_box().contains(touch_point))
-            open(c);
+    for (cat c : all_categories)
+        if (open_ != c && shelf_of(c).button->bounding_box().contains(touch_point)) open(c);
 
     // A thumbnail at scale 0 has an empty box: only the shown page of the open category answers.
     for (const auto& group : thumbnail_test_groups) {
-        const int count = catalogue[group.front()].count;
-        for (item_index = 1; item_index <= count; ++item_index) {
-            for (int c : group) {
-                if ((this->*catalogue[c].items)[item_index]->bounding_box().contains(touch_point))
-                    apply(catalogue[c], item_index);
-            }
-        }
+        int longest = 0;
+        for (cat c : group)
+            longest = std::max(longest, row(c).count);
+        for (int i = 1; i <= longest; ++i)
+            for (cat c : group)
+                if (i <= row(c).count && thumbnail(c, i)->bounding_box().contains(touch_point))
+                    apply(c, i);
     }
 }
 
-void icecream_decoration_playarea::open(const category& c) {
+void icecream_decoration_playarea::open(cat c) {
     engine::log("Main cone_btn");
-    for (const auto& other : catalogue)
-        this->*other.open_flag = &other == &c ? 1 : 0;
+    open_ = c;
     lock_input(1.0f);
     play_effect("tap_sound.mp3");
-    (this->*c.button)
-        ->run_action(engine::sequence(engine::scale_to(0.5f, 0.8f), engine::scale_to(0.5f, 1.0f)));
-    page = 0;
-    side_panel->run_action(engine::move_to(0.5f, design(714.456787f, 455.093475f)));
-    slide_arrow(*next_arrow, design(c.next_arrow_x, 130.559189f));
-    slide_arrow(*prev_arrow, design(1500, 820));
-    for (int i = 1; i <= std::min(per_page, c.count); ++i)
-        (this->*c.items)[i]->run_action(after_delay_scale_to(1));
-    for (const auto& other : catalogue) {
-        if (&other == &c) continue;
-        for (int i = 1; i <= other.count; ++i)
-            (this->*other.items)[i]->run_action(after_delay_scale_to(0));
+    shelf_of(c).button->run_action(
+        engine::sequence(engine::scale_to(0.5f, 0.8f), engine::scale_to(0.5f, 1.0f)));
+    page_ = 0;
+    shown_page_ = 0;
+    side_panel_->run_action(engine::move_to(0.5f, design(714.456787f, 455.093475f)));
+    slide_arrow(*next_arrow_, design(row(c).next_arrow_x, 130.559189f));
+    slide_arrow(*prev_arrow_, design(1500, 820));
+    const auto& items = shelf_of(c).items;
+    for (size_t i = 0; i < std::min<size_t>(per_page, items.size()); ++i)
+        items[i]->run_action(after_delay_scale_to(1));
+    for (cat other : all_categories) {
+        if (other == c) continue;
+        for (engine::node* thumbnail : shelf_of(other).items)
+            thumbnail->run_action(after_delay_scale_to(0));
     }
 }
 
-void icecream_decoration_playarea::show_page(const category& c, int p) {
-    for (int i = 1; i <= c.count; ++i) {
-        const bool on_page = (i - 1) / per_page == p;
-        (this->*c.items)[i]->run_action(after_delay_scale_to(on_page ? 1.0f : 0.0f));
+void icecream_decoration_playarea::show_page(cat c, int p) {
+    shown_page_ = p;
+    const auto& items = shelf_of(c).items;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const bool on_page = static_cast<int>(i) / per_page == p;
+        items[i]->run_action(after_delay_scale_to(on_page ? 1.0f : 0.0f));
     }
+}
+
+bool icecream_decoration_playarea::on_shown_page(cat c, int i) const {
+    return c == open_ && (i - 1) / per_page == shown_page_;
 }
 
 void icecream_decoration_playarea::slide_arrow(engine::node& arrow, engine::vec2 to) {
@@ -223,40 +217,52 @@ void icecream_decoration_playarea::slide_arrow(engine::node& arrow, engine::vec2
 }
 
 void icecream_decoration_playarea::page_forward() {
-    page += 1;
+    page_ += 1;
     play_effect("click.mp3");
-    const category* c = open_category();
-    if (!c || page < 1 || page > c->pages - 1) return;
-    show_page(*c, page);
-    if (page == c->pages - 1) {
-        slide_arrow(*prev_arrow, design(716, 839.46051f));
-        slide_arrow(*next_arrow, design(7250, 130));
+    if (open_ == cat::none) return;
+    const int last = pages(row(open_)) - 1;
+    if (page_ < 1 || page_ > last) return;
+    show_page(open_, page_);
+    if (page_ == last) {
+        slide_arrow(*prev_arrow_, design(716, 839.46051f));
+        slide_arrow(*next_arrow_, design(7250, 130));
     }
 }
 
 void icecream_decoration_playarea::page_back() {
-    page -= 1;
+    page_ -= 1;
     play_effect("tap_sound.mp3");
-    const category* c = open_category();
-    if (!c || page < 0 || page > c->pages - 2) return;
-    show_page(*c, page);
-    if (page == 0) {
-        slide_arrow(*prev_arrow, design(1500, 820));
-        slide_arrow(*next_arrow, design(725.437134f, 130.559189f));
+    if (open_ == cat::none) return;
+    if (page_ < 0 || page_ > pages(row(open_)) - 2) return;
+    show_page(open_, page_);
+    if (page_ == 0) {
+        slide_arrow(*prev_arrow_, design(1500, 820));
+        slide_arrow(*next_arrow_, design(725.437134f, 130.559189f));
     }
 }
 
-void icecream_decoration_playarea::apply(const category& c, int i) {
-    *c.selection = i;
-    engine::node* target = this->*c.target;
-    particle_x = static_cast<int>(target->position().x);
-    particle_y = static_cast<int>(target->position().y);
+void icecream_decoration_playarea::apply(cat c, int i) {
+    const catalogue_row& r = row(c);
+    *r.selection = i;
+    engine::node* target = shelf_of(c).target;
+    particle_x_ = static_cast<int>(target->position().x);
+    particle_y_ = static_cast<int>(target->position().y);
     count_for_full_screen_ad();
     play_effect("texture_change.mp3");
     const float u = uniform_scale();
-    (this->*c.items)[i]->run_action(
-        engine::sequence(engine::scale_to(0.2f, 0.9f * u), engine::scale_to(0.2f, u)));
-    static_cast<engine::sprite*>(target)->set_picture(numbered(c.applied_pattern, i));
+    // The bounce takes over from the page's growing or shrinking of this thumbnail, so the two
+    // never pull at its scale together. A thumbnail of a page that is going away (the old page
+    // still answers while the panel turns) then goes away after its bounce, the way the page's
+    // other thumbnails went: it never stays on top of the new page's item in the same slot.
+    engine::node* tapped = thumbnail(c, i);
+    tapped->stop_all_actions();
+    auto bounce = engine::sequence(engine::scale_to(0.2f, 0.9f * u), engine::scale_to(0.2f, u));
+    if (on_shown_page(c, i))
+        tapped->run_action(std::move(bounce));
+    else
+        tapped->run_action(
+            engine::sequence(std::move(bounce), engine::scale_to(thumbnail_turn, 0)));
+    static_cast<engine::sprite*>(target)->set_picture(numbered(r.applied_pattern, i));
     particle(0.1f);
 }
 
@@ -268,36 +274,72 @@ void icecream_decoration_playarea::count_for_full_screen_ad() {
     state::FullScreen_ad += 1;
 }
 
+void icecream_decoration_playarea::celebrate_at(engine::vec2 at) {
+    particle_x_ = static_cast<int>(at.x);
+    particle_y_ = static_cast<int>(at.y);
+    particle(0.1f);
+}
+
 void icecream_decoration_playarea::particle(float) {
     lock_input(1.0f);
     const celebration& c = celebrations[engine::random_u32() % 3];
     engine::log("%s", c.line);
     play_effect(c.voice);
-    const engine::vec2 at{static_cast<float>(particle_x), static_cast<float>(particle_y)};
-    if (auto* p = add_particles("reward_particle", c.particles, at, 25)) reward_particle = p;
+    const engine::vec2 at{static_cast<float>(particle_x_), static_cast<float>(particle_y_)};
+    add_particles("reward_particle", c.particles, at, 25);
 }
 
 void icecream_decoration_playarea::finish() {
     play_effect("click.mp3");
     play_effect("well_done.mp3");
-    if (auto* p = add_particles("done_particle", "Complete_Star_Blue_Particle.plist",
-                                design(384, 512), 5000))
-        done_particle = p;
+    add_particles("done_particle", "Complete_Star_Blue_Particle.plist", design(384, 512), 5000);
     // Everything of the dressing-up goes out of sight; the ice cream stays.
     const engine::vec2 away{2000, 2000};
-    main_panel->set_position(away);
-    side_panel->set_position(away);
+    main_panel_->set_position(away);
+    side_panel_->set_position(away);
     // An arrow caught mid-slide would otherwise carry on from there.
-    next_arrow->stop_all_actions();
-    prev_arrow->stop_all_actions();
-    next_arrow->set_position(away);
-    prev_arrow->set_position(away);
-    for (const auto& c : catalogue) {
-        (this->*c.button)->set_position(away);
-        for (int i = 1; i <= c.count; ++i)
-            (this->*c.items)[i]->set_position(away);
+    next_arrow_->stop_all_actions();
+    prev_arrow_->stop_all_actions();
+    next_arrow_->set_position(away);
+    prev_arrow_->set_position(away);
+    for (const shelf& s : shelves_) {
+        s.button->set_position(away);
+        for (engine::node* thumbnail : s.items)
+            thumbnail->set_position(away);
     }
     lock_input(1.0f);
+}
+
+bool icecream_decoration_playarea::inside(const engine::node& n, engine::size2 frame) {
+    const engine::rect b = n.bounding_box();
+    return !b.empty() && b.min_x >= 0 && b.min_y >= 0 && b.max_x <= frame.width &&
+           b.max_y <= frame.height;
+}
+
+std::vector<tappable> icecream_decoration_playarea::tappables() const {
+    // Only what lies wholly on the screen: the finish sends the panels away, the arrows come
+    // and go by sliding, and a thumbnail at scale 0 has no box.
+    std::vector<tappable> out;
+    auto add = [&](engine::node* n, bool way_on = false) {
+        if (inside(*n, win_size)) out.push_back({n, tappable::kind::tap, {}, way_on});
+    };
+    // The left panel, top to bottom; the open category's own button does nothing.
+    for (cat c : all_categories)
+        if (c != open_) add(shelf_of(c).button);
+    // The side panel: the page it shows or turns to, top to bottom.
+    if (open_ != cat::none) {
+        const auto& items = shelf_of(open_).items;
+        const size_t first = static_cast<size_t>(shown_page_) * per_page;
+        for (size_t i = first; i < std::min(items.size(), first + per_page); ++i)
+            add(items[i]);
+    }
+    add(prev_arrow_);
+    add(next_arrow_);
+    add(done_button_, true);
+    // The settings panel over the screen: its button and, unfolded, its row.
+    for (const tappable& t : settings_->tappables())
+        out.push_back(t);
+    return out;
 }
 
 void icecream_decoration_playarea::on_back_key() {

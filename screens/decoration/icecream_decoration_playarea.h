@@ -5,71 +5,113 @@
 
 #include "game/screen_frame.h"
 
+#include <array>
+#include <vector>
+
 namespace scoop {
+
+class Setting_Playarea;
 
 class icecream_decoration_playarea : public screen<icecream_decoration_playarea> {
 public:
-    icecream_decoration_playarea() : screen("icecream_decoration_playarea", 50) {}
+    // The six categories, in the order of the left panel (top to bottom), which is also the
+    // order of the catalogue's rows.
+    enum class category { none = -1, cones, creams, toppings, sprinkles, fruits, backgrounds };
+    static constexpr int category_count = 6;
+
+    // One category of the catalogue: its button in the left panel, its thumbnails, the pictures
+    // it puts on the ice cream, the part of the ice cream it changes and the global that
+    // remembers the choice. Node names are the ones scripts and tests find them by.
+    struct catalogue_row {
+        const char* button_name;
+        const char* button_file;
+        engine::vec2 button_at;
+        int count;                     // items 1..count, six to a page
+        const char* thumbnail_pattern; // with the item's number
+        const char* items_name;        // thumbnail i is named items_name[i]
+        const char* applied_pattern;   // the picture item i puts on the target
+        const char* target_name;
+        const char* target_file; // the target's starting picture
+        engine::vec2 target_at;
+        int* selection;
+        float next_arrow_x; // where the next arrow comes when the category opens
+    };
+    using catalogue_rows = std::array<catalogue_row, category_count>;
+    // The game's catalogue.
+    static const catalogue_rows& game_catalogue();
+
+    icecream_decoration_playarea() : icecream_decoration_playarea(game_catalogue()) {}
+    // A decoration on another catalogue (more or fewer items in a category).
+    explicit icecream_decoration_playarea(const catalogue_rows& rows)
+        : screen("icecream_decoration_playarea", 50), rows_(rows) {}
     bool init();
 
-    // The celebration of an applied item.
-    void particle(float);
+    std::vector<tappable> tappables() const override;
 
-    int item_index = 0;
-    // 1 while that category's items are shown in the side panel; at most one is 1.
-    int cone_open = 0, cream_open = 0, sprinkle_open = 0, caibain_open = 0, fruits_open = 0,
-        bg_open = 0;
-    // The page of the open category, from 0.
-    int page = 0;
-    // Where the next celebration is placed.
-    int particle_x = 0, particle_y = 0;
-    engine::node* decoration_bg = nullptr;
-    engine::node* main_panel = nullptr;
-    engine::node* side_panel = nullptr;
-    engine::node* next_arrow = nullptr;
-    engine::node* prev_arrow = nullptr;
-    engine::node* cone_button = nullptr;
-    engine::node* sprinkle_button = nullptr;
-    engine::node* caibain_button = nullptr;
-    engine::node* cream_button = nullptr;
-    engine::node* fruits_button = nullptr;
-    engine::node* bg_button = nullptr;
-    engine::node* done_button = nullptr;
-    engine::node* done_frame = nullptr;
-    engine::node* cone_sprite = nullptr;
-    engine::node* sprinkle_sprite = nullptr;
-    engine::node* caibain_sprite = nullptr;
-    engine::node* cream_sprite = nullptr;
-    engine::node* fruit_sprite = nullptr;
-    // The item thumbnails of each category, slots 1..N.
-    engine::node* cone_items[500] = {};
-    engine::node* sprinkle_items[500] = {};
-    engine::node* caibain_items[500] = {};
-    engine::node* cream_items[500] = {};
-    engine::node* fruits_items[500] = {};
-    engine::node* bg_items[500] = {};
-    engine::node* bg_particle = nullptr;
-    engine::node* reward_particle = nullptr;
-    engine::node* done_particle = nullptr;
-    engine::node* video_button = nullptr;
+    // The category whose items the side panel shows, if any.
+    category open_category() const { return open_; }
+    // The page count of the arrows' taps, from 0; it may run past the open category's pages.
+    int page() const { return page_; }
+    // The left panel, which the finish sends out of sight, and the done button.
+    const engine::node* main_panel() const { return main_panel_; }
+    const engine::node* done_button() const { return done_button_; }
 
-    // One category of the catalogue (the table of six is in the source).
-    struct category;
+    // A celebration at a point of the screen, as after an applied item.
+    void celebrate_at(engine::vec2 at);
 
 protected:
     void on_touch_began() override;
     void on_back_key() override;
 
 private:
-    const category* open_category() const;
-    void open(const category& c);
-    void show_page(const category& c, int p);
-    void apply(const category& c, int i);
+    // What the screen built for a row of the catalogue.
+    struct shelf {
+        engine::node* button = nullptr;
+        engine::node* target = nullptr;
+        std::vector<engine::node*> items; // thumbnail i at items[i - 1]
+    };
+
+    // The celebration of an applied item, at (particle_x_, particle_y_).
+    void particle(float);
+
+    const catalogue_row& row(category c) const { return rows_[static_cast<size_t>(c)]; }
+    const shelf& shelf_of(category c) const { return shelves_[static_cast<size_t>(c)]; }
+    shelf& shelf_of(category c) { return shelves_[static_cast<size_t>(c)]; }
+    // Thumbnail i (from 1) of c.
+    engine::node* thumbnail(category c, int i) const {
+        return shelf_of(c).items[static_cast<size_t>(i - 1)];
+    }
+    static int pages(const catalogue_row& r);
+    // Whether thumbnail i of c stays on screen once the side panel has settled.
+    bool on_shown_page(category c, int i) const;
+    static bool inside(const engine::node& n, engine::size2 frame);
+
+    void open(category c);
+    void show_page(category c, int p);
+    void apply(category c, int i);
     void slide_arrow(engine::node& arrow, engine::vec2 to);
     void page_forward();
     void page_back();
     void finish();
     void count_for_full_screen_ad();
+
+    catalogue_rows rows_;
+    std::array<shelf, category_count> shelves_;
+
+    category open_ = category::none;
+    int page_ = 0;
+    // The page the side panel shows or is turning to; the tap count page_ may have run past it.
+    int shown_page_ = 0;
+    // Where the next celebration is placed.
+    int particle_x_ = 0, particle_y_ = 0;
+
+    engine::node* main_panel_ = nullptr;
+    engine::node* side_panel_ = nullptr;
+    engine::node* next_arrow_ = nullptr;
+    engine::node* prev_arrow_ = nullptr;
+    engine::node* done_button_ = nullptr;
+    engine::node* video_button_ = nullptr;
+    Setting_Playarea* settings_ = nullptr;
 };
 
 } // namespace scoop

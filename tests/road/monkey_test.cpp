@@ -91,9 +91,7 @@ public:
             value("handle_state", m->handle_state, 0, 2, true);
         }
         if (auto* d = dynamic_cast<icecream_decoration_playarea*>(screen)) {
-            const int open = d->cone_open + d->cream_open + d->sprinkle_open + d->caibain_open +
-                             d->fruits_open + d->bg_open;
-            value("categories open", open, 0, 1, false);
+            value("open category", static_cast<int>(d->open_category()), -1, 5, false);
         }
         return broken;
     }

@@ -77,10 +77,9 @@ TEST_F(Road, EveryFlavourPlaysFromTheSplashToTheFinishedIceCream) {
 
         auto* decoration = screen<icecream_decoration_playarea>();
         ASSERT_NE(decoration, nullptr);
-        EXPECT_EQ(decoration->main_panel->position(), (engine::vec2{2000, 2000}))
+        EXPECT_EQ(decoration->main_panel()->position(), (engine::vec2{2000, 2000}))
             << "done was tapped";
-        EXPECT_NE(static_cast<engine::sprite*>(decoration->cone_sprite)->picture_name(),
-                  "deco_cone_04.png");
+        EXPECT_NE(game.find_as<engine::sprite>("cone_sprite")->picture_name(), "deco_cone_04.png");
         EXPECT_GT(state::FullScreen_ad, 0);
     }
 }

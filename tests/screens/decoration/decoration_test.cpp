@@ -78,7 +78,7 @@ TEST_F(Decoration, ACategoryOpenedTwiceDoesNothingTheSecondTime) {
     auto* m = open();
     EXPECT_TRUE(shown("cone_items", 12).empty()) << "no thumbnail before a category opens";
     open_category("cone_button");
-    EXPECT_EQ(m->cone_open, 1);
+    EXPECT_EQ(m->open_category(), M::category::cones);
     EXPECT_EQ(shown("cone_items", 12), (std::vector<int>{1, 2, 3, 4, 5, 6}));
     next();
     game.log.clear();
@@ -86,13 +86,12 @@ TEST_F(Decoration, ACategoryOpenedTwiceDoesNothingTheSecondTime) {
     tap("cone_button");
     EXPECT_TRUE(game.effects().empty());
     EXPECT_FALSE(game.logged("Main cone_btn"));
-    EXPECT_EQ(m->page, 1) << "the page is not reset";
+    EXPECT_EQ(m->page(), 1) << "the page is not reset";
     EXPECT_TRUE(game.dir.dispatcher().enabled());
 
     open_category("cream_button");
-    EXPECT_EQ(m->cone_open, 0);
-    EXPECT_EQ(m->cream_open, 1);
-    EXPECT_EQ(m->page, 0);
+    EXPECT_EQ(m->open_category(), M::category::creams);
+    EXPECT_EQ(m->page(), 0);
     EXPECT_TRUE(shown("cone_items", 12).empty());
     EXPECT_EQ(shown("cream_items", 12), (std::vector<int>{1, 2, 3, 4, 5, 6}));
 }
@@ -142,11 +141,11 @@ TEST_F(Decoration, TwoQuickNextTapsPushThePagePastTheEnd) {
     game.dir.queue_touch(engine::touch_phase::begin, 0, arrow);
     game.dir.queue_touch(engine::touch_phase::begin, 1, arrow);
     game.frames(1);
-    EXPECT_EQ(m->page, 2);
+    EXPECT_EQ(m->page(), 2);
     game.advance(1.05f);
     EXPECT_EQ(shown("fruits_items", 12), (std::vector<int>{7, 8, 9, 10, 11, 12}));
     prev(); // 1: not a page the back rule shows for a two-page category
-    EXPECT_EQ(m->page, 1);
+    EXPECT_EQ(m->page(), 1);
     EXPECT_EQ(shown("fruits_items", 12), (std::vector<int>{7, 8, 9, 10, 11, 12}));
     prev(); // 0: the first page again, arrows swapped back
     EXPECT_EQ(shown("fruits_items", 12), (std::vector<int>{1, 2, 3, 4, 5, 6}));
@@ -228,31 +227,31 @@ TEST_F(Decoration, TheOldPageCanStillBeAppliedDuringTheDelay) {
 }
 
 TEST_F(Decoration, ItemsTenToTwelveLoadTheirThreeDigitNames) {
-    auto* m = open();
+    open();
     struct row {
         const char* button;
         const char* thumbnail;
-        engine::node* M::*target;
+        const char* target;
         const char* picture;
     };
     const row rows[] = {
-        {"cone_button", "cone_items[10]", &M::cone_sprite, "deco_cone_010.png"},
-        {"cream_button", "cream_items[11]", &M::cream_sprite, "cream_011.png"},
-        {"fruits_button", "fruits_items[12]", &M::fruit_sprite, "fruits_012.png"},
-        {"bg_button", "bg_items[10]", &M::decoration_bg, "bg_010.png"},
+        {"cone_button", "cone_items[10]", "cone_sprite", "deco_cone_010.png"},
+        {"cream_button", "cream_items[11]", "cream_sprite", "cream_011.png"},
+        {"fruits_button", "fruits_items[12]", "fruit_sprite", "fruits_012.png"},
+        {"bg_button", "bg_items[10]", "decoration_bg", "bg_010.png"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.thumbnail);
         open_category(r.button);
         next();
         apply(r.thumbnail);
-        EXPECT_EQ(picture(m->*r.target), r.picture);
+        EXPECT_EQ(picture(game.find(r.target)), r.picture);
     }
     open_category("sprinkle_button");
     for (int i = 0; i < 4; ++i)
         next();
     apply("sprinkle_items[30]");
-    EXPECT_EQ(picture(m->sprinkle_sprite), "sprinkle_30.png");
+    EXPECT_EQ(picture(game.find("sprinkle_sprite")), "sprinkle_30.png");
     EXPECT_EQ(state::sprinkle_count, 30);
     EXPECT_TRUE(game.log.errors().empty()) << "every one of those pictures exists";
 }
@@ -293,7 +292,7 @@ TEST_F(Decoration, EachCelebrationCaseHasItsLineVoiceAndParticles) {
     };
     const row rows[] = {
         {0, "case1", "pretty.mp3"}, {4, "case2", "ohwow.mp3"}, {5, "case3", "Perfect.mp3"}};
-    auto* m = open();
+    open();
     open_category("cone_button");
     for (const auto& r : rows) {
         SCOPED_TRACE(r.line);
@@ -302,9 +301,10 @@ TEST_F(Decoration, EachCelebrationCaseHasItsLineVoiceAndParticles) {
         tap("cone_items[2]");
         EXPECT_TRUE(game.logged(r.line));
         EXPECT_EQ(game.effects(), (std::vector<std::string>{"texture_change.mp3", r.voice}));
-        ASSERT_NE(m->reward_particle, nullptr);
-        EXPECT_EQ(m->reward_particle->z_order(), 25);
-        EXPECT_EQ(m->reward_particle->position(), (engine::vec2{384, 435}))
+        const auto particles = game.find_all("reward_particle");
+        ASSERT_FALSE(particles.empty());
+        EXPECT_EQ(particles.back()->z_order(), 25);
+        EXPECT_EQ(particles.back()->position(), (engine::vec2{384, 435}))
             << "at the cone, truncated";
         EXPECT_FALSE(game.dir.dispatcher().enabled());
         game.advance(1.05f);
@@ -328,7 +328,6 @@ TEST(DecorationAssets, ACelebrationWhoseParticlesCannotLoadStillSpeaksAndLocks) 
         host::set_host(&host);
         state::reset();
         game.run(M::scene());
-        auto* m = dynamic_cast<M*>(game.running()->children().front().get());
         game.tap_node("cone_button");
         game.advance(1.05f);
         engine::set_random_source([] { return 0u; });
@@ -336,7 +335,7 @@ TEST(DecorationAssets, ACelebrationWhoseParticlesCannotLoadStillSpeaksAndLocks) 
         engine::set_random_source(nullptr);
         EXPECT_TRUE(game.logged("case1"));
         EXPECT_EQ(game.effects().back(), "pretty.mp3");
-        EXPECT_EQ(m->reward_particle, nullptr);
+        EXPECT_TRUE(game.find_all("reward_particle").empty());
         EXPECT_EQ(game.log.errors(),
                   (std::vector<std::string>{"cannot load particle description \"like.plist\""}));
         EXPECT_FALSE(game.dir.dispatcher().enabled());
@@ -357,11 +356,12 @@ TEST_F(Decoration, DoneClearsThePanelsAndLeavesTheIceCreamAndRepeats) {
     for (const char* name : {"main_panel", "side_panel", "next_arrow", "prev_arrow", "cone_button",
                              "bg_button", "caibain_items[4]", "sprinkle_items[30]"})
         EXPECT_EQ(game.find(name)->position(), (engine::vec2{2000, 2000})) << name;
-    EXPECT_EQ(picture(m->caibain_sprite), "ice_cream_caibain_4.png") << "the ice cream stays";
-    EXPECT_EQ(m->caibain_open, 1);
+    EXPECT_EQ(picture(game.find("caibain_sprite")), "ice_cream_caibain_4.png")
+        << "the ice cream stays";
+    EXPECT_EQ(m->open_category(), M::category::toppings);
     EXPECT_EQ(game.find("done_button")->position(), (engine::vec2{60, 850}));
-    ASSERT_NE(m->done_particle, nullptr);
-    EXPECT_EQ(m->done_particle->z_order(), 5000);
+    ASSERT_EQ(game.find_all("done_particle").size(), 1u);
+    EXPECT_EQ(game.find("done_particle")->z_order(), 5000);
     EXPECT_FALSE(game.dir.dispatcher().enabled());
     game.advance(1.05f);
     game.sound.clear();
@@ -371,8 +371,9 @@ TEST_F(Decoration, DoneClearsThePanelsAndLeavesTheIceCreamAndRepeats) {
 }
 
 TEST_F(Decoration, ATouchOnVideoAndDoneRunsBothVideoFirst) {
-    auto* m = open();
-    m->done_button->set_position(m->video_button->position()); // the two under one finger
+    open();
+    // The two under one finger.
+    game.find("done_button")->set_position(game.find("video_button")->position());
     tap("video_button");
     EXPECT_EQ(host.calls.back(), "displayVideoAds");
     EXPECT_EQ(game.effects(),
@@ -380,4 +381,172 @@ TEST_F(Decoration, ATouchOnVideoAndDoneRunsBothVideoFirst) {
     EXPECT_EQ(game.log.lines().front(), "1_level");
     const auto lines = game.log.lines();
     EXPECT_NE(std::find(lines.begin(), lines.end(), "showVideo"), lines.end());
+}
+
+TEST_F(Decoration, AnOldPageItemAppliedWhileThePanelTurnsEndsHidden) {
+    // After the next arrow the old page waits, then shrinks away, answering all the while; late
+    // in the shrinking the new page's item, growing in the same slot, is under the finger too.
+    struct row {
+        float after; // seconds from the arrow to the tap
+        int applied; // items under the finger
+    };
+    for (const row r : {row{0.3f, 1}, row{0.7f, 2}, row{0.95f, 2}}) {
+        SCOPED_TRACE(r.after);
+        open();
+        open_category("cone_button");
+        const engine::vec2 slot1 = game.centre_of("cone_items[1]");
+        tap("next_arrow");
+        game.advance(r.after);
+        game.sound.clear();
+        game.tap(slot1);
+        EXPECT_EQ(count("texture_change.mp3"), r.applied);
+        game.advance(2.0f);
+        EXPECT_EQ(shown("cone_items", 12), (std::vector<int>{7, 8, 9, 10, 11, 12}));
+        EXPECT_EQ(game.find("cone_items[1]")->scale_x(), 0) << "not on top of item 7";
+    }
+}
+
+TEST_F(Decoration, EachCategoryAnswersUpToItsOwnCount) {
+    // A catalogue with one category grown by an item onto a third page (drawn with the
+    // sprinkles' pictures, which go that far), at each end of the categories tested side by
+    // side.
+    struct row {
+        M::category grown;
+        const char* button;
+        const char* items;
+        const char* target;
+        int* selection;
+    };
+    const row rows[] = {
+        {M::category::cones, "cone_button", "cone_items", "cone_sprite", &state::cone_count},
+        {M::category::backgrounds, "bg_button", "bg_items", "decoration_bg", &state::bg_count},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.items);
+        auto rows_grown = M::game_catalogue();
+        auto& g = rows_grown[static_cast<size_t>(r.grown)];
+        g.count = 13;
+        g.thumbnail_pattern = "sprinkle_panel_%d.png";
+        g.applied_pattern = "sprinkle_%d.png";
+        auto screen = std::make_unique<M>(rows_grown);
+        ASSERT_TRUE(screen->init());
+        auto sc = std::make_unique<engine::scene>();
+        sc->add_child(std::move(screen));
+        show(std::move(sc));
+
+        open_category(r.button);
+        next();
+        next();
+        EXPECT_EQ(shown(r.items, 13), (std::vector<int>{13})) << "13 items make three pages";
+        apply(std::string(r.items) + "[13]");
+        EXPECT_EQ(*r.selection, 13);
+        EXPECT_EQ(picture(game.find(r.target)), "sprinkle_13.png");
+        // The other categories tested with it keep their twelve.
+        open_category("fruits_button");
+        next();
+        apply("fruits_items[12]");
+        EXPECT_EQ(state::fruite_count, 12);
+    }
+}
+
+TEST_F(Decoration, WhatTheScreenListsIsWhatATapNowLandsOn) {
+    auto named = [](const std::string& items, int first, int last) {
+        std::vector<std::string> out;
+        for (int i = first; i <= last; ++i)
+            out.push_back(items + "[" + std::to_string(i) + "]");
+        return out;
+    };
+    // The left panel's buttons but the open category's, then the rest.
+    auto list = [](const std::string& open, std::vector<std::string> rest) {
+        std::vector<std::string> out;
+        for (const char* b : {"cone_button", "cream_button", "caibain_button", "sprinkle_button",
+                              "fruits_button", "bg_button"})
+            if (b != open) out.push_back(b);
+        out.insert(out.end(), rest.begin(), rest.end());
+        return out;
+    };
+    auto with = [](std::vector<std::string> a, std::vector<std::string> b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    struct row {
+        const char* when;
+        std::vector<std::string> taps; // each followed by 1.05 s, the last by `then`
+        float then;
+        std::vector<std::string> listed;
+    };
+    const row rows[] = {
+        {"at the start", {}, 0, list("", {"done_button"})},
+        {"the cones open",
+         {"cone_button"},
+         1.05f,
+         list("cone_button", with(named("cone_items", 1, 6), {"next_arrow", "done_button"}))},
+        {"while the cones' thumbnails wait to grow",
+         {"cone_button"},
+         0.2f,
+         list("cone_button", {"done_button"})},
+        {"the cones' last page",
+         {"cone_button", "next_arrow"},
+         1.05f,
+         list("cone_button", with(named("cone_items", 7, 12), {"prev_arrow", "done_button"}))},
+        {"just after the next arrow",
+         {"cone_button", "next_arrow"},
+         0.1f,
+         list("cone_button", {"done_button"})},
+        {"the toppings' middle page",
+         {"caibain_button", "next_arrow"},
+         1.05f,
+         list("caibain_button",
+              with(named("caibain_items", 7, 12), {"next_arrow", "done_button"}))},
+        {"the toppings' last page",
+         {"caibain_button", "next_arrow", "next_arrow"},
+         1.05f,
+         list("caibain_button",
+              with(named("caibain_items", 13, 17), {"prev_arrow", "done_button"}))},
+        {"finished", {"fruits_button", "done_button"}, 1.05f, {"done_button"}},
+    };
+    auto play = [&](const row& r) {
+        game.advance(1.05f); // the lock of an earlier tap runs out
+        open();
+        for (size_t k = 0; k < r.taps.size(); ++k) {
+            tap(r.taps[k]);
+            game.advance(k + 1 == r.taps.size() ? r.then : 1.05f);
+        }
+    };
+    auto in_panel = [](const engine::node* n) {
+        for (; n; n = n->parent())
+            if (n->name() == "Setting_Playarea") return true;
+        return false;
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.when);
+        play(r);
+        // The screen's own entries; the settings panel's come after them.
+        std::vector<std::string> names;
+        bool panel_seen = false;
+        for (const auto& t : screen<M>()->tappables()) {
+            const std::string& name = t.node->name();
+            if (in_panel(t.node)) {
+                panel_seen = true;
+                continue;
+            }
+            EXPECT_FALSE(panel_seen) << name << " after the panel's";
+            names.push_back(name);
+            EXPECT_EQ(t.how, tappable::kind::tap) << name;
+            EXPECT_EQ(t.way_on, name == "done_button") << name;
+            const auto b = t.node->world_box();
+            EXPECT_TRUE(b.min_x >= 0 && b.min_y >= 0 && b.max_x <= 768 && b.max_y <= 1024)
+                << name << " lies inside the screen";
+        }
+        EXPECT_EQ(names, r.listed);
+        // Each listed thing answers a tap at the middle of its box with a sound of its own.
+        for (const auto& name : names) {
+            SCOPED_TRACE(name);
+            play(r);
+            game.dir.dispatcher().set_enabled(true); // the list does not tell the lock
+            game.sound.clear();
+            game.tap(game.find(name)->world_box().centre());
+            EXPECT_FALSE(game.effects().empty());
+        }
+    }
 }
