@@ -119,7 +119,7 @@ void share_sign::show() {
     auto note = engine::sprite::create("share_saved_note.png");
     note->set_name("share_note");
     note->set_anchor({0.5f, 0.5f});
-    note->set_position(384, 1024 - 150);
+    note->set_position(384, 80); // at the foot of the frame, clear of titles and buttons
     note->run_action(engine::sequence(engine::delay(note_seconds),
                                       std::make_unique<fade_to>(0.4f, 0), engine::hide()));
     root->add_child(std::move(note));

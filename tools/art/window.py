@@ -50,7 +50,7 @@ def exit_question_panel():
     rrect_c(cr, PANEL_X, PANEL_Y + 85, w - 50, h - 200, 32)
     shade(cr, "#fff8fc", outline="#f2a6c9", lw=4, hi=0, lo=0.04)
     door_going_out(cr, PANEL_X + 20, PANEL_Y + 150, 200)
-    text(cr, PANEL_X, PANEL_Y - 60, "Leave the game?", 34, colour="#ffffff", outline=TITLE_OUT,
+    text(cr, PANEL_X, PANEL_Y - 10, "Leave the game?", 34, colour="#ffffff", outline=TITLE_OUT,
          lw=9, max_w=w - 90)
     return p
 
