@@ -43,20 +43,34 @@ std::vector<std::shared_ptr<L>> listeners_by_priority(node* root, Get get) {
 } // namespace
 
 void event_dispatcher::dispatch_touch(node* root, touch_phase phase, int id, vec2 location) {
-    if (!enabled_ || !root) return;
+    dispatch_touch(std::vector<input_tree>{{root, true}}, phase, id, location);
+}
+
+void event_dispatcher::dispatch_key(node* root, int code, bool pressed) {
+    dispatch_key(std::vector<input_tree>{{root, true}}, code, pressed);
+}
+
+void event_dispatcher::dispatch_touch(const std::vector<input_tree>& trees, touch_phase phase,
+                                      int id, vec2 location) {
+    // Whether the switch was on when the event came: a handler that switches it drops the events
+    // after this one, not the rest of this one's delivery.
+    const bool on = enabled_;
+    const auto open = [on](const input_tree& t) { return t.root && (on || !t.game); };
+    if (std::none_of(trees.begin(), trees.end(), open)) return;
     if (phase == touch_phase::begin) {
         active_touch& at = touches_[id];
         at.t = touch{id, location, location, location};
         at.claimers.clear();
-        auto listeners = listeners_by_priority<touch_listener>(
-            root, [](node & n) -> const auto& { return n.touch_listeners(); });
-        for (auto& l : listeners) {
-            if (!l->on_begin) continue;
-            // Switching input off inside a handler drops the events after this one, not the
-            // rest of this one's delivery.
-            if (l->on_begin(at.t)) {
-                at.claimers.push_back(l);
-                if (l->swallow) break;
+        for (const input_tree& tree : trees) {
+            if (!open(tree)) continue;
+            auto listeners = listeners_by_priority<touch_listener>(
+                tree.root, [](node & n) -> const auto& { return n.touch_listeners(); });
+            for (auto& l : listeners) {
+                if (!l->on_begin) continue;
+                if (l->on_begin(at.t)) {
+                    at.claimers.push_back({l, tree.root});
+                    if (l->swallow) return;
+                }
             }
         }
         return;
@@ -70,22 +84,30 @@ void event_dispatcher::dispatch_touch(node* root, touch_phase phase, int id, vec
     // Copied: a listener may start another touch's bookkeeping meanwhile.
     auto claimers = it->second.claimers;
     if (phase == touch_phase::end) touches_.erase(it);
-    for (auto& w : claimers) {
-        auto l = w.lock();
-        if (!l) continue;
+    for (auto& c : claimers) {
+        auto l = c.listener.lock();
+        // Only the trees offered this event hear it: a modal overlay laid since the touch began
+        // keeps its moves and its end from the scene.
+        const bool offered = std::any_of(trees.begin(), trees.end(), [&](const input_tree& tr) {
+            return tr.root == c.tree && open(tr);
+        });
+        if (!l || !offered) continue;
         if (phase == touch_phase::move && l->on_move) l->on_move(t);
         if (phase == touch_phase::end && l->on_end) l->on_end(t);
     }
 }
 
-void event_dispatcher::dispatch_key(node* root, int code, bool pressed) {
-    if (!enabled_ || !root) return;
-    auto listeners = listeners_by_priority<key_listener>(
-        root, [](node & n) -> const auto& { return n.key_listeners(); });
-    for (auto& l : listeners) {
-        if (!l->enabled) continue;
-        if (pressed && l->on_pressed) l->on_pressed(code);
-        if (!pressed && l->on_released) l->on_released(code);
+void event_dispatcher::dispatch_key(const std::vector<input_tree>& trees, int code, bool pressed) {
+    const bool on = enabled_;
+    for (const input_tree& tree : trees) {
+        if (!tree.root || (tree.game && !on)) continue;
+        auto listeners = listeners_by_priority<key_listener>(
+            tree.root, [](node & n) -> const auto& { return n.key_listeners(); });
+        for (auto& l : listeners) {
+            if (!l->enabled) continue;
+            if (pressed && l->on_pressed) l->on_pressed(code);
+            if (!pressed && l->on_released) l->on_released(code);
+        }
     }
 }
 
@@ -100,6 +122,7 @@ director::director(asset_source& assets, sound_backend& sound, store_file& store
 director::~director() {
     pending_.reset();
     running_.reset();
+    overlays_.clear();
     if (current_director() == this) current_director() = previous_instance_;
 }
 
@@ -130,6 +153,38 @@ void director::apply_pending_scene() {
     dispatcher_.reset();
     pictures_.purge_unused();
     if (monitor_) monitor_->on_scene(*running_);
+}
+
+node* director::add_overlay(std::unique_ptr<node> n, bool modal) {
+    node* raw = n.get();
+    if (raw) overlays_.push_back({std::move(n), modal, false});
+    return raw;
+}
+
+void director::remove_overlay(node* n) {
+    for (auto& o : overlays_)
+        if (o.root.get() == n) {
+            o.removed = true;
+            o.root->set_visible(false);
+        }
+}
+
+std::vector<node*> director::overlays() const {
+    std::vector<node*> out;
+    for (const auto& o : overlays_)
+        if (!o.removed) out.push_back(o.root.get());
+    return out;
+}
+
+std::vector<input_tree> director::input_trees() const {
+    std::vector<input_tree> trees;
+    for (auto it = overlays_.rbegin(); it != overlays_.rend(); ++it) {
+        if (it->removed) continue;
+        trees.push_back({it->root.get(), false});
+        if (it->modal) return trees;
+    }
+    trees.push_back({running_.get(), true});
+    return trees;
 }
 
 void director::create_view(const std::string& name) {
@@ -175,16 +230,26 @@ void director::step(float dt) {
     ++frame_;
     time_ += dt;
     apply_pending_scene();
+    std::erase_if(overlays_, [](const overlay& o) { return o.removed; });
 
     // Input: what was queued before this frame. Events the handlers cause wait for the next.
     std::deque<queued_event> events;
     events.swap(input_);
     for (const auto& e : events) {
         if (!running_) break;
+        if (overlays_.empty()) {
+            if (e.is_key)
+                dispatcher_.dispatch_key(running_.get(), e.code, e.pressed);
+            else
+                dispatcher_.dispatch_touch(running_.get(), e.phase, e.id, e.location);
+            continue;
+        }
+        // Asked for each event: a handler may have laid an overlay or taken one away.
+        const std::vector<input_tree> trees = input_trees();
         if (e.is_key)
-            dispatcher_.dispatch_key(running_.get(), e.code, e.pressed);
+            dispatcher_.dispatch_key(trees, e.code, e.pressed);
         else
-            dispatcher_.dispatch_touch(running_.get(), e.phase, e.id, e.location);
+            dispatcher_.dispatch_touch(trees, e.phase, e.id, e.location);
     }
 
     if (running_) {
@@ -193,6 +258,16 @@ void director::step(float dt) {
         for (node* n : order_)
             n->step_actions(dt, frame_);
         for (node* n : order_)
+            n->run_timers(dt, frame_);
+    }
+    if (!overlays_.empty()) {
+        // Collected first: an overlay laid meanwhile waits for the next frame.
+        std::vector<node*> above;
+        for (auto& o : overlays_)
+            o.root->collect_in_drawing_order(above);
+        for (node* n : above)
+            n->step_actions(dt, frame_);
+        for (node* n : above)
             n->run_timers(dt, frame_);
     }
     if (!game_timers_.empty()) {
@@ -231,6 +306,8 @@ void director::draw(renderer& r) {
             }
         } w{r};
         w.visit(*running_, affine{});
+        for (const auto& o : overlays_)
+            w.visit(*o.root, affine{});
     }
     r.end_frame();
 }

@@ -20,11 +20,21 @@ namespace engine {
 class monitor;
 
 constexpr int key_back = 6;
+// Enter or Return on a keyboard: the game itself does not use it; what a program lays over the
+// game may (a yes).
+constexpr int key_enter = 35;
 
 enum class touch_phase { begin, move, end };
 
+// A tree that input is offered to, in the order of a list of them (the topmost first). The
+// running scene is the game's own; an overlay is not.
+struct input_tree {
+    node* root = nullptr;
+    bool game = true;
+};
+
 // One dispatcher for the whole game, with an on/off switch: while off, every touch and key event
-// is dropped, for every listener.
+// is dropped for every listener of the game. Overlays are not the game: they go on answering.
 class event_dispatcher {
 public:
     explicit event_dispatcher(monitor*& observer) : monitor_(observer) {}
@@ -33,12 +43,20 @@ public:
 
     void dispatch_touch(node* root, touch_phase phase, int id, vec2 location);
     void dispatch_key(node* root, int code, bool pressed);
+    // The same, offered to several trees one after another, the first one first.
+    void dispatch_touch(const std::vector<input_tree>& trees, touch_phase phase, int id,
+                        vec2 location);
+    void dispatch_key(const std::vector<input_tree>& trees, int code, bool pressed);
     void reset() { touches_.clear(); }
 
 private:
+    struct claimer {
+        std::weak_ptr<touch_listener> listener;
+        const node* tree = nullptr; // the root of the tree it was found in
+    };
     struct active_touch {
         touch t;
-        std::vector<std::weak_ptr<touch_listener>> claimers;
+        std::vector<claimer> claimers;
     };
     monitor*& monitor_;
     bool enabled_ = true;
@@ -107,6 +125,18 @@ public:
     void set_monitor(monitor* m) { monitor_ = m; }
     monitor* current_monitor() const { return monitor_; }
 
+    // Overlays: trees of the program's own, drawn over the running scene whatever scene runs
+    // (the newest on top), whose actions and timers run as the scene's do, and which are offered
+    // every touch and key before the scene. A modal overlay keeps touches and keys from the
+    // scene and from the overlays under it for as long as it is there. The game's input lock
+    // does not reach them.
+    node* add_overlay(std::unique_ptr<node> n, bool modal = false);
+    // Hidden and deaf at once; destroyed at the start of the next frame, so that an overlay may
+    // take itself away from inside its own handlers and actions.
+    void remove_overlay(node* n);
+    // The overlays there now, the bottom one first.
+    std::vector<node*> overlays() const;
+
 private:
     struct queued_event {
         bool is_key = false;
@@ -117,6 +147,8 @@ private:
         bool pressed = false;
     };
     void apply_pending_scene();
+    // What input is offered to now, the topmost first.
+    std::vector<input_tree> input_trees() const;
 
     asset_source& assets_;
     monitor* monitor_ = nullptr;
@@ -146,6 +178,12 @@ private:
     };
     std::vector<game_timer> game_timers_;
     std::set<std::string> failed_files_;
+    struct overlay {
+        std::unique_ptr<node> root;
+        bool modal = false;
+        bool removed = false;
+    };
+    std::vector<overlay> overlays_;
 };
 
 // The frame now being stepped, for what starts during it to wait for the next one.

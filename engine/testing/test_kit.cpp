@@ -86,6 +86,10 @@ std::vector<node*> test_game::find_all(const std::string& name) const {
 }
 
 node* test_game::find(const std::string& name) const {
+    // The overlays lie over the scene, the newest on top.
+    const std::vector<node*> over = dir.overlays();
+    for (auto it = over.rbegin(); it != over.rend(); ++it)
+        if (node* n = find_visible_named(**it, name)) return n;
     return dir.running_scene() ? find_visible_named(*dir.running_scene(), name) : nullptr;
 }
 

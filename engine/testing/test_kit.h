@@ -41,7 +41,7 @@ public:
     void drag(vec2 from, vec2 to, float seconds, int id = 0);
     void press_back();
 
-    // The topmost visible node of that name in the running scene, or null.
+    // The topmost visible node of that name in the overlays or the running scene, or null.
     node* find(const std::string& name) const;
     template <class T> T* find_as(const std::string& name) const {
         return dynamic_cast<T*>(find(name));

@@ -2,8 +2,6 @@
 
 #include "engine/log.h"
 
-#include <SDL2/SDL.h>
-
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -11,33 +9,7 @@
 
 namespace scoop::host {
 
-namespace {
-
-bool ask_with_message_box(const std::string& question) {
-    const SDL_MessageBoxButtonData buttons[] = {
-        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"},
-        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
-    };
-    const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION,
-                                 nullptr,
-                                 "Scoop Kitchen",
-                                 question.c_str(),
-                                 2,
-                                 buttons,
-                                 nullptr};
-    int pressed = 0;
-    if (SDL_ShowMessageBox(&box, &pressed) != 0) {
-        engine::log("desktop host: no dialog could be shown (%s); the game goes on",
-                    SDL_GetError());
-        return false;
-    }
-    return pressed == 1;
-}
-
-} // namespace
-
-desktop_host::desktop_host(desktop_options options)
-    : ask(ask_with_message_box), options_(options) {}
+desktop_host::desktop_host(desktop_options options) : options_(options) {}
 
 desktop_host::~desktop_host() {
     {
@@ -110,9 +82,16 @@ bool desktop_host::ask_exit() {
         engine::log("desktop host: exit dialog (a scripted run does not ask)");
     } else if (options_.noquit) {
         engine::log("desktop host: exit dialog not shown (--noquit)");
-    } else if (ask && ask("Leave the game?")) {
-        engine::log("desktop host: leaving the game");
-        if (quit) quit();
+    } else if (ask) {
+        // The game goes on while the question shows; the reply decides later.
+        ask("Leave the game?", [this](bool yes) {
+            if (!yes) {
+                engine::log("desktop host: staying in the game");
+                return;
+            }
+            engine::log("desktop host: leaving the game");
+            if (quit) quit();
+        });
     } else {
         engine::log("desktop host: staying in the game");
     }

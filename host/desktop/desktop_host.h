@@ -1,6 +1,7 @@
 // The host activity as the desktop program plays it. There are no ads on the desktop; a watched
-// video is granted a moment later; the exit dialog is a real question; sharing saves a picture of
-// the frame for the child to keep. Scripted runs never wait, ask or write outside the run, so that
+// video is granted a moment later; the exit dialog is a real question, asked by the program in its
+// own window; sharing saves a picture of the frame for the child to keep. Scripted runs never
+// wait, ask or write outside the run, so that
 // their traces repeat.
 #pragma once
 
@@ -46,8 +47,9 @@ public:
     void lack(const std::string& method);
     bool has(operation op) const { return !lacking_.count(op); }
 
-    // Asks a yes/no question; the default is an SDL message box.
-    std::function<bool(const std::string& question)> ask;
+    // Asks a yes/no question and hands the reply to answer, at once or later (the program asks
+    // in its own window while the game goes on). Without it nothing is asked and the game stays.
+    std::function<void(const std::string& question, std::function<void(bool yes)> answer)> ask;
     // Saves a PNG of the current frame at the path; set by the program.
     std::function<void(const std::string& path)> save_picture;
     // Ends the game; set by the program.

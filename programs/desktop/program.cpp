@@ -12,6 +12,7 @@
 #include "engine/sdl/sdl_window.h"
 #include "host/desktop/desktop_host.h"
 #include "host/handover.h"
+#include "programs/desktop/host_in_window.h"
 #include "programs/desktop/options.h"
 #include "programs/desktop/script.h"
 #include "programs/desktop/script_runner.h"
@@ -179,11 +180,11 @@ int run_window(const program_options& o, const application::surface_attributes& 
         }
 
         bool running = true;
-        std::string pending_picture;
         host::desktop_host host({o.banner, false, o.noquit, 1.0});
         host.quit = [&] { running = false; };
-        // The picture is taken once the frame is drawn, before it is shown.
-        host.save_picture = [&](const std::string& path) { pending_picture = path; };
+        // The exit question is asked in the window; a shared picture is taken once the frame is
+        // drawn, before it is shown.
+        host_in_window in_window(dir, host);
         host_in_use in_use(host);
 
         engine::sdl_input input(dir);
@@ -214,8 +215,15 @@ int run_window(const program_options& o, const application::surface_attributes& 
         long shown = 0;
         while (running) {
             SDL_Event e;
-            while (SDL_PollEvent(&e))
+            while (SDL_PollEvent(&e)) {
+                // Enter answers yes to a question over the game; the game itself has no use
+                // for it.
+                if ((e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) && !e.key.repeat &&
+                    (e.key.keysym.scancode == SDL_SCANCODE_RETURN ||
+                     e.key.keysym.scancode == SDL_SCANCODE_KP_ENTER))
+                    dir.queue_key(engine::key_enter, e.type == SDL_KEYDOWN);
                 input.handle(e);
+            }
             if (!running) break;
             if (dir.paused()) {
                 // In the background: nothing steps; wait for the window to come back.
@@ -233,10 +241,8 @@ int run_window(const program_options& o, const application::surface_attributes& 
             if (demo) demo->before_frame(dir);
             host::run_handed_over(); // the rewards the host's thread granted since the last frame
             dir.step(static_cast<float>(dt));
-            if (!pending_picture.empty()) {
-                engine::save_png(window.sdl(), pending_picture);
-                pending_picture.clear();
-            }
+            in_window.after_drawing(
+                [&](const std::string& path) { return engine::save_png(window.sdl(), path); });
             window.present();
             if (++shown == 1) {
                 const auto ms =

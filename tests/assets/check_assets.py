@@ -180,6 +180,7 @@ machine__down_icecream_anim.png Hint_hand.png
 decoration_level.png decoration_bg.png panel_01.png panel_02.png Next_Arrow.png Prew_Arrow.png
 black_bg_lanternhollow.png popup_lanternhollow.png Setting-Button.png Rate-Us.png Sound-On.png
 Sound-Off.png main_Share-Button.png More.png Menu-Button.png
+exit_question_panel.png exit_yes.png exit_no.png share_saved_note.png
 """.split() + ["1471709227_Star Red.png"]
 
 FLAVOURS = ["vanilla", "chocolate", "greentea", "cookie", "strawberry"]

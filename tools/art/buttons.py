@@ -30,6 +30,9 @@ ROUND = [
     ("done.png", 64, GREEN, "check"),
     ("Next_Arrow.png", 80, PINK, "down"),
     ("Prew_Arrow.png", 80, PINK, "up"),
+    # the desktop's question before the game closes: big enough for a whole small hand
+    ("exit_yes.png", 160, GREEN, "check"),
+    ("exit_no.png", 160, RED, "cross"),
 ]
 
 for _name, _size, _colour, _icon in ROUND:

@@ -22,6 +22,7 @@ import market  # noqa: E402,F401
 import mixing  # noqa: E402,F401
 import machine  # noqa: E402,F401
 import decoration  # noqa: E402,F401
+import window  # noqa: E402,F401
 
 ASSETS = None
 # pictures that are meant to reach the edges of their canvas

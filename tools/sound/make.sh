@@ -236,7 +236,7 @@ write_levels() {
 # ---- checks --------------------------------------------------------------------------------
 # The game loads exactly these names; each must be 44.1 kHz, clear of clipping, the tune at least
 # 30 s long and quieter (RMS) than every effect.
-GAME_SOUNDS="Perfect.mp3 chack.mp3 click.mp3 egg.mp3 flavoreadd.mp3 icecream.mp3
+GAME_SOUNDS="Perfect.mp3 camera_click.mp3 chack.mp3 click.mp3 egg.mp3 flavoreadd.mp3 icecream.mp3
   icecream_making.mp3 milk_add.mp3 ohwow.mp3 play_btn.mp3 pretty.mp3 suger_add.mp3 switch.mp3
   tap_sound.mp3 texture_change.mp3 touch.mp3 well_done.mp3"
 

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <thread>
 
@@ -120,13 +121,16 @@ TEST(desktop_host, the_exit_dialog_asks_and_quits_only_on_yes_never_with_noquit_
     for (const auto& c : cases) {
         desktop_host host({1.0f, c.scripted, c.noquit, 1.0});
         int asked = 0, quits = 0;
-        host.ask = [&](const std::string& q) {
+        std::function<void(bool)> reply;
+        host.ask = [&](const std::string& q, std::function<void(bool)> answer) {
             EXPECT_EQ(q, "Leave the game?");
             ++asked;
-            return c.answer;
+            reply = std::move(answer);
         };
         host.quit = [&] { ++quits; };
         EXPECT_TRUE(host.ask_exit());
+        EXPECT_EQ(quits, 0) << "the game goes on until the question is answered";
+        if (reply) reply(c.answer);
         EXPECT_EQ(asked, c.asked) << c.scripted << c.noquit << c.answer;
         EXPECT_EQ(quits, c.quits) << c.scripted << c.noquit << c.answer;
     }

@@ -1,0 +1,164 @@
+#include "programs/desktop/host_in_window.h"
+
+#include "engine/action.h"
+#include "engine/log.h"
+#include "engine/sprite.h"
+
+#include <cmath>
+
+namespace scoop::desktop {
+
+namespace {
+
+constexpr engine::vec2 panel_centre{384, 540};
+constexpr float button_gap = 150; // from the panel's middle to each button's centre
+constexpr float buttons_y = 345;
+
+// Fades a node's opacity to a value over the time.
+class fade_to : public engine::interval_action {
+public:
+    fade_to(float duration, int opacity) : interval_action(duration), to_(opacity) {}
+    void start(engine::node& target) override {
+        interval_action::start(target);
+        from_ = target.opacity();
+    }
+    void update(float t) override {
+        target()->set_opacity(static_cast<int>(std::lround(from_ + (to_ - from_) * t)));
+    }
+
+private:
+    int from_ = 255;
+    int to_;
+};
+
+} // namespace
+
+// --- the exit question -------------------------------------------------------------------------
+
+exit_question::~exit_question() {
+    if (shown_) director_.remove_overlay(shown_);
+}
+
+void exit_question::ask(std::function<void(bool yes)> reply) {
+    if (reply) waiting_.push_back(std::move(reply));
+    if (shown_) return;
+
+    auto root = std::make_unique<engine::layer>();
+    root->set_name("exit_question");
+    // The game stays in sight, dimmed, so that "no" plainly goes back to it.
+    auto dim = std::make_unique<engine::colour_layer>(engine::rgba{26, 15, 36, 150},
+                                                      engine::size2{768, 1024});
+    dim->set_name("exit_backdrop");
+    root->add_child(std::move(dim));
+
+    // The panel and its buttons pop up together from the middle of the frame.
+    auto box = std::make_unique<engine::layer>();
+    box->set_name("exit_box");
+    box->set_scale(0.6f);
+    box->run_action(engine::ease_back_out(engine::scale_to(0.25f, 1.0f)));
+    auto panel = engine::sprite::create("exit_question_panel.png");
+    panel->set_name("exit_panel");
+    panel->set_anchor({0.5f, 0.5f});
+    panel->set_position(panel_centre);
+    box->add_child(std::move(panel));
+
+    auto buttons = engine::menu::create();
+    buttons->set_name("exit_buttons");
+    buttons->set_position(panel_centre.x, buttons_y);
+    const auto button = [this](const char* picture, const char* name, bool yes, float x) {
+        auto item = engine::menu_item_image::create(picture, picture, [this, yes](auto*) {
+            director_.sound().play_effect("click.mp3");
+            answer(yes);
+        });
+        item->set_name(name);
+        item->set_position(x, 0);
+        return item;
+    };
+    buttons->add_child(button("exit_yes.png", "exit_yes", true, -button_gap));
+    buttons->add_child(button("exit_no.png", "exit_no", false, button_gap));
+    box->add_child(std::move(buttons));
+    root->add_child(std::move(box));
+
+    // The keys answer as the game's own back key does, when they are let go: a press that
+    // began before the question came cannot answer it.
+    engine::key_listener keys;
+    keys.on_released = [this](int code) {
+        if (code == engine::key_back) answer(false);
+        if (code == engine::key_enter) answer(true);
+    };
+    root->add_key_listener(std::move(keys));
+    shown_ = director_.add_overlay(std::move(root), true);
+}
+
+void exit_question::answer(bool yes) {
+    if (!shown_) return;
+    director_.remove_overlay(shown_);
+    shown_ = nullptr;
+    // Taken first: an answer may ask again.
+    std::vector<std::function<void(bool)>> replies;
+    replies.swap(waiting_);
+    for (auto& reply : replies)
+        reply(yes);
+}
+
+// --- the sign of a kept picture ------------------------------------------------------------
+
+void share_sign::show() {
+    clear();
+    auto root = std::make_unique<engine::layer>();
+    root->set_name("share_sign");
+
+    auto flash = std::make_unique<engine::colour_layer>(engine::rgba{255, 255, 255, 255},
+                                                        engine::size2{768, 1024});
+    flash->set_name("share_flash");
+    flash->set_opacity(230);
+    flash->run_action(
+        engine::sequence(std::make_unique<fade_to>(flash_seconds, 0), engine::hide()));
+    root->add_child(std::move(flash));
+
+    auto note = engine::sprite::create("share_saved_note.png");
+    note->set_name("share_note");
+    note->set_anchor({0.5f, 0.5f});
+    note->set_position(384, 80); // at the foot of the frame, clear of titles and buttons
+    note->run_action(engine::sequence(engine::delay(note_seconds),
+                                      std::make_unique<fade_to>(0.4f, 0), engine::hide()));
+    root->add_child(std::move(note));
+
+    // The whole sign goes once the note has faded.
+    engine::node* raw = root.get();
+    root->run_action(engine::sequence(engine::delay(note_seconds + 0.5f), engine::call([this, raw] {
+                                          if (shown_ == raw) clear();
+                                      })));
+    shown_ = director_.add_overlay(std::move(root));
+    director_.sound().play_effect("camera_click.mp3");
+}
+
+void share_sign::clear() {
+    if (!shown_) return;
+    director_.remove_overlay(shown_);
+    shown_ = nullptr;
+}
+
+// --- the host's hooks ------------------------------------------------------------------------
+
+host_in_window::host_in_window(engine::director& d, host::desktop_host& h) : question(d), share(d) {
+    h.ask = [this](const std::string&, std::function<void(bool)> answer) {
+        question.ask(std::move(answer));
+    };
+    h.save_picture = [this](const std::string& path) {
+        share.clear();
+        pending_picture_ = path;
+    };
+}
+
+void host_in_window::after_drawing(const std::function<bool(const std::string& path)>& save) {
+    if (pending_picture_.empty()) return;
+    const std::string path = std::move(pending_picture_);
+    pending_picture_.clear();
+    if (save && save(path))
+        share.show();
+    else
+        engine::log_error("the shared picture %s was not kept, so no sign is shown", path.c_str());
+}
+
+} // namespace scoop::desktop

@@ -1,0 +1,78 @@
+// What the desktop host shows in the game's own window, laid over the running screen: the
+// question before the game closes, and the sign that a picture of the frame was kept. Both are
+// pictures a child understands without reading; the game goes on moving under them.
+#pragma once
+
+#include "engine/director.h"
+#include "host/desktop/desktop_host.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace scoop::desktop {
+
+// "Leave the game?": a panel over the dimmed game with a big yes and a big no, answered by a
+// tap, Enter (yes) or the back key (no). While it shows, the game under it hears nothing.
+class exit_question {
+public:
+    explicit exit_question(engine::director& d) : director_(d) {}
+    ~exit_question();
+    exit_question(const exit_question&) = delete;
+    exit_question& operator=(const exit_question&) = delete;
+
+    // Shows the question, unless it shows already; every answer asked for meanwhile gets the
+    // one reply.
+    void ask(std::function<void(bool yes)> reply);
+    bool showing() const { return shown_ != nullptr; }
+    // Takes the question away and hands out the reply.
+    void answer(bool yes);
+
+private:
+    engine::director& director_;
+    engine::node* shown_ = nullptr;
+    std::vector<std::function<void(bool)>> waiting_;
+};
+
+// The sign that the frame was kept: a white flash fading out, a camera click, and a note
+// ("Saved to Pictures") that stays a few seconds.
+class share_sign {
+public:
+    explicit share_sign(engine::director& d) : director_(d) {}
+    ~share_sign() { clear(); }
+    share_sign(const share_sign&) = delete;
+    share_sign& operator=(const share_sign&) = delete;
+
+    void show();
+    // Takes away a sign still showing, so that the next picture does not hold it.
+    void clear();
+    bool showing() const { return shown_ != nullptr; }
+
+    static constexpr float flash_seconds = 0.3f;
+    static constexpr float note_seconds = 3.0f;
+
+private:
+    engine::director& director_;
+    engine::node* shown_ = nullptr;
+};
+
+// Gives the desktop host these two: its question is asked in the window, and a picture it asks
+// for is kept once the frame is drawn, then signed.
+class host_in_window {
+public:
+    host_in_window(engine::director& d, host::desktop_host& h);
+    host_in_window(const host_in_window&) = delete;
+    host_in_window& operator=(const host_in_window&) = delete;
+
+    // After the frame is drawn, before it is shown: keeps the picture asked for, if any, with
+    // save (false when it could not be written) and shows the sign when it was.
+    void after_drawing(const std::function<bool(const std::string& path)>& save);
+
+    exit_question question;
+    share_sign share;
+
+private:
+    std::string pending_picture_;
+};
+
+} // namespace scoop::desktop

@@ -1,0 +1,193 @@
+// What the desktop host shows in the game's window, played as a child and a parent would: the
+// question before the game closes, and the sign that a shared picture was kept.
+#include "engine/sprite.h"
+#include "engine/testing/test_kit.h"
+#include "game/game_state.h"
+#include "host/desktop/desktop_host.h"
+#include "programs/desktop/host_in_window.h"
+#include "screens/front/HelloWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using scoop::desktop::host_in_window;
+using scoop::host::desktop_host;
+using scoop::host::desktop_options;
+
+class Window : public ::testing::Test {
+protected:
+    explicit Window(desktop_options o = {1.0f, false, false, 30.0})
+        : home(fs::temp_directory_path() / ("scoop-window-" + std::to_string(::getpid()))),
+          host(o) {
+        // A shared picture's folder is made under a home of the test's own.
+        fs::create_directories(home);
+        setenv("HOME", home.string().c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (home / ".config").string().c_str(), 1);
+        scoop::state::reset();
+        host.quit = [this] { ++quits; };
+        in_window = std::make_unique<host_in_window>(game.dir, host);
+        scoop::host::set_host(&host);
+    }
+    ~Window() override {
+        scoop::host::set_host(nullptr);
+        in_window.reset();
+        scoop::state::reset();
+        fs::remove_all(home);
+    }
+
+    // The main menu, past its first second (when its back key is still dead).
+    void on_the_menu() {
+        game.run(scoop::HelloWorld::scene());
+        game.advance(1.2f);
+    }
+    bool asking() const { return game.find("exit_question") != nullptr; }
+    std::string running_class() const {
+        auto* s = game.running();
+        return s && !s->children().empty() ? s->children().front()->name() : "";
+    }
+    void key(int code) {
+        game.dir.queue_key(code, true);
+        game.dir.queue_key(code, false);
+        game.frames(1);
+    }
+    int effect_count(const std::string& file) const {
+        const auto e = game.effects();
+        return static_cast<int>(std::count(e.begin(), e.end(), file));
+    }
+
+    fs::path home;
+    engine::testing::test_game game;
+    desktop_host host;
+    std::unique_ptr<host_in_window> in_window;
+    int quits = 0;
+};
+
+} // namespace
+
+TEST_F(Window, TheBackKeyOnTheMenuAsksInTheWindowAndOnlyYesLeaves) {
+    const struct {
+        const char* how;
+        bool yes;
+    } answers[] = {{"exit_yes", true}, {"exit_no", false}, {"enter", true}, {"back", false}};
+    for (const auto& a : answers) {
+        SCOPED_TRACE(a.how);
+        quits = 0;
+        game.log.clear();
+        on_the_menu();
+        game.press_back();
+        ASSERT_TRUE(asking());
+        EXPECT_TRUE(game.find("exit_panel"));
+        game.advance(0.5f);
+        EXPECT_EQ(quits, 0) << "the game goes on while the question shows";
+        EXPECT_EQ(running_class(), "HelloWorld");
+
+        const std::string how = a.how;
+        if (how == "enter")
+            key(engine::key_enter);
+        else if (how == "back")
+            game.press_back();
+        else
+            game.tap_node(how);
+        EXPECT_FALSE(asking());
+        EXPECT_EQ(quits, a.yes ? 1 : 0);
+        EXPECT_TRUE(game.logged(a.yes ? "desktop host: leaving the game"
+                                      : "desktop host: staying in the game"));
+        EXPECT_EQ(game.log.count("You pressed back button"), 1)
+            << "the answer does not reach the menu";
+        EXPECT_EQ(running_class(), "HelloWorld");
+    }
+    // Asked again after a no, the question comes back.
+    game.press_back();
+    EXPECT_TRUE(asking());
+}
+
+TEST_F(Window, WhileTheQuestionShowsTheGameUnderItHearsNothing) {
+    on_the_menu();
+    game.press_back();
+    ASSERT_TRUE(asking());
+    game.tap_node("play_button");
+    game.tap_node("items[1]"); // the settings button
+    game.advance(1.5f);
+    EXPECT_EQ(running_class(), "HelloWorld");
+    EXPECT_FALSE(game.logged("desktop host: staying in the game"));
+    EXPECT_EQ(effect_count("play_btn.mp3"), 0);
+    EXPECT_TRUE(asking()) << "a tap beside the buttons answers nothing";
+
+    game.tap_node("exit_no");
+    game.tap_node("play_button");
+    game.advance(1.0f);
+    EXPECT_EQ(running_class(), "level_screen") << "after the answer the game answers again";
+}
+
+class WindowNoQuit : public Window {
+protected:
+    WindowNoQuit() : Window({1.0f, false, true, 30.0}) {}
+};
+
+TEST_F(WindowNoQuit, NothingIsAskedAndTheGameStays) {
+    on_the_menu();
+    game.press_back();
+    EXPECT_FALSE(asking());
+    EXPECT_TRUE(game.logged("desktop host: exit dialog not shown (--noquit)"));
+    EXPECT_EQ(quits, 0);
+}
+
+TEST_F(Window, ShareFlashesClicksAndSaysWhereThePictureWent) {
+    on_the_menu();
+    game.tap_node("items[1]");
+    game.advance(1.5f);
+    std::vector<std::string> saved;
+    const auto save = [&](const std::string& path) { return saved.push_back(path), true; };
+    game.tap_node("items[4]");
+    in_window->after_drawing(save);
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(fs::path(saved[0]).parent_path(), home / "Pictures");
+    EXPECT_TRUE(game.logged("desktop host: shared picture " + saved[0]));
+    EXPECT_EQ(effect_count("camera_click.mp3"), 1);
+
+    auto* flash = game.find("share_flash");
+    ASSERT_NE(flash, nullptr);
+    EXPECT_GT(flash->opacity(), 200);
+    game.advance(0.15f);
+    EXPECT_GT(flash->opacity(), 0);
+    EXPECT_LT(flash->opacity(), 200) << "fading";
+    game.advance(0.2f);
+    EXPECT_EQ(game.find("share_flash"), nullptr);
+    auto* note = game.find_as<engine::sprite>("share_note");
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->picture_name(), "share_saved_note.png");
+    game.advance(2.0f);
+    EXPECT_TRUE(game.find("share_note"));
+    game.tap_node("items[2]"); // the game under the note answers as ever
+    EXPECT_TRUE(game.logged("desktop host: rating is done in the app stores"));
+    game.advance(2.0f);
+    EXPECT_EQ(game.find("share_note"), nullptr);
+    EXPECT_TRUE(game.dir.overlays().empty());
+}
+
+TEST_F(Window, ASecondPictureHoldsNoSignAndAPictureNotKeptGetsNone) {
+    on_the_menu();
+    game.tap_node("items[1]");
+    game.advance(1.5f);
+    game.tap_node("items[4]");
+    in_window->after_drawing([](const std::string&) { return true; });
+    game.advance(1.2f);
+    ASSERT_TRUE(game.find("share_note"));
+    game.tap_node("items[4]");
+    EXPECT_EQ(game.find("share_note"), nullptr) << "gone before the frame is drawn and kept";
+    std::string lost;
+    in_window->after_drawing([&](const std::string& path) { return lost = path, false; });
+    game.frames(1);
+    EXPECT_EQ(game.find("share_note"), nullptr);
+    EXPECT_EQ(game.find("share_flash"), nullptr);
+    EXPECT_EQ(effect_count("camera_click.mp3"), 1);
+    EXPECT_TRUE(game.logged("the shared picture " + lost + " was not kept, so no sign is shown"));
+}
