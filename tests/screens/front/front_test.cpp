@@ -225,3 +225,19 @@ TEST_F(Front, TheHomeButtonAndTheBackKeyLeadToTheMenu) {
     game.frames(1);
     EXPECT_EQ(running_class(), "HelloWorld");
 }
+
+TEST_F(Front, TheFlavourChoiceOffersTheFlavourOnShowAndThePagingButtonsThatShow) {
+    using names = std::vector<std::string>;
+    show(level_screen::scene());
+    EXPECT_EQ(offered(), (names{"home_button", "video_button", ">vanilla_picture", "next_item"}));
+    tap("next_item");
+    game.advance(0.6f);
+    EXPECT_EQ(offered(), (names{"home_button", "video_button", ">chocolate_picture", "back_item",
+                                "next_item"}));
+    for (int i = 0; i < 3; ++i) {
+        tap("next_item");
+        game.advance(0.6f);
+    }
+    EXPECT_EQ(offered(),
+              (names{"home_button", "video_button", ">strawberry_picture", "back_item"}));
+}

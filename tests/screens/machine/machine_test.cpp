@@ -255,3 +255,21 @@ TEST_F(Machine, LeavingWhileTheMachineRunsStopsItsHum) {
         EXPECT_EQ(count_op("stop_effect"), 1) << "the hum does not follow the child";
     }
 }
+
+TEST_F(Machine, WhatLeadsOnFollowsTheRunFromTheBowlToTheNextButton) {
+    using names = std::vector<std::string>;
+    open(1);
+    EXPECT_EQ(offered(), (names{"video_button", ">bowl_back->drop_marker", "items[1]"}));
+    carry_bowl();
+    EXPECT_EQ(offered(), (names{"video_button", "items[1]"})) << "the mix pours in";
+    game.advance(1.6f);
+    EXPECT_EQ(offered(), (names{"video_button", ">switch_button", "items[1]"}));
+    tap("switch_button");
+    game.advance(2.1f);
+    EXPECT_EQ(offered(), (names{"video_button", ">handle", "items[1]"}));
+    tap("handle");
+    EXPECT_EQ(offered(), (names{"video_button", "handle", "items[1]"}))
+        << "a second pull only starts the filling again";
+    game.advance(2.6f);
+    EXPECT_EQ(offered(), (names{"video_button", ">next_button", "items[1]"}));
+}

@@ -276,3 +276,20 @@ TEST_F(Market, AFlavourNumberOutsideTheShopBuildsNoList) {
         EXPECT_EQ(m->state_of("bowl"), M::place::in_basket);
     }
 }
+
+TEST_F(Market, TheShelvesAreOfferedOnlyWhileTakingIsOpen) {
+    using names = std::vector<std::string>;
+    open(3);
+    game.advance(1.0f);
+    EXPECT_EQ(offered(), (names{"video_button", ">close_button", "items[1]"}));
+    tap("close_button");
+    game.advance(0.2f);
+    EXPECT_EQ(offered(),
+              (names{"video_button", "list_button", ">whisk_area", ">bowl_area", ">milk_area",
+                     ">sugar_area", ">greentea_area", ">egg_area", "items[1]"}))
+        << "the chosen flavour's shelf only, in reading order";
+    take("bowl_area");
+    EXPECT_EQ(offered(), (names{"video_button", "items[1]"})) << "the list comes back first";
+    game.advance(2.6f);
+    EXPECT_EQ(offered(), (names{"video_button", ">close_button", "items[1]"}));
+}

@@ -328,3 +328,20 @@ TEST_F(Mixing, TheBackKeyLeadsToTheFlavourChoice) {
     game.frames(1);
     EXPECT_EQ(running_class(), "level_screen");
 }
+
+TEST_F(Mixing, TheTableOffersTheIngredientWhoseTurnItIsThenTheNextButton) {
+    using names = std::vector<std::string>;
+    auto turn = [](const char* ingredient) {
+        return names{"video_button", std::string(">") + ingredient + "->drop_star", "items[1]"};
+    };
+    open(5);
+    for (const char* ingredient :
+         {"milk_bottle", "sugar_jar", "egg1", "egg2", "berry1", "berry2", "berry3", "whisk"}) {
+        SCOPED_TRACE(ingredient);
+        EXPECT_EQ(offered(), turn(ingredient));
+        pour(ingredient);
+    }
+    EXPECT_EQ(offered(), (names{"video_button", "items[1]"}));
+    game.advance(0.6f);
+    EXPECT_EQ(offered(), (names{"video_button", ">next_button", "items[1]"}));
+}

@@ -278,3 +278,40 @@ TEST_F(Panels, ClosedChoosersStopAskingForTheBannerSoTheHostIsAskedOnceAFrame) {
         EXPECT_EQ(host.count("getScaleLevel"), closed) << "a closed chooser asks nothing";
     }
 }
+
+TEST_F(Panels, APanelOffersItsButtonFoldedItsRowUnfoldedAndNothingWhileDeaf) {
+    using names = std::vector<std::string>;
+    show_in_game_panel();
+    EXPECT_EQ(offered(), (names{"items[1]"}));
+    tap("items[1]");
+    EXPECT_EQ(offered(), names{}) << "deaf for a second";
+    game.advance(1.5f);
+    EXPECT_EQ(offered(), (names{"items[1]", "items[2]", "items[3]", "items[4]", "items[5]"}));
+
+    // The home row unfolds upwards: it reads from the top down to the settings button.
+    show(HelloWorld::scene());
+    tap("items[1]");
+    game.advance(1.5f);
+    EXPECT_EQ(offered(), (names{"video_button", "language_button", ">play_button", "items[5]",
+                                "items[4]", "items[3]", "items[2]", "items[1]"}));
+}
+
+TEST_F(Panels, AnOpenChooserIsAllTheMenuOffersUntilItIsClosed) {
+    using names = std::vector<std::string>;
+    show(HelloWorld::scene());
+    const names menu{"video_button", "language_button", ">play_button", "items[1]"};
+    EXPECT_EQ(offered(), menu);
+    tap("language_button");
+    EXPECT_EQ(offered(), names{}) << "the backdrop takes every tap; nothing shows yet";
+    game.advance(1.1f);
+    names languages;
+    for (int k = 0; k < LanguageSelection::language_count; ++k)
+        languages.push_back("language_items[" + std::to_string(k) + "]");
+    EXPECT_EQ(offered(), languages);
+    game.advance(1.0f);
+    names with_close{">close_item"};
+    with_close.insert(with_close.end(), languages.begin(), languages.end());
+    EXPECT_EQ(offered(), with_close);
+    tap("close_item");
+    EXPECT_EQ(offered(), menu);
+}
