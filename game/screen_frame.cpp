@@ -137,6 +137,13 @@ void screen_frame::test_video_button(const engine::node& button) {
     lock_input(0.8f);
 }
 
+bool screen_frame::within_reach(const engine::node& n) {
+    const engine::rect b = n.world_box();
+    const engine::size2 frame = director().win_size();
+    return !b.empty() && b.max_x > 0 && b.min_x < frame.width && b.max_y > 0 &&
+           b.min_y < frame.height;
+}
+
 void screen_frame::play_effect(const char* file) {
     director().sound().play_effect(file);
 }

@@ -113,6 +113,10 @@ protected:
         return add_child(std::move(n), z);
     }
 
+    // Whether a finger can reach the node now: its box is not empty and overlaps the frame (a
+    // hidden hit area counts: it is its box that takes the touch).
+    static bool within_reach(const engine::node& n);
+
     // An effect with the defaults: once, pitch 1, pan 0, gain 1.
     static void play_effect(const char* file);
     static engine::director& director() { return *engine::director::instance(); }

@@ -1,18 +1,7 @@
 #include "road/demo.h"
 
-#include "engine/sprite.h"
 #include "game/game_state.h"
 #include "game/screen_frame.h"
-#include "screens/decoration/decoration_level_screen.h"
-#include "screens/decoration/icecream_decoration_playarea.h"
-#include "screens/front/HelloWorld.h"
-#include "screens/front/Loading_Screen.h"
-#include "screens/front/level_screen.h"
-#include "screens/machine/icecream_machine_playarea.h"
-#include "screens/machine/machine_level_screen.h"
-#include "screens/market/market_playarea.h"
-#include "screens/mixing/icecream_making_playarea.h"
-#include "screens/panels/LanguageSelection.h"
 
 #include <cmath>
 
@@ -32,17 +21,64 @@ bool on_screen(const engine::node* n) {
            b.min_y < engine::design_size.height;
 }
 
-// The page of each flavour on the flavour strip: vanilla, chocolate, cookie, greentea, strawberry.
-int strip_page(int flavour) {
-    constexpr int pages[] = {0, 0, 1, 3, 2, 4};
-    return flavour >= 1 && flavour <= 5 ? pages[flavour] : 0;
+// The last node of that name under root in drawing order, shown or not (a hidden hit area, a
+// panel moved away), as a script names it.
+engine::node* find_named(engine::node& root, const std::string& name) {
+    std::vector<engine::node*> order;
+    root.collect_in_drawing_order(order);
+    for (auto it = order.rbegin(); it != order.rend(); ++it)
+        if ((*it)->name() == name) return *it;
+    return nullptr;
 }
 
+// The entry of the list for the node of that name, or null.
+const tappable* entry(const std::vector<tappable>& list, const std::string& name) {
+    for (const auto& t : list)
+        if (t.node->name() == name) return &t;
+    return nullptr;
+}
+
+const tappable* first_way_on(const std::vector<tappable>& list) {
+    for (const auto& t : list)
+        if (t.way_on) return &t;
+    return nullptr;
+}
+
+// How long the demo lets a screen settle before it plays (looking again every 0.2 s), and how
+// long it waits after taking the way on of a screen it plays by the list alone.
+struct pace {
+    const char* screen;
+    double settle;
+    float after_way_on;
+};
+constexpr pace paces[] = {
+    {"HelloWorld", 1.5, 1.0f},
+    {"level_screen", 0.8, 0},
+    {"machine_level_screen", 2.2, 1.0f},
+    {"icecream_machine_playarea", 1.0, 0},
+    {"decoration_level_screen", 2.2, 1.0f},
+    {"icecream_decoration_playarea", 0.5, 0},
+};
+
+const pace* pace_of(const std::string& screen) {
+    for (const auto& p : paces)
+        if (screen == p.screen) return &p;
+    return nullptr;
+}
+
+// The flavour picture of the flavour choice and the item's word in the market, by flavour:
+// vanilla, chocolate, greentea, cookie, strawberry.
 const char* flavour_picture(int flavour) {
     constexpr const char* pictures[] = {"vanilla_picture",   "vanilla_picture",
                                         "chocolate_picture", "greentea_picture",
                                         "cookie_picture",    "strawberry_picture"};
     return pictures[flavour >= 1 && flavour <= 5 ? flavour : 0];
+}
+
+const char* flavour_word(int flavour) {
+    constexpr const char* words[] = {"vanilla",  "vanilla", "chocolate",
+                                     "greentea", "cookie",  "strawberry"};
+    return words[flavour >= 1 && flavour <= 5 ? flavour : 0];
 }
 
 // What the demo does in the decoration: for each category, open it, put an item on, and for
@@ -123,7 +159,6 @@ void demo_player::before_frame(engine::director& d) {
     if (d.running_scene() != scene_) {
         scene_ = d.running_scene();
         entered_ = now_;
-        handle_pulled_ = false;
         decoration_step_ = 0;
         frames_.clear();
         wait_frames_ = 0;
@@ -147,6 +182,18 @@ void demo_player::before_frame(engine::director& d) {
     frames_.pop_front();
 }
 
+void demo_player::take(const tappable& t, float drag_seconds) {
+    switch (t.how) {
+    case tappable::kind::tap:
+        return tap(centre(t.node));
+    case tappable::kind::button:
+        return tap_button(centre(t.node));
+    case tappable::kind::drag:
+        if (!t.onto.empty()) drag(centre(t.node), centre(t.onto.front()), drag_seconds);
+        return;
+    }
+}
+
 void demo_player::plan(engine::director& d) {
     engine::scene* s = d.running_scene();
     if (!s || s->children().empty() || !d.dispatcher().enabled()) {
@@ -154,172 +201,120 @@ void demo_player::plan(engine::director& d) {
         return;
     }
     engine::node& screen = *s->children().front();
+    const std::string& name = screen.name();
     const double here = now_ - entered_;
-    banner_k_ = 0;
-    if (auto* frame = dynamic_cast<screen_frame*>(&screen)) banner_k_ = frame->banner_amount();
-    auto named = [&](const char* name) { return engine::find_visible_named(screen, name); };
-    auto tap_named = [&](const char* name, float then) {
-        if (engine::node* n = named(name); n && on_screen(n)) tap(centre(n));
-        wait(then);
-    };
+    const auto* frame = dynamic_cast<const screen_frame*>(&screen);
+    banner_k_ = frame ? frame->banner_amount() : 0;
+    auto list = [frame] { return frame ? frame->tappables() : std::vector<tappable>{}; };
 
-    if (dynamic_cast<Loading_Screen*>(&screen)) {
-        wait(0.5f);
-    } else if (dynamic_cast<HelloWorld*>(&screen)) {
+    if (name == "HelloWorld") {
         // A language chooser left open over the menu is closed first, as a child would.
         for (const auto& child : screen.children()) {
-            auto* chooser = dynamic_cast<LanguageSelection*>(child.get());
-            if (!chooser || chooser->position().x != 0) continue;
-            if (on_screen(chooser->close_item) && chooser->close_item->visible_in_tree())
-                tap_button(centre(chooser->close_item));
+            if (child->name() != "LanguageSelection" || child->position().x != 0) continue;
+            const auto offered = list();
+            if (const tappable* close = first_way_on(offered); close && on_screen(close->node))
+                take(*close, 0);
             return wait(0.5f);
         }
-        if (here < 1.5)
-            wait(0.2f);
-        else
-            tap_named("play_button", 1.0f);
-    } else if (dynamic_cast<level_screen*>(&screen)) {
-        plan_flavour_choice(screen);
-    } else if (dynamic_cast<market_playarea*>(&screen)) {
-        plan_market(screen);
-    } else if (dynamic_cast<icecream_making_playarea*>(&screen)) {
-        plan_mixing(screen);
-    } else if (dynamic_cast<machine_level_screen*>(&screen)) {
-        if (here < 2.2)
-            wait(0.2f);
-        else
-            tap_named("machine_button", 1.0f);
-    } else if (dynamic_cast<icecream_machine_playarea*>(&screen)) {
-        plan_machine(screen);
-    } else if (dynamic_cast<decoration_level_screen*>(&screen)) {
-        if (here < 2.2)
-            wait(0.2f);
-        else
-            tap_named("decoration_button", 1.0f);
-    } else if (dynamic_cast<icecream_decoration_playarea*>(&screen)) {
+    }
+    const pace* p = pace_of(name);
+    if (p && here < p->settle) return wait(0.2f);
+
+    if (name == "level_screen") {
+        plan_flavour_choice(screen, list());
+    } else if (name == "market_playarea") {
+        plan_market(screen, list());
+    } else if (name == "icecream_making_playarea") {
+        plan_mixing(screen, list());
+    } else if (name == "icecream_machine_playarea") {
+        plan_machine(list());
+    } else if (name == "icecream_decoration_playarea") {
         plan_decoration(screen);
+    } else if (p) {
+        // The main menu and the two choices: the one way on.
+        const auto offered = list();
+        if (const tappable* t = first_way_on(offered); t && on_screen(t->node)) take(*t, 0);
+        wait(p->after_way_on);
     } else {
-        wait(0.5f);
+        wait(0.5f); // the splash
     }
 }
 
-void demo_player::plan_flavour_choice(engine::node& screen) {
-    auto& s = static_cast<level_screen&>(screen);
-    if (now_ - entered_ < 0.8) {
-        wait(0.2f);
-        return;
+void demo_player::plan_flavour_choice(engine::node& screen, const std::vector<tappable>& list) {
+    // The way on is the flavour on show; page towards the demo's own until it shows.
+    engine::node* picture = engine::find_visible_named(screen, flavour_picture(flavour_));
+    const tappable* shown = first_way_on(list);
+    if (!picture || !shown) return;
+    if (shown->node == picture) {
+        take(*shown, 0);
+        return wait(3.0f);
     }
-    const int target = strip_page(flavour_);
-    if (s.page < target) {
-        tap_button(centre(s.next_item));
-        wait(0.8f);
-    } else if (s.page > target) {
-        tap_button(centre(s.back_item));
-        wait(0.8f);
-    } else if (engine::node* picture =
-                   engine::find_visible_named(screen, flavour_picture(flavour_))) {
-        tap(centre(picture));
-        wait(3.0f);
-    }
+    const char* pager = centre(picture).x > centre(shown->node).x ? "next_item" : "back_item";
+    if (const tappable* t = entry(list, pager)) take(*t, 0);
+    wait(0.8f);
 }
 
-void demo_player::plan_market(engine::node& screen) {
-    auto& m = static_cast<market_playarea&>(screen);
-    struct item {
-        int market_playarea::*state;
-        engine::node* market_playarea::*area;
-        int flavour;
-    };
-    const item items[] = {
-        {&market_playarea::bowl_state, &market_playarea::bowl_area, 0},
-        {&market_playarea::milk_state, &market_playarea::milk_area, 0},
-        {&market_playarea::sugar_state, &market_playarea::sugar_area, 0},
-        {&market_playarea::egg_state, &market_playarea::egg_area, 0},
-        {&market_playarea::whisk_state, &market_playarea::whisk_area, 0},
-        {&market_playarea::vanilla_state, &market_playarea::vanilla_area, 1},
-        {&market_playarea::chocolate_state, &market_playarea::chocolate_area, 2},
-        {&market_playarea::greentea_state, &market_playarea::greentea_area, 3},
-        {&market_playarea::cookie_state, &market_playarea::cookie_area, 4},
-        {&market_playarea::strawberry_state, &market_playarea::strawberry_area, 5},
-    };
-    const item* missing = nullptr;
-    for (const auto& it : items) {
-        if (it.flavour != 0 && it.flavour != flavour_) continue;
-        if (m.*it.state == 1) {
-            missing = &it;
+void demo_player::plan_market(engine::node& screen, const std::vector<tappable>& list) {
+    // The demo's shopping in its own order; an item is in the basket once its picture has come
+    // down from where it waits above the shelves (where it is, drawn or not).
+    const std::string shopping[] = {"bowl", "milk",  "sugar",
+                                    "egg",  "whisk", flavour_word(flavour_)};
+    const std::string* missing = nullptr;
+    for (const auto& word : shopping) {
+        engine::node* picture = find_named(screen, word + "_picture");
+        if (picture && picture->position().y > engine::design_size.height) {
+            missing = &word;
             break;
         }
     }
     if (!missing) {
-        if (on_screen(m.next_button)) tap(centre(m.next_button));
+        if (const tappable* next = entry(list, "next_button"); next && on_screen(next->node))
+            take(*next, 0);
         wait(0.3f);
-    } else if (m.touch_var == 1) {
-        tap(centre(m.*missing->area));
+    } else if (const tappable* shelf = entry(list, *missing + "_area")) {
+        take(*shelf, 0);
         wait(0.6f);
-    } else if (m.close_button->scale_x() >= 0.999f) {
-        tap(centre(m.close_button));
+    } else if (const tappable* close = entry(list, "close_button");
+               close && close->node->scale_x() >= 0.999f) {
+        // The list is closed once it has grown to full size, as a child waits to see it.
+        take(*close, 0);
         wait(0.4f);
     } else {
         wait(0.2f);
     }
 }
 
-void demo_player::plan_mixing(engine::node& screen) {
-    auto& m = static_cast<icecream_making_playarea&>(screen);
-    const engine::vec2 star = centre(m.drop_star);
-    auto pour = [&](engine::node* n) {
-        if (!n) return wait(0.5f);
-        drag(centre(n), star, 0.6f);
-        wait(1.0f);
-    };
-    switch (m.making_step) {
-    case 1:
-        return pour(m.milk_bottle);
-    case 2:
-        return pour(m.sugar_jar);
-    case 3:
-        return pour(m.egg1);
-    case 4:
-        return pour(m.egg2);
-    case 5:
-        if (m.vanilla_bottle) return pour(m.vanilla_bottle);
-        if (m.chocolate_box) return pour(m.chocolate_box);
-        if (m.greentea_box) return pour(m.greentea_box);
-        if (m.cookie_box) return pour(m.cookie_box);
-        if (m.berry1_ready == 1) return pour(m.berry1);
-        if (m.berry2_ready == 1) return pour(m.berry2);
-        if (m.berry3_ready == 1) return pour(m.berry3);
-        return wait(0.5f);
-    case 6:
-        return pour(m.whisk);
-    default:
-        // Let the mix finish swirling, then go on.
-        if (m.milk_layer->running_actions() > 0 || m.next_button->scale_x() < 0.75f)
-            return wait(0.3f);
-        tap(centre(m.next_button));
-        return wait(1.0f);
+void demo_player::plan_mixing(engine::node& screen, const std::vector<tappable>& list) {
+    for (const auto& t : list) {
+        if (t.way_on && t.how == tappable::kind::drag) {
+            take(t, 0.6f);
+            return wait(1.0f);
+        }
     }
+    // Mixed: let the mix finish swirling, then go on.
+    const engine::node* mix = find_named(screen, "milk_layer");
+    const tappable* next = entry(list, "next_button");
+    if (!next || (mix && mix->running_actions() > 0) || next->node->scale_x() < 0.75f)
+        return wait(0.3f);
+    take(*next, 0);
+    wait(1.0f);
 }
 
-void demo_player::plan_machine(engine::node& screen) {
-    auto& m = static_cast<icecream_machine_playarea&>(screen);
-    if (m.bowl_step == 1) {
-        if (now_ - entered_ < 1.0) return wait(0.2f);
-        drag(centre(m.bowl_back), centre(m.drop_marker), 0.8f);
+void demo_player::plan_machine(const std::vector<tappable>& list) {
+    // The bowl, the switch, the handle, then the next button once it has grown.
+    for (const auto& t : list) {
+        if (!t.way_on) continue;
+        if (t.how == tappable::kind::drag) {
+            take(t, 0.8f);
+            return wait(0.5f);
+        }
+        if (t.node->name() == "next_button") {
+            if (t.node->scale_x() < 0.75f) continue;
+            take(t, 0);
+            return wait(1.0f);
+        }
+        take(t, 0);
         return wait(0.5f);
-    }
-    if (m.switch_state == 1) {
-        tap(centre(m.switch_button));
-        return wait(0.5f);
-    }
-    if (m.handle_state == 1 && !handle_pulled_) {
-        handle_pulled_ = true;
-        tap(centre(m.handle));
-        return wait(0.5f);
-    }
-    if (m.handle_state == 2 && m.next_button->scale_x() >= 0.75f) {
-        tap(centre(m.next_button));
-        return wait(1.0f);
     }
     wait(0.3f);
 }
@@ -334,9 +329,10 @@ void demo_player::plan_decoration(engine::node& screen) {
         return wait(move.wait);
     }
     // Finished once done has cleared the panels away.
-    auto& d = static_cast<icecream_decoration_playarea&>(screen);
-    if (d.main_panel()->position().x < 1999) {
-        if (on_screen(d.done_button())) tap(centre(d.done_button()));
+    if (engine::node* panel = find_named(screen, "main_panel");
+        panel && panel->position().x < 1999) {
+        if (engine::node* done = find_named(screen, "done_button"); done && on_screen(done))
+            tap(centre(done));
         return wait(1.1f);
     }
     finished_ = true;

@@ -1,6 +1,7 @@
 // The demo: plays the whole road by itself, from the splash to the finished ice cream, the way a
-// child would: it looks at the running screen, finds its targets from the nodes' boxes and
-// taps and drags them. It is the attract mode of the desktop program and the driver of the
+// child would: it tells the running screen by its name, takes what the screen offers as its way
+// on (its list of tappable things), finds the rest by node names and boxes, and taps and drags
+// them. It is the attract mode of the desktop program and the driver of the
 // end-to-end tests, the monkey and the benchmarks.
 #pragma once
 
@@ -11,6 +12,8 @@
 #include <vector>
 
 namespace scoop {
+
+struct tappable;
 
 class demo_player {
 public:
@@ -40,10 +43,14 @@ private:
     void wait(float seconds);
     void press_back();
 
-    void plan_flavour_choice(engine::node& screen);
-    void plan_market(engine::node& screen);
-    void plan_mixing(engine::node& screen);
-    void plan_machine(engine::node& screen);
+    // Takes a thing the screen offers as its kind wants: a tap, a menu tap, or a drag onto the
+    // first of its places over the given time.
+    void take(const tappable& t, float drag_seconds);
+
+    void plan_flavour_choice(engine::node& screen, const std::vector<tappable>& list);
+    void plan_market(engine::node& screen, const std::vector<tappable>& list);
+    void plan_mixing(engine::node& screen, const std::vector<tappable>& list);
+    void plan_machine(const std::vector<tappable>& list);
     void plan_decoration(engine::node& screen);
 
     int flavour_;
@@ -57,7 +64,6 @@ private:
     double entered_ = 0;
     double now_ = 0;
     int decoration_step_ = 0;
-    bool handle_pulled_ = false;
     bool finished_ = false;
 };
 

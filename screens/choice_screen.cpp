@@ -48,6 +48,13 @@ void choice_screen::on_touch_began() {
     }
 }
 
+std::vector<tappable> choice_screen::tappables() const {
+    std::vector<tappable> out;
+    for (engine::node* n : {home_button, video_button, button_})
+        if (within_reach(*n)) out.push_back({n, tappable::kind::tap, {}, n == button_});
+    return out;
+}
+
 void choice_screen::on_back_key() {
     open_flavour_choice();
 }

@@ -19,10 +19,8 @@ public:
 
     bool init();
 
-    engine::node* level_bg = nullptr;
-    engine::node* bg_particle = nullptr;
-    engine::node* home_button = nullptr;
-    engine::node* video_button = nullptr;
+    // Home, video and the picture once it has fallen into view (it leads on).
+    std::vector<tappable> tappables() const override;
 
 protected:
     choice_screen(const design_values& values, engine::node*& button);
@@ -32,6 +30,10 @@ protected:
 private:
     const design_values& values_;
     engine::node*& button_;
+    engine::node* level_bg = nullptr;
+    engine::node* bg_particle = nullptr;
+    engine::node* home_button = nullptr;
+    engine::node* video_button = nullptr;
 };
 
 } // namespace scoop

@@ -9,6 +9,8 @@ namespace scoop {
 class decoration_level_screen : public screen<decoration_level_screen, choice_screen> {
 public:
     decoration_level_screen();
+
+private:
     engine::node* decoration_button = nullptr;
 };
 

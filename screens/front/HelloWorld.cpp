@@ -72,8 +72,8 @@ bool HelloWorld::init() {
     language_button = add_picture("language_button", "Multi_Button_lanternhollow.png", {300, 220});
     language_button->run_action(pulse(uniform_scale(), 1.1f * uniform_scale()));
 
-    // The home settings panel, at drawing order 5, where it places itself; not kept.
-    if (auto panel = Baby_setting_panel::create()) add_child(std::move(panel), 5);
+    // The home settings panel, at drawing order 5, where it places itself.
+    if (auto panel = Baby_setting_panel::create()) settings_ = add_child(std::move(panel), 5);
 
     register_touch_listener();
     schedule_once(&HelloWorld::set_keypad_enable, 1.0f);
@@ -109,6 +109,24 @@ void HelloWorld::on_touch_began() {
         open_flavour_choice();
     }
     test_video_button(*video_button);
+}
+
+std::vector<tappable> HelloWorld::tappables() const {
+    // The chooser on top (the last one opened) takes every tap with its backdrop.
+    const LanguageSelection* chooser = nullptr;
+    for (const auto& child : children())
+        if (auto* c = dynamic_cast<const LanguageSelection*>(child.get()); c && c->is_open())
+            chooser = c;
+    if (chooser) return chooser->tappables();
+
+    std::vector<tappable> out;
+    for (engine::node* n : {video_button, language_button, play_button})
+        if (within_reach(*n)) out.push_back({n, tappable::kind::tap, {}, n == play_button});
+    if (settings_) {
+        auto panel = settings_->tappables();
+        out.insert(out.end(), panel.begin(), panel.end());
+    }
+    return out;
 }
 
 void HelloWorld::on_back_key() {

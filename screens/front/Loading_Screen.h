@@ -14,10 +14,11 @@ public:
     // Replaces the running scene with a new main menu.
     void Replace_scene(float);
 
-    engine::node* splash_picture = nullptr;
-
 protected:
     void on_back_key() override;
+
+private:
+    engine::node* splash_picture = nullptr;
 };
 
 } // namespace scoop

@@ -7,13 +7,13 @@
 #include "game/game_state.h"
 #include "game/stages.h"
 
-namespace scoop {
+#include <iterator>
 
-namespace {
+namespace scoop {
 
 // The flavours in strip order. The strip order differs from the flavour numbers: greentea is 3,
 // cookie is 4.
-struct flavour_page {
+struct level_screen::flavour_page {
     engine::node* level_screen::*picture;
     const char* member;
     const char* file;
@@ -26,7 +26,7 @@ struct flavour_page {
 };
 
 // clang-format off
-const flavour_page pages[] = {
+const level_screen::flavour_page level_screen::pages[] = {
     {&level_screen::vanilla_picture, "vanilla_picture", "iceream_level_venilla.png", 384, 255, 1,
      "level_vanilla=%d", 1.0f, &level_screen::vanilla_icecream_level_replace},
     {&level_screen::chocolate_picture, "chocolate_picture", "iceream_level_choclate.png", 1152, 200, 2,
@@ -39,6 +39,8 @@ const flavour_page pages[] = {
      "level_strawberry=%d", 1.0f, &level_screen::strawberry_icecream_level_replace},
 };
 // clang-format on
+
+namespace {
 
 // The order in which a touch tests the flavour pictures.
 constexpr int hit_test_order[] = {0, 1, 3, 2,
@@ -103,19 +105,19 @@ bool level_screen::init() {
 
 void level_screen::next_clicked(engine::menu_item_image*) {
     play_effect("click.mp3");
-    page += 1;
+    page_ += 1;
     flavour_strip->run_action(
         engine::ease_back_in_out(engine::move_by(0.5f, {-engine::design_size.width, 0})));
-    if (page == 4) next_menu->set_position(1200, 220);
+    if (page_ == 4) next_menu->set_position(1200, 220);
     back_menu->set_position(design(70, 220));
 }
 
 void level_screen::previous_clicked(engine::menu_item_image*) {
     play_effect("click.mp3");
-    page -= 1;
+    page_ -= 1;
     flavour_strip->run_action(
         engine::ease_back_in_out(engine::move_by(0.5f, {engine::design_size.width, 0})));
-    if (page == 0) back_menu->set_position(-200, 220);
+    if (page_ == 0) back_menu->set_position(-200, 220);
     next_menu->set_position(design(700, 220));
 }
 
@@ -138,6 +140,18 @@ void level_screen::on_touch_began() {
         schedule_once(&level_screen::particle, 0.1f);
         schedule_once(p.replace, p.delay);
     }
+}
+
+std::vector<tappable> level_screen::tappables() const {
+    std::vector<tappable> out;
+    for (engine::node* n : {home_button, video_button})
+        out.push_back({n, tappable::kind::tap, {}, false});
+    if (page_ >= 0 && page_ < static_cast<int>(std::size(pages)))
+        out.push_back({this->*pages[page_].picture, tappable::kind::tap, {}, true});
+    for (engine::node* n :
+         {static_cast<engine::node*>(back_item), static_cast<engine::node*>(next_item)})
+        if (within_reach(*n)) out.push_back({n, tappable::kind::button, {}, false});
+    return out;
 }
 
 void level_screen::particle(float) {

@@ -27,6 +27,21 @@ public:
     void greentea_icecream_level_replace(float);
     void strawberry_icecream_level_replace(float);
 
+    // The flavour on show, 0-4 in strip order.
+    int page() const { return page_; }
+
+    // Home, video, the flavour on show (which leads on) and the paging buttons that show.
+    std::vector<tappable> tappables() const override;
+
+protected:
+    void on_touch_began() override;
+    void on_back_key() override;
+
+private:
+    // One flavour of the strip (the table of five is in the source).
+    struct flavour_page;
+    static const flavour_page pages[5];
+
     engine::node* level_bg = nullptr;
     engine::node* chocolate_picture = nullptr;
     engine::node* cookie_picture = nullptr;
@@ -42,14 +57,7 @@ public:
     engine::menu* next_menu = nullptr;
     engine::menu_item_image* back_item = nullptr;
     engine::menu* back_menu = nullptr;
-    // The flavour on show, 0-4 in strip order.
-    int page = 0;
-
-protected:
-    void on_touch_began() override;
-    void on_back_key() override;
-
-private:
+    int page_ = 0;
     // Where the finger was, in the screen's own space, when it chose a flavour.
     engine::vec2 burst_point_;
 };

@@ -144,7 +144,7 @@ bool icecream_machine_playarea::init() {
 
     auto panel = Setting_Playarea::create();
     state::Setting_Playarea_machine = panel.get();
-    add_child(std::move(panel), 5);
+    settings_ = add_child(std::move(panel), 5);
 
     register_touch_listener();
     return true;
@@ -169,21 +169,21 @@ void icecream_machine_playarea::on_touch_began() {
     }
     touch_point = touch_layer->convert_to_node_space(touch_point);
 
-    if (bowl_step == 1 && bowl_back->bounding_box().contains(touch_point)) {
+    if (bowl_step_ == bowl::waits && bowl_back->bounding_box().contains(touch_point)) {
         play_effect("click.mp3");
-        bowl_step = 2;
+        bowl_step_ = bowl::follows;
         hide_hint_hand();
     }
-    if (switch_state == 1 && switch_button->bounding_box().contains(touch_point)) {
+    if (switch_state_ == control::active && switch_button->bounding_box().contains(touch_point)) {
         play_effect("switch.mp3");
         hum_ = director().sound().play_effect("icecream_making.mp3", true);
-        switch_state = 2;
+        switch_state_ = control::done;
         hide_hint_hand();
         static_cast<engine::sprite*>(switch_button)->set_picture("switch_01.png");
         static_cast<engine::sprite*>(power_light)->set_picture("light_02.png");
         schedule_once(&M::machine_off, 2.0f);
     }
-    if (handle_state == 1 && handle->bounding_box().contains(touch_point)) {
+    if (handle_state_ == control::active && handle->bounding_box().contains(touch_point)) {
         play_effect("click.mp3");
         hide_hint_hand();
         static_cast<engine::sprite*>(handle)->set_picture("handle_02.png");
@@ -203,16 +203,16 @@ void icecream_machine_playarea::on_touch_began() {
 }
 
 void icecream_machine_playarea::on_touch_moved() {
-    if (bowl_step != 2) return;
+    if (bowl_step_ != bowl::follows) return;
     place_bowl(touch_point);
     if (!bowl_front->bounding_box().intersects(drop_marker->bounding_box())) return;
-    bowl_step = 3;
+    bowl_step_ = bowl::in_machine;
     machine_lid->run_action(engine::move_to(1.0f, design(556.045471f, 829.491638f)));
     schedule_once(&M::bowl_down_method, 1.5f);
 }
 
 void icecream_machine_playarea::on_touch_ended() {
-    if (bowl_step == 2) place_bowl(design(bowl_home.x, bowl_home.y));
+    if (bowl_step_ == bowl::follows) place_bowl(design(bowl_home.x, bowl_home.y));
 }
 
 void icecream_machine_playarea::bowl_down_method(float) {
@@ -235,7 +235,7 @@ void icecream_machine_playarea::bowl_down_method(float) {
     pour_bowl->run_action(
         engine::sequence(engine::delay(1.2f), engine::move_to(0.1f, design(2000, 2000))));
     hint_hand->run_action(bob_over(switch_button->position(), 1.2f));
-    switch_state = 1; // the switch answers while the mix still pours
+    switch_state_ = control::active; // the switch answers while the mix still pours
 }
 
 void icecream_machine_playarea::machine_off(float) {
@@ -245,11 +245,11 @@ void icecream_machine_playarea::machine_off(float) {
     cone_back->set_visible(true);
     cone_back->run_action(engine::move_to(0.5f, design(383.001617f, 479.05423f)));
     static_cast<engine::sprite*>(cone_stand)->set_picture("cone_02.png");
-    handle_state = 1;
+    handle_state_ = control::active;
 }
 
 void icecream_machine_playarea::handle_anim_done(float) {
-    handle_state = 2;
+    handle_state_ = control::done;
     if (const flavour_row* f = flavour()) {
         crush_stream[slot_]->set_visible(false);
         crush_stream[slot_]->stop_all_actions();
@@ -268,10 +268,29 @@ void icecream_machine_playarea::handle_anim_done(float) {
 }
 
 void icecream_machine_playarea::particle(float) {
-    particle_kind = 2;
+    particle_kind_ = 2;
     if (auto* p = add_particles("particle_node", "dress.plist",
                                 {touch_point.x * scale_x, touch_point.y * scale_y}, 5000))
         particle_node = p;
+}
+
+std::vector<tappable> icecream_machine_playarea::tappables() const {
+    std::vector<tappable> out;
+    auto add = [&](engine::node* n, bool way_on) {
+        if (within_reach(*n)) out.push_back({n, tappable::kind::tap, {}, way_on});
+    };
+    add(video_button, false);
+    add(next_button, true);
+    if (switch_state_ == control::active) add(switch_button, true);
+    // A second pull only starts the filling again: it leads on until the filling runs.
+    if (handle_state_ == control::active) add(handle, slot_ < 0 || !crush_stream[slot_]->visible());
+    if (bowl_step_ == bowl::waits && within_reach(*bowl_back))
+        out.push_back({bowl_back, tappable::kind::drag, {drop_marker}, true});
+    if (settings_) {
+        auto panel = settings_->tappables();
+        out.insert(out.end(), panel.begin(), panel.end());
+    }
+    return out;
 }
 
 void icecream_machine_playarea::on_back_key() {

@@ -19,12 +19,39 @@ public:
     void handle_anim_done(float);
     void particle(float);
 
-    // 1: the bowl waits, 2: it follows drags, 3: it has reached the machine.
-    int bowl_step = 1;
-    // 0: inactive, 1: active, 2: the machine is on.
-    int switch_state = 0;
-    // 0: inactive, 1: active, 2: the filling is finished.
-    int handle_state = 0;
+    // The bowl: waits on the table, follows the finger, has reached the machine.
+    enum class bowl { waits = 1, follows = 2, in_machine = 3 };
+    // The switch and the handle: not yet, they answer, done (the machine is on; the cone is
+    // full).
+    enum class control { inactive = 0, active = 1, done = 2 };
+
+    bowl bowl_step() const { return bowl_step_; }
+    control switch_state() const { return switch_state_; }
+    control handle_state() const { return handle_state_; }
+    // 2 once the celebration has been shown.
+    int particle_kind() const { return particle_kind_; }
+
+    // The video, the next button once it grows, the switch and the handle while they answer, and
+    // the bowl while it waits, carried onto the machine's opening; each of those but the video
+    // leads on, the handle until it has been pulled. Then the settings panel's.
+    std::vector<tappable> tappables() const override;
+
+    // The pictures of each flavour (in the source).
+    struct flavour_row;
+
+protected:
+    void on_touch_began() override;
+    void on_touch_moved() override;
+    void on_touch_ended() override;
+    void on_back_key() override;
+
+private:
+    const flavour_row* flavour() const;
+    void hide_hint_hand();
+    void place_bowl(engine::vec2 at);
+    bowl bowl_step_ = bowl::waits;
+    control switch_state_ = control::inactive;
+    control handle_state_ = control::inactive;
     engine::node* machine_bg = nullptr;
     engine::node* machine_body = nullptr;
     engine::node* machine_lid = nullptr;
@@ -48,21 +75,8 @@ public:
     engine::node* next_button = nullptr;
     engine::node* video_button = nullptr;
     engine::node* touch_layer = nullptr;
-    int particle_kind = 0;
-
-    // The pictures of each flavour (in the source).
-    struct flavour_row;
-
-protected:
-    void on_touch_began() override;
-    void on_touch_moved() override;
-    void on_touch_ended() override;
-    void on_back_key() override;
-
-private:
-    const flavour_row* flavour() const;
-    void hide_hint_hand();
-    void place_bowl(engine::vec2 at);
+    int particle_kind_ = 0;
+    const screen_frame* settings_ = nullptr; // the in-game settings panel
     int slot_ = -1; // the chosen flavour's slot in the arrays; -1 for a flavour the machine lacks
     int hum_ = 0;   // the looping machine sound while it plays
 };

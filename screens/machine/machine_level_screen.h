@@ -9,6 +9,8 @@ namespace scoop {
 class machine_level_screen : public screen<machine_level_screen, choice_screen> {
 public:
     machine_level_screen();
+
+private:
     engine::node* machine_button = nullptr;
 };
 

@@ -15,7 +15,7 @@ namespace scoop {
 // One ingredient of the shop: where it stands, how it flies into the basket, which tick it has.
 struct market_playarea::item {
     const char* name; // the item's own word, for the node names
-    int market_playarea::*state;
+    place market_playarea::*state;
     engine::node* market_playarea::*picture;
     engine::node* market_playarea::*area;
     const char* area_file;
@@ -27,13 +27,11 @@ struct market_playarea::item {
     int flavour; // 0 for the five common items, else the flavour number it belongs to
 };
 
-namespace {
-
 using M = market_playarea;
 
 // The ten ingredients, in the order their shelf areas are built.
 // clang-format off
-const M::item items[] = {
+const M::item M::items[] = {
     {"bowl", &M::bowl_state, &M::bowl_picture, &M::bowl_area, "panel_bowl.png", "bowl.png",
      {128.419403f, 571.901611f}, true, {300, 200}, 2, 0},
     {"milk", &M::milk_state, &M::milk_picture, &M::milk_area, "panel_milk1.png", "milk.png",
@@ -56,7 +54,12 @@ const M::item items[] = {
      "strawberry.png", {631.592896f, 412.163971f}, true, {400, 190}, 6, 5},
 };
 // clang-format on
+
+namespace {
+
 constexpr int common_items = 5;
+// The shelves in reading order (top to bottom, left to right), by row of the table.
+constexpr int shelf_reading_order[] = {4, 0, 1, 2, 5, 7, 6, 8, 9, 3};
 
 // The list panel of each flavour, by flavour number.
 const char* const list_panels[] = {nullptr,
@@ -86,18 +89,24 @@ constexpr engine::vec2 done_mark_places[] = {{0, 0},
                                              {534.751892f, 379.218506f}};
 // clang-format on
 
-const M::item* flavour_item() {
-    for (const auto& it : items)
-        if (it.flavour != 0 && it.flavour == state::level_choose) return &it;
-    return nullptr;
-}
-
 // Grows a node from nothing to full size after a wait.
 engine::action_ptr grow(float wait, float seconds) {
     return engine::sequence(engine::delay(wait), engine::scale_to(seconds, 1));
 }
 
 } // namespace
+
+const M::item* market_playarea::flavour_item() {
+    for (const auto& it : items)
+        if (it.flavour != 0 && it.flavour == state::level_choose) return &it;
+    return nullptr;
+}
+
+market_playarea::place market_playarea::state_of(std::string_view word) const {
+    for (const auto& it : items)
+        if (word == it.name) return this->*it.state;
+    return place::on_shelf;
+}
 
 bool market_playarea::init() {
     set_keypad_enabled(true);
@@ -165,7 +174,7 @@ bool market_playarea::init() {
 
     auto panel = Setting_Playarea::create();
     state::Setting_Playarea = panel.get();
-    add_child(std::move(panel), 5);
+    settings_ = add_child(std::move(panel), 5);
 
     register_touch_listener();
     return true;
@@ -194,7 +203,7 @@ void market_playarea::grow_anew(engine::node& n, float wait, float seconds) {
 }
 
 bool market_playarea::in_basket(const item& it) const {
-    return this->*it.state == 2;
+    return this->*it.state == place::in_basket;
 }
 
 void market_playarea::on_touch_began() {
@@ -202,8 +211,8 @@ void market_playarea::on_touch_began() {
 
     if (close_button->bounding_box().contains(touch_point)) {
         play_effect("click.mp3");
-        list_state = 1;
-        touch_var = 1;
+        list_state_ = list_view::closed;
+        touch_var_ = picking::open;
         // The button can be tapped while the list still grows, or while a later growth waits
         // its turn: that growing is stopped first, so the list stays closed.
         close_button->stop_all_actions();
@@ -218,10 +227,10 @@ void market_playarea::on_touch_began() {
         }
     }
 
-    if (list_state == 1 && list_button->bounding_box().contains(touch_point)) {
+    if (list_state_ == list_view::closed && list_button->bounding_box().contains(touch_point)) {
         play_effect("click.mp3");
-        list_state = 2;
-        touch_var = 2;
+        list_state_ = list_view::shown;
+        touch_var_ = picking::after_list;
         // The list is drawn anew from nothing on the same panel, ticks and close button (the
         // button a little further right), so looking at the list again and again adds nothing
         // to the shop.
@@ -234,15 +243,16 @@ void market_playarea::on_touch_began() {
         grow_anew(*close_button, 0.5f, 0.5f);
     }
 
-    if (touch_var == 1) {
-        engine::log("touch_var=%d", touch_var);
+    if (touch_var_ == picking::open) {
+        engine::log("touch_var=%d", static_cast<int>(touch_var_));
         const item* flavour = flavour_item();
         for (int i = 0; i < common_items; ++i) {
             const item& it = items[i];
-            if (this->*it.state == 1 && (this->*it.area)->bounding_box().contains(touch_point))
+            if (this->*it.state == place::on_shelf &&
+                (this->*it.area)->bounding_box().contains(touch_point))
                 take(it);
         }
-        if (flavour && this->*flavour->state == 1 &&
+        if (flavour && this->*flavour->state == place::on_shelf &&
             (this->*flavour->area)->bounding_box().contains(touch_point))
             take(*flavour);
         bool complete = flavour && in_basket(*flavour);
@@ -259,7 +269,7 @@ void market_playarea::on_touch_began() {
 
 void market_playarea::take(const item& it) {
     play_effect("touch.mp3");
-    this->*it.state = 2;
+    this->*it.state = place::in_basket;
 
     engine::node* picture = this->*it.picture;
     picture->set_position((this->*it.area)->position());
@@ -277,12 +287,35 @@ void market_playarea::take(const item& it) {
         if (other.flavour != 0 && other.flavour != state::level_choose) continue;
         if (in_basket(other)) done_marks[other.done_mark]->run_action(grow(2.0f, 0.5f));
     }
-    list_state = 2;
+    list_state_ = list_view::shown;
 
     if (it.flavour == 0) {
-        touch_var = 2;
-        engine::log("touch_var=%d", touch_var);
+        touch_var_ = picking::after_list;
+        engine::log("touch_var=%d", static_cast<int>(touch_var_));
     }
+}
+
+std::vector<tappable> market_playarea::tappables() const {
+    std::vector<tappable> out;
+    auto add = [&](engine::node* n, bool way_on) {
+        if (within_reach(*n)) out.push_back({n, tappable::kind::tap, {}, way_on});
+    };
+    add(video_button, false);
+    add(next_button, true);
+    if (list_state_ == list_view::closed) add(list_button, false);
+    add(close_button, touch_var_ != picking::open);
+    if (touch_var_ == picking::open) {
+        for (int index : shelf_reading_order) {
+            const item& it = items[index];
+            if (it.flavour != 0 && it.flavour != state::level_choose) continue;
+            if (this->*it.state == place::on_shelf) add(this->*it.area, true);
+        }
+    }
+    if (settings_) {
+        auto panel = settings_->tappables();
+        out.insert(out.end(), panel.begin(), panel.end());
+    }
+    return out;
 }
 
 void market_playarea::chack_sound_panel(float) {

@@ -4,6 +4,8 @@
 
 #include "game/screen_frame.h"
 
+#include <string_view>
+
 namespace scoop {
 
 class market_playarea : public screen<market_playarea> {
@@ -19,16 +21,49 @@ public:
     // The tick sound of an item's done mark.
     void chack_sound_panel(float);
 
+    // The shopping list: closed, or showing (or about to).
+    enum class list_view { closed = 1, shown = 2 };
+    // Taking from the shelves: not yet, while the first list is open; open; or waiting until the
+    // list shown again is closed.
+    enum class picking { not_yet = 0, open = 1, after_list = 2 };
+    // Where an ingredient is.
+    enum class place { on_shelf = 1, in_basket = 2 };
+
+    list_view list_state() const { return list_state_; }
+    picking touch_var() const { return touch_var_; }
+    // By the item's own word ("bowl", "milk", ... "strawberry"); on the shelf for a word the
+    // shop does not know.
+    place state_of(std::string_view word) const;
+
+    // The video, the next arrow once it shows, the list button while the list is closed, the
+    // list's close button while it shows (it leads on while it keeps the shelves shut), and the
+    // shelves of the items still to take while taking is open (they lead on); then the settings
+    // panel's.
+    std::vector<tappable> tappables() const override;
+
+protected:
+    void on_touch_began() override;
+    void on_back_key() override;
+
+private:
+    static const item items[10];
+    static const item* flavour_item();
+
+    void take(const item& it);
+    void add_list_panel();
+    void add_close_button(engine::vec2 at);
+    // Shows a part of the list again from nothing: after the wait it grows to full size.
+    void grow_anew(engine::node& n, float wait, float seconds);
+    bool in_basket(const item& it) const;
+
     int loop_index = 0;
-    // 1: the shopping list is closed; 2: it shows, or is about to.
-    int list_state = 2;
-    // 1: on the shelf; 2: in the basket.
-    int bowl_state = 1, milk_state = 1, egg_state = 1, sugar_state = 1, whisk_state = 1;
-    int chocolate_state = 1, cookie_state = 1, greentea_state = 1, strawberry_state = 1,
-        vanilla_state = 1;
-    // 0: the first list is open, nothing can be taken; 1: picking; 2: the list shows again, picking
-    // waits until it is closed.
-    int touch_var = 0;
+    list_view list_state_ = list_view::shown;
+    place bowl_state = place::on_shelf, milk_state = place::on_shelf, egg_state = place::on_shelf,
+          sugar_state = place::on_shelf, whisk_state = place::on_shelf;
+    place chocolate_state = place::on_shelf, cookie_state = place::on_shelf,
+          greentea_state = place::on_shelf, strawberry_state = place::on_shelf,
+          vanilla_state = place::on_shelf;
+    picking touch_var_ = picking::not_yet;
 
     engine::node* market_bg = nullptr;
     engine::node* basket_front = nullptr;
@@ -61,17 +96,7 @@ public:
     engine::node* video_button = nullptr;
     engine::node* next_button = nullptr;
 
-protected:
-    void on_touch_began() override;
-    void on_back_key() override;
-
-private:
-    void take(const item& it);
-    void add_list_panel();
-    void add_close_button(engine::vec2 at);
-    // Shows a part of the list again from nothing: after the wait it grows to full size.
-    void grow_anew(engine::node& n, float wait, float seconds);
-    bool in_basket(const item& it) const;
+    const screen_frame* settings_ = nullptr; // the in-game settings panel
 };
 
 } // namespace scoop

@@ -27,7 +27,7 @@ struct icecream_making_playarea::flavour_row {
     engine::node* M::*item;
     const char* item_name;
     const char* item_file;
-    int M::*state;
+    hold M::*state;
     const char* mix;
     std::array<int, 17> mix_order;
 };
@@ -36,10 +36,10 @@ struct icecream_making_playarea::flavour_row {
 // after, which bowl layer fills, and which hop comes next.
 struct icecream_making_playarea::pour_row {
     engine::node* M::*ingredient;
-    int M::*state;
+    hold M::*state;
     const char* sound;
     bool stops_actions;
-    int next_step;
+    step next_step;
     engine::vec2 over_star;
     const char* frame_pattern;
     int frame_count;
@@ -57,19 +57,19 @@ struct icecream_making_playarea::pour_row {
 struct icecream_making_playarea::berry_row {
     engine::node* M::*berry;
     const char* name;
-    int M::*state;
-    int M::*ready;
-    int M::*next_ready; // the berry that may be picked once this one is in; none for the last
+    hold M::*state;
+    turn M::*ready;
+    turn M::*next_ready; // the berry that may be picked once this one is in; none for the last
     engine::vec2 home;
     engine::vec2 landing; // from the drop star
 };
 
 namespace {
-
 constexpr std::array<int, 17> usual_mix{1, 2, 3, 2, 3, 2, 3, 2, 3, 2, 3, 2, 3, 2, 3, 2, 4};
+} // namespace
 
 // clang-format off
-const M::flavour_row flavour_rows[] = {
+const M::flavour_row M::flavour_rows[] = {
     {1, &M::vanilla_layer, "vanilla_layer", "vanilla_bowl.png", &M::vanilla_bottle, "vanilla_bottle",
      "vanilla_bottle_01.png", &M::vanilla_state, "vanilla", usual_mix},
     {2, &M::chocolate_layer, "chocolate_layer", "chocolate_01.png", &M::chocolate_box, "chocolate_box",
@@ -84,27 +84,26 @@ const M::flavour_row flavour_rows[] = {
 // clang-format on
 
 // clang-format off
-const M::pour_row pour_rows[] = {
-    {&M::milk_bottle, &M::milk_state, "milk_add.mp3", false, 2, {60, -20}, "milk_anim_%02d.png", 8,
+const M::pour_row M::pour_rows[] = {
+    {&M::milk_bottle, &M::milk_state, "milk_add.mp3", false, step::sugar, {60, -20}, "milk_anim_%02d.png", 8,
      "ice_make_milk.png", {209.286545f, 729.642578f}, 1.8f, true, {}, &M::milk_layer, 0.8f, 1.0f,
      &M::suger_jump_method, 2.0f},
-    {&M::sugar_jar, &M::sugar_state, "suger_add.mp3", false, 3, {60, -20}, "suger_anim_%02d.png", 7,
+    {&M::sugar_jar, &M::sugar_state, "suger_add.mp3", false, step::first_egg, {60, -20}, "suger_anim_%02d.png", 7,
      "ice_make_suger.png", {108.452164f, 529.97052f}, 1.6f, true, {}, &M::sugar_layer, 0.6f, 0.8f,
      &M::egg_jump_method, 2.0f},
-    {&M::egg1, &M::egg1_state, "egg.mp3", true, 4, {0, -20}, "ice_make_egg_%02d.png", 4, nullptr,
+    {&M::egg1, &M::egg1_state, "egg.mp3", true, step::second_egg, {0, -20}, "ice_make_egg_%02d.png", 4, nullptr,
      {541.740479f, 727.645813f}, 0.5f, false, {0, 20}, nullptr, 0, 0, &M::egg_jump_method, 1.0f},
-    {&M::egg2, &M::egg2_state, "egg.mp3", true, 5, {0, -20}, "ice_make_egg_%02d.png", 4, nullptr,
+    {&M::egg2, &M::egg2_state, "egg.mp3", true, step::flavour, {0, -20}, "ice_make_egg_%02d.png", 4, nullptr,
      {635.586304f, 724.650757f}, 0.5f, false, {0, -10}, nullptr, 0, 0, &M::flevore_jump_method, 1.0f},
 };
 // clang-format on
-const M::pour_row& milk_row = pour_rows[0];
-const M::pour_row& sugar_row = pour_rows[1];
-const M::pour_row& egg1_row = pour_rows[2];
-const M::pour_row& egg2_row = pour_rows[3];
+
+namespace {
 constexpr engine::vec2 whisk_home{657.550293f, 490.036072f};
+} // namespace
 
 // clang-format off
-const M::berry_row berry_rows[] = {
+const M::berry_row M::berry_rows[] = {
     {&M::berry1, "berry1", &M::berry1_state, &M::berry1_ready, &M::berry2_ready, {495.815887f, 292.360779f},
      {0, -100}},
     {&M::berry2, "berry2", &M::berry2_state, &M::berry2_ready, &M::berry3_ready, {547.730652f, 302.34436f},
@@ -112,6 +111,8 @@ const M::berry_row berry_rows[] = {
     {&M::berry3, "berry3", &M::berry3_state, &M::berry3_ready, nullptr, {579.678162f, 327.303375f}, {50, -50}},
 };
 // clang-format on
+
+namespace {
 
 constexpr engine::vec2 flavour_item_home{535, 300};
 // The whisk's circle round the bowl, four times, back to where it began.
@@ -161,15 +162,15 @@ bool icecream_making_playarea::init() {
     add_table_picture(&M::sugar_layer, "sugar_layer", "bowl-suger.png", {384, 512}, true);
     add_table_picture(&M::egg_bowl_back, "egg_bowl_back", "ice_make_egg_Bowl_02.png",
                       {590.660156f, 688.709717f});
-    add_table_picture(&M::egg1, "egg1", "ice_make_egg_01.png", egg1_row.home);
-    add_table_picture(&M::egg2, "egg2", "ice_make_egg_01.png", egg2_row.home);
+    add_table_picture(&M::egg1, "egg1", "ice_make_egg_01.png", pour_rows[2].home);
+    add_table_picture(&M::egg2, "egg2", "ice_make_egg_01.png", pour_rows[3].home);
     add_table_picture(&M::egg3, "egg3", "ice_make_egg_01.png",
                       {587.665039f, 697.695007f}); // only lies there
     add_table_picture(&M::egg_bowl_front, "egg_bowl_front", "ice_make_egg_Bowl_01.png",
                       {590.660156f, 688.709717f});
     if (f) add_table_picture(f->layer, f->layer_name, f->layer_file, {384, 512}, true);
-    add_table_picture(&M::milk_bottle, "milk_bottle", "ice_make_milk.png", milk_row.home);
-    add_table_picture(&M::sugar_jar, "sugar_jar", "ice_make_suger.png", sugar_row.home);
+    add_table_picture(&M::milk_bottle, "milk_bottle", "ice_make_milk.png", pour_rows[0].home);
+    add_table_picture(&M::sugar_jar, "sugar_jar", "ice_make_suger.png", pour_rows[1].home);
     add_table_picture(&M::whisk, "whisk", "ice_make_whisk_01.png", whisk_home);
     if (f && f->item) {
         add_table_picture(f->item, f->item_name, f->item_file, flavour_item_home);
@@ -194,7 +195,7 @@ bool icecream_making_playarea::init() {
 
     auto panel = Setting_Playarea::create();
     state::Setting_Playarea_making = panel.get();
-    add_child(std::move(panel), 5);
+    settings_ = add_child(std::move(panel), 5);
 
     register_touch_listener();
     set_keypad_enabled(true);
@@ -203,11 +204,11 @@ bool icecream_making_playarea::init() {
 
 // --- touches ---------------------------------------------------------------------------------
 
-bool icecream_making_playarea::pick(engine::node& ingredient, int& item_state) {
+bool icecream_making_playarea::pick(engine::node& ingredient, hold& item_state) {
     if (!ingredient.bounding_box().contains(touch_point)) return false;
     ingredient.stop_all_actions(); // ends its hop
     play_effect("tap_sound.mp3");
-    item_state = 1;
+    item_state = hold::held;
     return true;
 }
 
@@ -219,16 +220,16 @@ void icecream_making_playarea::on_touch_began() {
     }
 
     const flavour_row* f = flavour();
-    switch (making_step) {
-    case 1: // milk, sugar, first egg, second egg: the pour table's rows in turn
-    case 2:
-    case 3:
-    case 4: {
-        const pour_row& row = pour_rows[making_step - 1];
+    switch (making_step_) {
+    case step::milk: // milk, sugar, first egg, second egg: the pour table's rows in turn
+    case step::sugar:
+    case step::first_egg:
+    case step::second_egg: {
+        const pour_row& row = pour_rows[static_cast<int>(making_step_) - 1];
         pick(*(this->*row.ingredient), this->*row.state);
         break;
     }
-    case 5:
+    case step::flavour:
         if (f && f->item) {
             engine::node& item = *(this->*f->item);
             // The bottle shows its pouring picture whenever a finger takes it, also when it is
@@ -237,30 +238,30 @@ void icecream_making_playarea::on_touch_began() {
                 static_cast<engine::sprite&>(item).set_picture("vanilla_bottle_02.png");
         } else if (f) {
             // Strawberry: while the first berry waits, every touch sounds.
-            if (berry1_ready == 1) {
+            if (berry1_ready == turn::may_pick) {
                 play_effect("tap_sound.mp3");
                 if (berry1->bounding_box().contains(touch_point)) {
                     berry1->stop_all_actions();
-                    berry1_state = 1;
+                    berry1_state = hold::held;
                 }
             }
-            if (berry2_ready == 1 && berry2->bounding_box().contains(touch_point)) {
+            if (berry2_ready == turn::may_pick && berry2->bounding_box().contains(touch_point)) {
                 berry2->stop_all_actions();
-                berry2_state = 1;
+                berry2_state = hold::held;
             }
-            if (berry3_ready == 1 && berry3->bounding_box().contains(touch_point)) {
+            if (berry3_ready == turn::may_pick && berry3->bounding_box().contains(touch_point)) {
                 berry3->stop_all_actions();
-                berry3_state = 1;
+                berry3_state = hold::held;
             }
         }
         break;
-    case 6:
+    case step::whisk:
         pick(*whisk, whisk_state);
-        if (whisk_state == 1 && vanilla_bottle)
+        if (whisk_state == hold::held && vanilla_bottle)
             static_cast<engine::sprite*>(vanilla_bottle)->set_picture("vanilla_bottle_01.png");
         break;
-    default:
-        break; // mixed: nothing more to take
+    case step::mixed:
+        break; // nothing more to take
     }
 }
 
@@ -272,25 +273,25 @@ bool icecream_making_playarea::drag_to_finger(engine::node& ingredient) {
 void icecream_making_playarea::on_touch_moved() {
     // Each held ingredient follows the finger and pours the moment it meets the bowl's star.
     for (const auto& row : pour_rows)
-        if (this->*row.state == 1 && drag_to_finger(*(this->*row.ingredient))) pour(row);
-    if (whisk_state == 1 && drag_to_finger(*whisk)) drop_whisk();
+        if (this->*row.state == hold::held && drag_to_finger(*(this->*row.ingredient))) pour(row);
+    if (whisk_state == hold::held && drag_to_finger(*whisk)) drop_whisk();
     const flavour_row* f = flavour();
-    if (f && f->item && this->*f->state == 1 && drag_to_finger(*(this->*f->item)))
+    if (f && f->item && this->*f->state == hold::held && drag_to_finger(*(this->*f->item)))
         pour_flavour_item();
     if (f && !f->item) {
         for (const auto& b : berry_rows)
-            if (this->*b.state == 1 && drag_to_finger(*(this->*b.berry))) land_berry(b);
+            if (this->*b.state == hold::held && drag_to_finger(*(this->*b.berry))) land_berry(b);
     }
 }
 
 void icecream_making_playarea::on_touch_ended() {
     // A released ingredient jumps home and stays held: the next move of any finger brings it back.
     for (const auto& row : pour_rows)
-        if (this->*row.state == 1)
+        if (this->*row.state == hold::held)
             (this->*row.ingredient)->set_position(design(row.home.x, row.home.y));
-    if (whisk_state == 1) whisk->set_position(design(whisk_home.x, whisk_home.y));
+    if (whisk_state == hold::held) whisk->set_position(design(whisk_home.x, whisk_home.y));
     const flavour_row* f = flavour();
-    if (f && f->item && this->*f->state == 1) {
+    if (f && f->item && this->*f->state == hold::held) {
         engine::node* item = this->*f->item;
         item->set_position(design(flavour_item_home.x, flavour_item_home.y));
         if (item == vanilla_bottle)
@@ -298,7 +299,8 @@ void icecream_making_playarea::on_touch_ended() {
     }
     if (f && !f->item) {
         for (const auto& b : berry_rows)
-            if (this->*b.state == 1) (this->*b.berry)->set_position(design(b.home.x, b.home.y));
+            if (this->*b.state == hold::held)
+                (this->*b.berry)->set_position(design(b.home.x, b.home.y));
     }
 }
 
@@ -308,8 +310,8 @@ void icecream_making_playarea::pour(const pour_row& row) {
     engine::node& ingredient = *(this->*row.ingredient);
     if (row.stops_actions) ingredient.stop_all_actions();
     play_effect(row.sound);
-    this->*row.state = 2;
-    making_step = row.next_step;
+    this->*row.state = hold::used;
+    making_step_ = row.next_step;
     ingredient.set_position(star_plus(row.over_star.x, row.over_star.y));
 
     std::vector<std::string> frames;
@@ -333,8 +335,8 @@ void icecream_making_playarea::pour_flavour_item() {
     const flavour_row& f = *flavour();
     engine::node& item = *(this->*f.item);
     play_effect("flavoreadd.mp3");
-    this->*f.state = 2;
-    making_step = 6;
+    this->*f.state = hold::used;
+    making_step_ = step::whisk;
     item.run_action(engine::sequence(
         engine::rotate_to(0.5f, -90), engine::delay(0.5f), engine::rotate_to(0.5f, 0),
         engine::move_to(0.5f, design(flavour_item_home.x, flavour_item_home.y))));
@@ -343,9 +345,9 @@ void icecream_making_playarea::pour_flavour_item() {
 }
 
 void icecream_making_playarea::land_berry(const berry_row& row) {
-    if (row.next_ready) this->*row.next_ready = 1;
-    this->*row.ready = 2;
-    this->*row.state = 2;
+    if (row.next_ready) this->*row.next_ready = turn::may_pick;
+    this->*row.ready = turn::in_bowl;
+    this->*row.state = hold::used;
     play_effect("flavoreadd.mp3");
     (this->*row.berry)->set_position(star_plus(row.landing.x, row.landing.y));
     if (row.next_ready) {
@@ -359,12 +361,12 @@ void icecream_making_playarea::land_berry(const berry_row& row) {
         (this->*b.berry)->set_position(2000, 2000);
     }
     strawberry_layer->run_action(engine::sequence(engine::delay(0), engine::scale_to(0.5f, 1)));
-    making_step = 6;
+    making_step_ = step::whisk;
 }
 
 void icecream_making_playarea::drop_whisk() {
-    whisk_state = 2;
-    making_step = 7;
+    whisk_state = hold::used;
+    making_step_ = step::mixed;
     play_effect("egg.mp3");
 
     whisk->run_action(engine::animate({"ice_make_whisk_02.png"}, 0.2f));
@@ -401,8 +403,8 @@ void icecream_making_playarea::suger_jump_method(float) {
 }
 
 void icecream_making_playarea::egg_jump_method(float) {
-    if (sugar_state == 2) egg1->run_action(hop());
-    if (egg1_state == 2) {
+    if (sugar_state == hold::used) egg1->run_action(hop());
+    if (egg1_state == hold::used) {
         egg1->stop_all_actions();
         egg2->run_action(hop());
     }
@@ -416,7 +418,7 @@ void icecream_making_playarea::flevore_jump_method(float) {
         return;
     }
     for (const auto& b : berry_rows)
-        if (this->*b.ready == 1) (this->*b.berry)->run_action(hop());
+        if (this->*b.ready == turn::may_pick) (this->*b.berry)->run_action(hop());
 }
 
 void icecream_making_playarea::whisk_jump_method(float) {
@@ -424,10 +426,77 @@ void icecream_making_playarea::whisk_jump_method(float) {
 }
 
 void icecream_making_playarea::particle(float) {
-    particle_kind = 2;
+    particle_kind_ = 2;
     if (auto* p = add_particles("particle_node", "dress.plist",
                                 {touch_point.x * scale_x, touch_point.y * scale_y}, 5000))
         particle_node = p;
+}
+
+icecream_making_playarea::hold icecream_making_playarea::state_of(std::string_view word) const {
+    struct named {
+        const char* word;
+        hold M::*state;
+    };
+    static constexpr named states[] = {
+        {"milk", &M::milk_state},           {"sugar", &M::sugar_state},
+        {"egg1", &M::egg1_state},           {"egg2", &M::egg2_state},
+        {"whisk", &M::whisk_state},         {"vanilla", &M::vanilla_state},
+        {"chocolate", &M::chocolate_state}, {"cookie", &M::cookie_state},
+        {"greentea", &M::greentea_state},   {"berry1", &M::berry1_state},
+        {"berry2", &M::berry2_state},       {"berry3", &M::berry3_state},
+    };
+    for (const auto& n : states)
+        if (word == n.word) return this->*n.state;
+    return hold::untouched;
+}
+
+icecream_making_playarea::turn icecream_making_playarea::ready_of(std::string_view word) const {
+    for (const auto& b : berry_rows)
+        if (word == b.name) return this->*b.ready;
+    return turn::not_yet;
+}
+
+std::vector<tappable> icecream_making_playarea::tappables() const {
+    std::vector<tappable> out;
+    auto add = [&](engine::node* n, tappable::kind how, bool way_on) {
+        if (n && within_reach(*n))
+            out.push_back({n, how,
+                           how == tappable::kind::drag ? std::vector{drop_star}
+                                                       : std::vector<engine::node*>{},
+                           way_on});
+    };
+    add(video_button, tappable::kind::tap, false);
+    add(next_button, tappable::kind::tap, true);
+    // The one ingredient the table takes now.
+    engine::node* turn_now = nullptr;
+    const flavour_row* f = flavour();
+    switch (making_step_) {
+    case step::milk:
+    case step::sugar:
+    case step::first_egg:
+    case step::second_egg:
+        turn_now = this->*pour_rows[static_cast<int>(making_step_) - 1].ingredient;
+        break;
+    case step::flavour:
+        if (f && f->item) {
+            turn_now = this->*f->item;
+        } else if (f) {
+            for (const auto& b : berry_rows)
+                if (!turn_now && this->*b.ready == turn::may_pick) turn_now = this->*b.berry;
+        }
+        break;
+    case step::whisk:
+        turn_now = whisk;
+        break;
+    case step::mixed:
+        break;
+    }
+    add(turn_now, tappable::kind::drag, true);
+    if (settings_) {
+        auto panel = settings_->tappables();
+        out.insert(out.end(), panel.begin(), panel.end());
+    }
+    return out;
 }
 
 void icecream_making_playarea::on_back_key() {

@@ -5,6 +5,8 @@
 
 #include "game/screen_frame.h"
 
+#include <string_view>
+
 namespace scoop {
 
 class icecream_making_playarea : public screen<icecream_making_playarea> {
@@ -19,15 +21,66 @@ public:
     void whisk_jump_method(float);
     void particle(float);
 
-    int particle_kind = 0;
-    // Item states: 0 untouched, 1 held, 2 used.
-    int milk_state = 0, sugar_state = 0, egg1_state = 0, egg2_state = 0, whisk_state = 0;
-    int vanilla_state = 0, chocolate_state = 0, cookie_state = 0, greentea_state = 0;
-    int berry1_state = 0, berry2_state = 0, berry3_state = 0;
-    // 1: this berry may be picked, 2: it is in the bowl, 0: not yet.
-    int berry1_ready = 1, berry2_ready = 0, berry3_ready = 0;
-    // 1 milk, 2 sugar, 3 first egg, 4 second egg, 5 flavour, 6 whisk, 7 mixed.
-    int making_step = 1;
+    // How far the mixing has come: the ingredient whose turn it is, then mixed.
+    enum class step { milk = 1, sugar, first_egg, second_egg, flavour, whisk, mixed };
+    // An ingredient: not yet taken, held by a finger (also after a release away from the bowl),
+    // or in the bowl.
+    enum class hold { untouched = 0, held = 1, used = 2 };
+    // A strawberry's turn: not yet, it may be taken, it is in the bowl.
+    enum class turn { not_yet = 0, may_pick = 1, in_bowl = 2 };
+
+    step making_step() const { return making_step_; }
+    // By the ingredient's word: "milk", "sugar", "egg1", "egg2", "whisk", "vanilla",
+    // "chocolate", "cookie", "greentea", "berry1", "berry2", "berry3" (untouched for others).
+    hold state_of(std::string_view word) const;
+    // By the berry's word, "berry1" to "berry3" (not yet for others).
+    turn ready_of(std::string_view word) const;
+    // 2 once the celebration has been shown.
+    int particle_kind() const { return particle_kind_; }
+
+    // The video, the next button once it grows, and the ingredient whose turn it is, dragged
+    // onto the bowl's star (it leads on); then the settings panel's.
+    std::vector<tappable> tappables() const override;
+
+    // The tables the scene is built from and plays by (in the source).
+    struct flavour_row;
+    struct pour_row;
+    struct berry_row;
+
+protected:
+    void on_touch_began() override;
+    void on_touch_moved() override;
+    void on_touch_ended() override;
+    void on_back_key() override;
+
+private:
+    static const flavour_row flavour_rows[5];
+    static const pour_row pour_rows[4];
+    static const berry_row berry_rows[3];
+
+    engine::node* add_table_picture(engine::node* icecream_making_playarea::*member,
+                                    const char* name, const char* file, engine::vec2 at,
+                                    bool starts_at_zero = false);
+    // Takes the ingredient when the touch lies on it (again, if it is already held); true then.
+    bool pick(engine::node& ingredient, hold& state);
+    // Drags a held ingredient to the finger; true when it now meets the drop star.
+    bool drag_to_finger(engine::node& ingredient);
+    void pour(const pour_row& row);
+    void pour_flavour_item();
+    void land_berry(const berry_row& row);
+    void drop_whisk();
+    engine::vec2 star_plus(float dx, float dy) const;
+    const flavour_row* flavour() const;
+
+    int particle_kind_ = 0;
+    hold milk_state = hold::untouched, sugar_state = hold::untouched, egg1_state = hold::untouched,
+         egg2_state = hold::untouched, whisk_state = hold::untouched;
+    hold vanilla_state = hold::untouched, chocolate_state = hold::untouched,
+         cookie_state = hold::untouched, greentea_state = hold::untouched;
+    hold berry1_state = hold::untouched, berry2_state = hold::untouched,
+         berry3_state = hold::untouched;
+    turn berry1_ready = turn::may_pick, berry2_ready = turn::not_yet, berry3_ready = turn::not_yet;
+    step making_step_ = step::milk;
 
     engine::node* mix_bg = nullptr;
     engine::node* bowl = nullptr;
@@ -59,32 +112,7 @@ public:
     engine::node* berry3 = nullptr;
     engine::node* particle_node = nullptr;
     engine::node* next_button = nullptr;
-
-    // The tables the scene is built from and plays by (in the source).
-    struct flavour_row;
-    struct pour_row;
-    struct berry_row;
-
-protected:
-    void on_touch_began() override;
-    void on_touch_moved() override;
-    void on_touch_ended() override;
-    void on_back_key() override;
-
-private:
-    engine::node* add_table_picture(engine::node* icecream_making_playarea::*member,
-                                    const char* name, const char* file, engine::vec2 at,
-                                    bool starts_at_zero = false);
-    // Takes the ingredient when the touch lies on it (again, if it is already held); true then.
-    bool pick(engine::node& ingredient, int& state);
-    // Drags a held ingredient to the finger; true when it now meets the drop star.
-    bool drag_to_finger(engine::node& ingredient);
-    void pour(const pour_row& row);
-    void pour_flavour_item();
-    void land_berry(const berry_row& row);
-    void drop_whisk();
-    engine::vec2 star_plus(float dx, float dy) const;
-    const flavour_row* flavour() const;
+    const screen_frame* settings_ = nullptr; // the in-game settings panel
 };
 
 } // namespace scoop

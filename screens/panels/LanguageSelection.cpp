@@ -84,6 +84,18 @@ bool LanguageSelection::init() {
     return true;
 }
 
+std::vector<tappable> LanguageSelection::tappables() const {
+    std::vector<tappable> out;
+    if (!open_) return out;
+    // The close button sits top right, over the grid of languages (read row by row).
+    if (close_item->visible_in_tree() && within_reach(*close_item))
+        out.push_back({close_item, tappable::kind::button, {}, true});
+    for (int k = 0; k < language_count; ++k)
+        if (language_items[k]->visible_in_tree() && within_reach(*language_items[k]))
+            out.push_back({language_items[k], tappable::kind::button, {}, false});
+    return out;
+}
+
 void LanguageSelection::Button_TouchMethod(engine::menu_item_image* button) {
     const int tag = button->tag();
     if (tag == tag_close) {
@@ -91,6 +103,7 @@ void LanguageSelection::Button_TouchMethod(engine::menu_item_image* button) {
         // Out of sight, still attached to the main menu. A closed chooser no longer asks the
         // host for the banner scale: the chooser opened next asks in its place, once a frame.
         set_position(564654592.0f, 56456456.0f);
+        open_ = false;
         stop_banner_polling();
     } else if (tag >= 0 && tag < language_count) {
         state::LanguageID = tag;

@@ -20,16 +20,23 @@ public:
     // The callback of every button of the chooser, by the button's tag.
     void Button_TouchMethod(engine::menu_item_image* button);
 
+    // Shown over the menu: not yet closed.
+    bool is_open() const { return open_; }
+    // While open: the close button (the way back to the menu) and the languages, once they show.
+    std::vector<tappable> tappables() const override;
+
+    static constexpr int language_count = 11;
+    static constexpr int tag_close = 420;
+    static constexpr int tag_backdrop = 1000;
+
+private:
     engine::menu_item_image* backdrop_item = nullptr;
     engine::menu* backdrop_menu = nullptr;
     engine::menu_item_image* close_item = nullptr;
     engine::menu* close_menu = nullptr;
     engine::menu_item_image* language_items[20] = {};
     engine::menu* language_menus[20] = {};
-
-    static constexpr int language_count = 11;
-    static constexpr int tag_close = 420;
-    static constexpr int tag_backdrop = 1000;
+    bool open_ = true;
 };
 
 } // namespace scoop

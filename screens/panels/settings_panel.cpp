@@ -101,11 +101,11 @@ void settings_panel::panel_clicked(engine::menu_item_image* button) {
 
     switch (tag) {
     case tag_settings:
-        is_open = !is_open;
+        is_open_ = !is_open_;
         if (values_.settings_button_turns)
             button->run_action(engine::sequence(
-                engine::delay(0), engine::rotate_by(0.5f, is_open ? 180.0f : -180.0f)));
-        slide_row(is_open);
+                engine::delay(0), engine::rotate_by(0.5f, is_open_ ? 180.0f : -180.0f)));
+        slide_row(is_open_);
         break;
     case tag_second:
         bounce(*button, values_.bounces[tag]);
@@ -133,6 +133,27 @@ void settings_panel::panel_clicked(engine::menu_item_image* button) {
     default:
         break;
     }
+}
+
+std::vector<tappable> settings_panel::tappables() const {
+    std::vector<tappable> out;
+    if (!menus[tag_settings]->enabled()) return out;
+    auto add = [&](int slot) {
+        if (within_reach(*items[slot]))
+            out.push_back({items[slot], tappable::kind::button, {}, false});
+    };
+    // Folded, the row lies under the settings button. Unfolded, it reads away from the button to
+    // the right, or down towards it when it unfolds upwards.
+    if (!is_open_) {
+        add(tag_settings);
+    } else if (slide_direction == 2) {
+        for (int slot = button_count; slot >= 1; --slot)
+            add(slot);
+    } else {
+        for (int slot = 1; slot <= button_count; ++slot)
+            add(slot);
+    }
+    return out;
 }
 
 void settings_panel::slide_row(bool out) {

@@ -43,11 +43,11 @@ public:
     // Leads to the flavour choice (the in-game panel's menu button).
     void goto_levelScreen(float);
 
-    int button_count = 0;
-    bool is_open = false;
-    int slide_direction = 0;
-    engine::menu_item_image* items[100] = {};
-    engine::menu* menus[100] = {};
+    // The row is unfolded (or unfolding).
+    bool is_open() const { return is_open_; }
+    // The settings button, and the four of the row while it is unfolded; nothing while the panel
+    // is deaf. None of them leads the stage on.
+    std::vector<tappable> tappables() const override;
 
 protected:
     explicit settings_panel(const design_values& values);
@@ -57,6 +57,11 @@ private:
     void bounce(engine::menu_item_image& button, const std::vector<bounce_step>& steps);
     void toggle_sound(engine::menu_item_image& button);
     const design_values& values_;
+    int button_count = 0;
+    bool is_open_ = false;
+    int slide_direction = 0;
+    engine::menu_item_image* items[100] = {};
+    engine::menu* menus[100] = {};
 };
 
 // The in-game panel of the market, the mixing, the machine and the decoration: top-left,

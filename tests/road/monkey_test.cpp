@@ -50,45 +50,31 @@ public:
                          " to " + std::to_string(v);
             last_[name] = v;
         };
-        if (auto* s = dynamic_cast<level_screen*>(screen)) value("page", s->page, 0, 4, false);
+        auto number = [](auto state) { return static_cast<int>(state); };
+        if (auto* s = dynamic_cast<level_screen*>(screen)) value("page", s->page(), 0, 4, false);
         if (auto* m = dynamic_cast<market_playarea*>(screen)) {
-            value("list_state", m->list_state, 1, 2, false);
-            value("touch_var", m->touch_var, 0, 2, false);
-            for (auto [name, v] : {std::pair{"bowl_state", m->bowl_state},
-                                   {"milk_state", m->milk_state},
-                                   {"egg_state", m->egg_state},
-                                   {"sugar_state", m->sugar_state},
-                                   {"whisk_state", m->whisk_state},
-                                   {"vanilla_state", m->vanilla_state},
-                                   {"chocolate_state", m->chocolate_state},
-                                   {"cookie_state", m->cookie_state},
-                                   {"greentea_state", m->greentea_state},
-                                   {"strawberry_state", m->strawberry_state}})
-                value(name, v, 1, 2, true);
+            value("list_state", number(m->list_state()), 1, 2, false);
+            value("touch_var", number(m->touch_var()), 0, 2, false);
+            for (const char* item : {"bowl", "milk", "egg", "sugar", "whisk", "vanilla",
+                                     "chocolate", "cookie", "greentea", "strawberry"})
+                value((std::string(item) + "_state").c_str(), number(m->state_of(item)), 1, 2,
+                      true);
         }
         if (auto* m = dynamic_cast<icecream_making_playarea*>(screen)) {
-            value("making_step", m->making_step, 1, 7, true);
-            for (auto [name, v] : {std::pair{"milk_state", m->milk_state},
-                                   {"sugar_state", m->sugar_state},
-                                   {"egg1_state", m->egg1_state},
-                                   {"egg2_state", m->egg2_state},
-                                   {"whisk_state", m->whisk_state},
-                                   {"vanilla_state", m->vanilla_state},
-                                   {"chocolate_state", m->chocolate_state},
-                                   {"cookie_state", m->cookie_state},
-                                   {"greentea_state", m->greentea_state},
-                                   {"berry1_state", m->berry1_state},
-                                   {"berry2_state", m->berry2_state},
-                                   {"berry3_state", m->berry3_state},
-                                   {"berry1_ready", m->berry1_ready},
-                                   {"berry2_ready", m->berry2_ready},
-                                   {"berry3_ready", m->berry3_ready}})
-                value(name, v, 0, 2, true);
+            value("making_step", number(m->making_step()), 1, 7, true);
+            for (const char* item :
+                 {"milk", "sugar", "egg1", "egg2", "whisk", "vanilla", "chocolate", "cookie",
+                  "greentea", "berry1", "berry2", "berry3"})
+                value((std::string(item) + "_state").c_str(), number(m->state_of(item)), 0, 2,
+                      true);
+            for (const char* berry : {"berry1", "berry2", "berry3"})
+                value((std::string(berry) + "_ready").c_str(), number(m->ready_of(berry)), 0, 2,
+                      true);
         }
         if (auto* m = dynamic_cast<icecream_machine_playarea*>(screen)) {
-            value("bowl_step", m->bowl_step, 1, 3, true);
-            value("switch_state", m->switch_state, 0, 2, true);
-            value("handle_state", m->handle_state, 0, 2, true);
+            value("bowl_step", number(m->bowl_step()), 1, 3, true);
+            value("switch_state", number(m->switch_state()), 0, 2, true);
+            value("handle_state", number(m->handle_state()), 0, 2, true);
         }
         if (auto* d = dynamic_cast<icecream_decoration_playarea*>(screen)) {
             value("open category", static_cast<int>(d->open_category()), -1, 5, false);

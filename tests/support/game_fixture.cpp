@@ -1,5 +1,6 @@
 #include "game_fixture.h"
 
+#include "game/screen_frame.h"
 #include "host/handover.h"
 
 #include <algorithm>
@@ -39,6 +40,21 @@ std::string game_test::running_class() const {
     auto* s = game.running();
     if (!s || s->children().empty()) return "";
     return s->children().front()->name();
+}
+
+std::vector<std::string> game_test::offered() const {
+    std::vector<std::string> out;
+    auto* s = game.running();
+    if (!s || s->children().empty()) return out;
+    auto* frame = dynamic_cast<const scoop::screen_frame*>(s->children().front().get());
+    if (!frame) return out;
+    for (const auto& t : frame->tappables()) {
+        std::string entry = (t.way_on ? ">" : "") + t.node->name();
+        if (t.how == scoop::tappable::kind::drag && !t.onto.empty())
+            entry += "->" + t.onto.front()->name();
+        out.push_back(entry);
+    }
+    return out;
 }
 
 } // namespace scoop_test

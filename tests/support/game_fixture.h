@@ -52,6 +52,9 @@ protected:
         return dynamic_cast<T*>(s->children().front().get());
     }
     std::string running_class() const;
+    // What the running screen offers now, by node name in its order; an entry that leads the
+    // stage on starts with '>', a drag ends with '->' and the name of its first place.
+    std::vector<std::string> offered() const;
     void tap(const std::string& node_name) { game.tap_node(node_name); }
 
     engine::testing::test_game game;

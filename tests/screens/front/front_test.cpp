@@ -121,17 +121,17 @@ TEST_F(Front, PagingReachesBothEndsAndHidesTheButtonThatWouldLeaveThem) {
         tap("next_item");
         game.advance(0.6f);
     }
-    EXPECT_EQ(s->page, 4);
+    EXPECT_EQ(s->page(), 4);
     EXPECT_GT(game.find("next_item")->world_box().min_x, 768) << "no next button on the last page";
-    EXPECT_NEAR(s->flavour_strip->position().x, -3072, 1e-2);
+    EXPECT_NEAR(game.find_any("flavour_strip")->position().x, -3072, 1e-2);
     EXPECT_TRUE(game.find("strawberry_picture")->world_box().contains({384, 512}));
     for (int i = 0; i < 4; ++i) {
         tap("back_item");
         game.advance(0.6f);
     }
-    EXPECT_EQ(s->page, 0);
+    EXPECT_EQ(s->page(), 0);
     EXPECT_LT(game.find("back_item")->world_box().max_x, 0);
-    EXPECT_NEAR(s->flavour_strip->position().x, 0, 1e-2);
+    EXPECT_NEAR(game.find_any("flavour_strip")->position().x, 0, 1e-2);
     EXPECT_EQ(game.effects().size(), 8u);
 }
 
@@ -224,4 +224,20 @@ TEST_F(Front, TheHomeButtonAndTheBackKeyLeadToTheMenu) {
     game.press_back();
     game.frames(1);
     EXPECT_EQ(running_class(), "HelloWorld");
+}
+
+TEST_F(Front, TheFlavourChoiceOffersTheFlavourOnShowAndThePagingButtonsThatShow) {
+    using names = std::vector<std::string>;
+    show(level_screen::scene());
+    EXPECT_EQ(offered(), (names{"home_button", "video_button", ">vanilla_picture", "next_item"}));
+    tap("next_item");
+    game.advance(0.6f);
+    EXPECT_EQ(offered(), (names{"home_button", "video_button", ">chocolate_picture", "back_item",
+                                "next_item"}));
+    for (int i = 0; i < 3; ++i) {
+        tap("next_item");
+        game.advance(0.6f);
+    }
+    EXPECT_EQ(offered(),
+              (names{"home_button", "video_button", ">strawberry_picture", "back_item"}));
 }

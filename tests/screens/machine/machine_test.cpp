@@ -21,6 +21,11 @@ protected:
     }
     std::string picture(engine::node* n) { return static_cast<engine::sprite*>(n)->picture_name(); }
     engine::vec2 opening() { return game.find_any("drop_marker")->world_box().centre(); }
+    engine::node* node(const std::string& name) { return game.find_any(name); }
+    // One of the per-flavour pictures, by slot: "cream_fill", 2 -> cream_fill[2].
+    engine::node* node(const std::string& name, int slot) {
+        return node(name + "[" + std::to_string(slot) + "]");
+    }
     // Picks the bowl up and carries it to the opening; the time is then 0 of the machine's run.
     void carry_bowl() {
         game.touch_down(game.centre_of("bowl_back"));
@@ -51,8 +56,7 @@ TEST_F(Machine, TheChoiceAsksForAnAdBeforeAnyNodeAndTheFallingMachineCanBeTapped
     EXPECT_EQ(lines[1], "Android full screen called");
     EXPECT_EQ(host.count("showFullAd"), 1);
     game.advance(0.5f); // still falling
-    auto* choice = screen<machine_level_screen>();
-    EXPECT_GT(choice->machine_button->position().y, 512);
+    EXPECT_GT(node("machine_button")->position().y, 512);
     tap("machine_button");
     game.frames(1);
     EXPECT_EQ(running_class(), "icecream_machine_playarea");
@@ -65,50 +69,50 @@ TEST_F(Machine, TheChoiceAsksForAnAdBeforeAnyNodeAndTheFallingMachineCanBeTapped
 
 TEST_F(Machine, TheWholeRunOnItsClock) {
     auto* m = open(1);
-    EXPECT_TRUE(m->next_button->world_box().empty());
+    EXPECT_TRUE(node("next_button")->world_box().empty());
     carry_bowl();
-    EXPECT_EQ(m->bowl_step, 3);
+    EXPECT_EQ(m->bowl_step(), M::bowl::in_machine);
     game.advance(1.0f);
-    EXPECT_NEAR(m->machine_lid->position().x, 556.045471, 1e-2) << "the cover slid open";
-    EXPECT_EQ(m->bowl_front->position().x, m->bowl_back->position().x)
+    EXPECT_NEAR(node("machine_lid")->position().x, 556.045471, 1e-2) << "the cover slid open";
+    EXPECT_EQ(node("bowl_front")->position().x, node("bowl_back")->position().x)
         << "the bowl waits at the opening";
-    EXPECT_FALSE(m->pour_stream->visible());
+    EXPECT_FALSE(node("pour_stream")->visible());
     game.advance(0.55f);
-    EXPECT_TRUE(m->pour_stream->visible()) << "the pour at 1.5 s";
-    EXPECT_EQ(m->bowl_front->position(), (engine::vec2{2000, 2000}));
-    EXPECT_EQ(m->switch_state, 1);
+    EXPECT_TRUE(node("pour_stream")->visible()) << "the pour at 1.5 s";
+    EXPECT_EQ(node("bowl_front")->position(), (engine::vec2{2000, 2000}));
+    EXPECT_EQ(m->switch_state(), M::control::active);
 
     // The switch answers while the mix still pours.
     game.advance(0.3f);
     tap("switch_button");
-    EXPECT_EQ(m->switch_state, 2);
+    EXPECT_EQ(m->switch_state(), M::control::done);
     EXPECT_TRUE(hum_playing_effect_started());
-    EXPECT_EQ(picture(m->switch_button), "switch_01.png");
-    EXPECT_EQ(picture(m->power_light), "light_02.png");
-    EXPECT_EQ(m->handle_state, 0);
+    EXPECT_EQ(picture(node("switch_button")), "switch_01.png");
+    EXPECT_EQ(picture(node("power_light")), "light_02.png");
+    EXPECT_EQ(m->handle_state(), M::control::inactive);
     game.advance(1.9f);
-    EXPECT_EQ(m->handle_state, 0);
+    EXPECT_EQ(m->handle_state(), M::control::inactive);
     game.advance(0.1f);
-    EXPECT_EQ(m->handle_state, 1) << "the cone comes at S + 2 s";
+    EXPECT_EQ(m->handle_state(), M::control::active) << "the cone comes at S + 2 s";
     game.advance(0.55f);
-    EXPECT_NEAR(m->cone_front->position().x, 383.001617, 1e-2);
-    EXPECT_EQ(picture(m->cone_stand), "cone_02.png");
-    EXPECT_NEAR(m->machine_lid->position().x, 377, 1e-2) << "the cover closed again";
+    EXPECT_NEAR(node("cone_front")->position().x, 383.001617, 1e-2);
+    EXPECT_EQ(picture(node("cone_stand")), "cone_02.png");
+    EXPECT_NEAR(node("machine_lid")->position().x, 377, 1e-2) << "the cover closed again";
 
     // The handle: the next arrow stays dead until the filling ends.
     tap("handle");
-    EXPECT_EQ(picture(m->handle), "handle_02.png");
-    EXPECT_TRUE(m->crush_stream[0]->visible());
-    EXPECT_TRUE(m->cream_fill[0]->visible());
+    EXPECT_EQ(picture(node("handle")), "handle_02.png");
+    EXPECT_TRUE(node("crush_stream", 0)->visible());
+    EXPECT_TRUE(node("cream_fill", 0)->visible());
     tap("next_button");
     EXPECT_EQ(running_class(), "icecream_machine_playarea");
     game.advance(1.8f);
-    EXPECT_EQ(m->handle_state, 1);
+    EXPECT_EQ(m->handle_state(), M::control::active);
     EXPECT_EQ(count_op("stop_all"), 0);
     game.advance(0.2f);
-    EXPECT_EQ(m->handle_state, 2) << "the filling ends at H + 2 s";
-    EXPECT_FALSE(m->crush_stream[0]->visible());
-    EXPECT_EQ(picture(m->cream_fill[0]), "cream_vanilla_04.png");
+    EXPECT_EQ(m->handle_state(), M::control::done) << "the filling ends at H + 2 s";
+    EXPECT_FALSE(node("crush_stream", 0)->visible());
+    EXPECT_EQ(picture(node("cream_fill", 0)), "cream_vanilla_04.png");
     EXPECT_EQ(count_op("stop_all"), 1) << "the hum stops";
     EXPECT_TRUE(game.find_all("particle_node").empty());
     game.advance(0.5f);
@@ -118,8 +122,8 @@ TEST_F(Machine, TheWholeRunOnItsClock) {
     float low = 10, high = 0;
     for (int i = 0; i < 150; ++i) {
         game.frames(1);
-        low = std::min(low, m->next_button->scale_x());
-        high = std::max(high, m->next_button->scale_x());
+        low = std::min(low, node("next_button")->scale_x());
+        high = std::max(high, node("next_button")->scale_x());
     }
     EXPECT_NEAR(low, 0.8f, 0.01f);
     EXPECT_NEAR(high, 0.9f, 0.01f);
@@ -130,19 +134,19 @@ TEST_F(Machine, TheWholeRunOnItsClock) {
 TEST_F(Machine, ABowlReleasedShortGoesBackAndTheNextDragFromAnywhereMovesIt) {
     auto* m = open(2);
     game.touch_down(game.centre_of("bowl_back"));
-    EXPECT_EQ(m->bowl_step, 2);
-    EXPECT_EQ(m->hint_hand->position(), (engine::vec2{2000, 2000}))
+    EXPECT_EQ(m->bowl_step(), M::bowl::follows);
+    EXPECT_EQ(node("hint_hand")->position(), (engine::vec2{2000, 2000}))
         << "the hint goes once the bowl is taken";
     game.touch_move({300, 500});
-    EXPECT_EQ(m->bowl_front->position(), (engine::vec2{300, 500}));
+    EXPECT_EQ(node("bowl_front")->position(), (engine::vec2{300, 500}));
     game.touch_up({300, 500});
-    EXPECT_EQ(m->bowl_front->position(), (engine::vec2{130, 200}));
-    EXPECT_EQ(m->bowl_mix[1]->position(), (engine::vec2{130, 200}));
+    EXPECT_EQ(node("bowl_front")->position(), (engine::vec2{130, 200}));
+    EXPECT_EQ(node("bowl_mix", 1)->position(), (engine::vec2{130, 200}));
     game.touch_down({700, 100});
     game.touch_move({650, 150});
-    EXPECT_EQ(m->bowl_back->position(), (engine::vec2{650, 150}));
+    EXPECT_EQ(node("bowl_back")->position(), (engine::vec2{650, 150}));
     game.touch_move(opening());
-    EXPECT_EQ(m->bowl_step, 3);
+    EXPECT_EQ(m->bowl_step(), M::bowl::in_machine);
 }
 
 TEST_F(Machine, ASecondHandleTapRestartsTheFramesButTheFillingStillEndsOnce) {
@@ -153,14 +157,15 @@ TEST_F(Machine, ASecondHandleTapRestartsTheFramesButTheFillingStillEndsOnce) {
     game.advance(2.1f);
     tap("handle");
     game.advance(1.0f);
-    EXPECT_EQ(picture(m->cream_fill[2]), "cream_greentea_03.png");
+    EXPECT_EQ(picture(node("cream_fill", 2)), "cream_greentea_03.png");
     tap("handle");
     game.frames(1);
-    EXPECT_EQ(picture(m->cream_fill[2]), "cream_greentea_01.png") << "from the first picture again";
-    EXPECT_EQ(picture(m->crush_stream[2]), "green_crush_01.png");
+    EXPECT_EQ(picture(node("cream_fill", 2)), "cream_greentea_01.png")
+        << "from the first picture again";
+    EXPECT_EQ(picture(node("crush_stream", 2)), "green_crush_01.png");
     game.advance(1.0f);
-    EXPECT_EQ(m->handle_state, 2) << "2 s after the first tap";
-    EXPECT_EQ(m->next_button->running_actions(), 2) << "one growth and one pulse: one arrow";
+    EXPECT_EQ(m->handle_state(), M::control::done) << "2 s after the first tap";
+    EXPECT_EQ(node("next_button")->running_actions(), 2) << "one growth and one pulse: one arrow";
     game.advance(3);
     EXPECT_EQ(game.find_all("particle_node").size(), 1u);
 }
@@ -177,12 +182,12 @@ TEST_F(Machine, ASecondHandleTapAnyTimeInTheFillingStillEndsWithTheConeFull) {
         tap("handle");
         game.advance(second - 2 * engine::testing::test_game::frame_time);
         tap("handle");
-        ASSERT_EQ(picture(m->cream_fill[4]), "cream_strawberry_01.png") << "the second pull";
+        ASSERT_EQ(picture(node("cream_fill", 4)), "cream_strawberry_01.png") << "the second pull";
         game.advance(2.5f);
-        EXPECT_EQ(m->handle_state, 2);
-        EXPECT_TRUE(m->cream_fill[4]->visible());
-        EXPECT_EQ(picture(m->cream_fill[4]), "cream_strawberry_04.png") << "the cone is full";
-        EXPECT_EQ(m->cream_fill[4]->running_actions(), 0) << "and stays full";
+        EXPECT_EQ(m->handle_state(), M::control::done);
+        EXPECT_TRUE(node("cream_fill", 4)->visible());
+        EXPECT_EQ(picture(node("cream_fill", 4)), "cream_strawberry_04.png") << "the cone is full";
+        EXPECT_EQ(node("cream_fill", 4)->running_actions(), 0) << "and stays full";
     }
 }
 
@@ -208,23 +213,23 @@ TEST_F(Machine, EachFlavourFillsWithItsOwnPictures) {
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.level);
-        auto* m = open(r.level);
+        open(r.level);
         const int slot = r.level - 1;
         for (int i = 0; i < 5; ++i)
-            EXPECT_EQ(m->bowl_mix[i] != nullptr, i == slot);
-        EXPECT_EQ(picture(m->bowl_mix[slot]), r.mix);
-        EXPECT_EQ(picture(m->crush_stream[slot]), r.crush);
+            EXPECT_EQ(node("bowl_mix", i) != nullptr, i == slot);
+        EXPECT_EQ(picture(node("bowl_mix", slot)), r.mix);
+        EXPECT_EQ(picture(node("crush_stream", slot)), r.crush);
         carry_bowl();
         game.advance(1.5f);
         game.frames(1);
-        EXPECT_EQ(picture(m->pour_stream), r.pour_first);
+        EXPECT_EQ(picture(node("pour_stream")), r.pour_first);
         game.advance(1.3f);
-        EXPECT_EQ(picture(m->pour_stream), "machine__down_icecream_anim.png");
+        EXPECT_EQ(picture(node("pour_stream")), "machine__down_icecream_anim.png");
         tap("switch_button");
         game.advance(2.1f);
         tap("handle");
         game.advance(2.1f);
-        EXPECT_EQ(picture(m->cream_fill[slot]), r.cream_last);
+        EXPECT_EQ(picture(node("cream_fill", slot)), r.cream_last);
         EXPECT_EQ(game.log.errors(), std::vector<std::string>{}) << "every picture loads";
     }
 }
@@ -249,4 +254,22 @@ TEST_F(Machine, LeavingWhileTheMachineRunsStopsItsHum) {
         EXPECT_EQ(running_class(), by_back_key ? "machine_level_screen" : "level_screen");
         EXPECT_EQ(count_op("stop_effect"), 1) << "the hum does not follow the child";
     }
+}
+
+TEST_F(Machine, WhatLeadsOnFollowsTheRunFromTheBowlToTheNextButton) {
+    using names = std::vector<std::string>;
+    open(1);
+    EXPECT_EQ(offered(), (names{"video_button", ">bowl_back->drop_marker", "items[1]"}));
+    carry_bowl();
+    EXPECT_EQ(offered(), (names{"video_button", "items[1]"})) << "the mix pours in";
+    game.advance(1.6f);
+    EXPECT_EQ(offered(), (names{"video_button", ">switch_button", "items[1]"}));
+    tap("switch_button");
+    game.advance(2.1f);
+    EXPECT_EQ(offered(), (names{"video_button", ">handle", "items[1]"}));
+    tap("handle");
+    EXPECT_EQ(offered(), (names{"video_button", "handle", "items[1]"}))
+        << "a second pull only starts the filling again";
+    game.advance(2.6f);
+    EXPECT_EQ(offered(), (names{"video_button", ">next_button", "items[1]"}));
 }

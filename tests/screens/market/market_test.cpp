@@ -11,17 +11,17 @@ using namespace scoop;
 
 namespace {
 
+using M = market_playarea;
+
 struct flavour_item {
     int level;
     const char* area;
-    int market_playarea::*state;
+    const char* word;
 };
 const flavour_item flavours[] = {
-    {1, "vanilla_area", &market_playarea::vanilla_state},
-    {2, "chocolate_area", &market_playarea::chocolate_state},
-    {3, "greentea_area", &market_playarea::greentea_state},
-    {4, "cookie_area", &market_playarea::cookie_state},
-    {5, "strawberry_area", &market_playarea::strawberry_state},
+    {1, "vanilla_area", "vanilla"},       {2, "chocolate_area", "chocolate"},
+    {3, "greentea_area", "greentea"},     {4, "cookie_area", "cookie"},
+    {5, "strawberry_area", "strawberry"},
 };
 const char* const common[] = {"bowl_area", "milk_area", "sugar_area", "egg_area", "whisk_area"};
 
@@ -40,22 +40,25 @@ protected:
         tap("close_button");
     }
     bool arrow_on_screen() { return game.find("next_button")->world_box().max_x < 768; }
+    engine::node* node(const std::string& name) { return game.find_any(name); }
+    engine::node* tick(int mark) { return node("done_marks[" + std::to_string(mark) + "]"); }
 };
 
 } // namespace
 
 TEST_F(Market, NothingCanBeTakenWhileTheFirstListIsOpen) {
     auto* m = open(1);
-    EXPECT_EQ(m->touch_var, 0);
-    EXPECT_EQ(m->list_state, 2);
+    EXPECT_EQ(m->touch_var(), M::picking::not_yet);
+    EXPECT_EQ(m->list_state(), M::list_view::shown);
     game.advance(1.0f);
     take("milk_area");
     tap("list_button");
-    EXPECT_EQ(m->milk_state, 1);
-    EXPECT_EQ(m->list_state, 2) << "the list button is dead while the list shows";
+    EXPECT_EQ(m->state_of("milk"), M::place::on_shelf);
+    EXPECT_EQ(m->list_state(), M::list_view::shown)
+        << "the list button is dead while the list shows";
     EXPECT_TRUE(game.effects().empty());
     for (int i = 1; i <= 6; ++i)
-        EXPECT_EQ(m->done_marks[i]->scale_x(), 0) << "no ticks on a new list";
+        EXPECT_EQ(tick(i)->scale_x(), 0) << "no ticks on a new list";
 }
 
 TEST_F(Market, EachFlavourCompletesWithItsOwnItemAndNoOther) {
@@ -66,25 +69,25 @@ TEST_F(Market, EachFlavourCompletesWithItsOwnItemAndNoOther) {
         // Another flavour's item is never taken.
         const auto& other = flavours[f.level % 5];
         take(other.area);
-        EXPECT_EQ(m->*other.state, 1);
+        EXPECT_EQ(m->state_of(other.word), M::place::on_shelf);
         // The common items in another order, closing the list after each.
         for (const char* name :
              {"whisk_area", "egg_area", "milk_area", "bowl_area", "sugar_area"}) {
             take(name);
-            EXPECT_EQ(m->touch_var, 2);
+            EXPECT_EQ(m->touch_var(), M::picking::after_list);
             close_list();
         }
         EXPECT_FALSE(m->is_scheduled(&market_playarea::next_method));
         take(f.area);
-        EXPECT_EQ(m->*f.state, 2);
+        EXPECT_EQ(m->state_of(f.word), M::place::in_basket);
         EXPECT_TRUE(m->is_scheduled(&market_playarea::next_method));
-        EXPECT_EQ(m->touch_var, 1) << "the flavour item leaves picking open";
-        EXPECT_NE(m->list_panel, nullptr);
+        EXPECT_EQ(m->touch_var(), M::picking::open) << "the flavour item leaves picking open";
+        EXPECT_NE(node("list_panel"), nullptr);
     }
 }
 
 TEST_F(Market, TheArrowComesThreeSecondsAfterTheLastItemAndPulses) {
-    auto* m = open(2);
+    open(2);
     close_list();
     take("chocolate_area"); // the flavour item first: picking stays open
     for (const char* name : common) {
@@ -97,13 +100,13 @@ TEST_F(Market, TheArrowComesThreeSecondsAfterTheLastItemAndPulses) {
     EXPECT_FALSE(arrow_on_screen());
     game.advance(0.15f);
     ASSERT_TRUE(arrow_on_screen());
-    EXPECT_NEAR(m->next_button->position().x, 700, 1e-3);
-    EXPECT_NEAR(m->next_button->position().y, 850, 1e-3);
+    EXPECT_NEAR(node("next_button")->position().x, 700, 1e-3);
+    EXPECT_NEAR(node("next_button")->position().y, 850, 1e-3);
     float low = 10, high = 0;
     for (int i = 0; i < 200; ++i) {
         game.frames(1);
-        low = std::min(low, m->next_button->scale_x());
-        high = std::max(high, m->next_button->scale_x());
+        low = std::min(low, node("next_button")->scale_x());
+        high = std::max(high, node("next_button")->scale_x());
     }
     EXPECT_NEAR(high, 0.8f, 0.01f);
     EXPECT_NEAR(low, 0.7f, 0.01f);
@@ -116,17 +119,18 @@ TEST_F(Market, AfterACommonItemTheShelvesWaitForTheCloseButtonAfterTheFlavourIte
     close_list();
     take("bowl_area");
     take("milk_area");
-    EXPECT_EQ(m->milk_state, 1);
+    EXPECT_EQ(m->state_of("milk"), M::place::on_shelf);
     close_list();
     take("greentea_area");
     take("milk_area");
-    EXPECT_EQ(m->milk_state, 2) << "taken while the list shows after the flavour item";
+    EXPECT_EQ(m->state_of("milk"), M::place::in_basket)
+        << "taken while the list shows after the flavour item";
     const int ticks = game.log.count("touch_var=2");
     EXPECT_EQ(ticks, 2);
 }
 
 TEST_F(Market, ATouchAfterCompletionChecksAgainAndAddsAPulse) {
-    auto* m = open(4);
+    open(4);
     close_list();
     take("cookie_area");
     for (const char* name : common) {
@@ -135,11 +139,11 @@ TEST_F(Market, ATouchAfterCompletionChecksAgainAndAddsAPulse) {
     }
     game.advance(3.1f);
     ASSERT_TRUE(arrow_on_screen());
-    EXPECT_EQ(m->next_button->running_actions(), 1);
+    EXPECT_EQ(node("next_button")->running_actions(), 1);
     game.tap({384, 60}); // anywhere: the check runs again
     game.advance(3.1f);
-    EXPECT_EQ(m->next_button->running_actions(), 2) << "one more pulse on the same arrow";
-    EXPECT_NEAR(m->next_button->position().x, 700, 1e-3);
+    EXPECT_EQ(node("next_button")->running_actions(), 2) << "one more pulse on the same arrow";
+    EXPECT_NEAR(node("next_button")->position().x, 700, 1e-3);
 }
 
 TEST_F(Market, TheCloseTapIsFollowedInTheSameTouchByTheListAndShelfTests) {
@@ -148,19 +152,19 @@ TEST_F(Market, TheCloseTapIsFollowedInTheSameTouchByTheListAndShelfTests) {
     // The first list's close button lies over no shelf; after closing, the same touch finds the
     // list button and shelves where it is: nothing there, so picking logs once and takes nothing.
     tap("close_button");
-    EXPECT_EQ(m->list_state, 1);
-    EXPECT_EQ(m->touch_var, 1);
+    EXPECT_EQ(m->list_state(), M::list_view::closed);
+    EXPECT_EQ(m->touch_var(), M::picking::open);
     EXPECT_EQ(game.log.count("touch_var=1"), 1);
     // Taking an item and reopening the list with the list button shows the ticks so far.
     take("egg_area");
     close_list();
     tap("list_button");
-    EXPECT_EQ(m->list_state, 2);
-    EXPECT_EQ(m->touch_var, 2);
+    EXPECT_EQ(m->list_state(), M::list_view::shown);
+    EXPECT_EQ(m->touch_var(), M::picking::after_list);
     game.advance(1.1f);
-    EXPECT_FLOAT_EQ(m->done_marks[3]->scale_x(), 1) << "the egg's tick";
-    EXPECT_FLOAT_EQ(m->done_marks[1]->scale_x(), 0);
-    EXPECT_NEAR(m->close_button->position().x, 647.566711, 1e-3);
+    EXPECT_FLOAT_EQ(tick(3)->scale_x(), 1) << "the egg's tick";
+    EXPECT_FLOAT_EQ(tick(1)->scale_x(), 0);
+    EXPECT_NEAR(node("close_button")->position().x, 647.566711, 1e-3);
 }
 
 TEST_F(Market, ACloseTapWhileTheListStillGrowsLeavesItClosed) {
@@ -196,17 +200,17 @@ TEST_F(Market, ACloseTapWhileTheListStillGrowsLeavesItClosed) {
         SCOPED_TRACE(r.how);
         auto* m = open(1);
         r.before();
-        for (int i = 0; i < 180 && m->close_button->world_box().empty(); ++i)
+        for (int i = 0; i < 180 && node("close_button")->world_box().empty(); ++i)
             game.frames(1);
-        ASSERT_FALSE(m->close_button->world_box().empty());
+        ASSERT_FALSE(node("close_button")->world_box().empty());
         tap("close_button");
         game.advance(3.0f);
-        EXPECT_EQ(m->list_state, 1);
-        EXPECT_EQ(m->touch_var, 1);
-        EXPECT_EQ(m->close_button->scale_x(), 0);
-        EXPECT_EQ(m->list_panel->scale_x(), 0);
+        EXPECT_EQ(m->list_state(), M::list_view::closed);
+        EXPECT_EQ(m->touch_var(), M::picking::open);
+        EXPECT_EQ(node("close_button")->scale_x(), 0);
+        EXPECT_EQ(node("list_panel")->scale_x(), 0);
         for (int i = 1; i <= 6; ++i)
-            EXPECT_EQ(m->done_marks[i]->scale_x(), 0) << "tick " << i;
+            EXPECT_EQ(tick(i)->scale_x(), 0) << "tick " << i;
     }
 }
 
@@ -224,22 +228,22 @@ TEST_F(Market, LookingAtTheListAgainAndAgainAddsNothingToTheShop) {
     for (int i = 0; i < 5; ++i) {
         game.advance(0.6f);
         tap("list_button");
-        EXPECT_EQ(m->list_state, 2);
+        EXPECT_EQ(m->list_state(), M::list_view::shown);
         close_list();
-        EXPECT_EQ(m->list_state, 1);
+        EXPECT_EQ(m->list_state(), M::list_view::closed);
     }
     EXPECT_EQ(nodes(), before);
     EXPECT_EQ(game.find_all("close_button").size(), 1u) << "no dead close button left behind";
     EXPECT_EQ(game.find_all("list_panel").size(), 1u);
-    EXPECT_NEAR(m->close_button->position().x, 647.566711, 1e-3);
+    EXPECT_NEAR(node("close_button")->position().x, 647.566711, 1e-3);
     // The list shows once more, whole, with the sugar's tick.
     game.advance(0.6f);
     tap("list_button");
     game.advance(1.1f);
-    EXPECT_FLOAT_EQ(m->list_panel->scale_x(), 1);
-    EXPECT_FLOAT_EQ(m->close_button->scale_x(), 1);
-    EXPECT_FLOAT_EQ(m->done_marks[4]->scale_x(), 1);
-    EXPECT_EQ(m->done_marks[1]->scale_x(), 0);
+    EXPECT_FLOAT_EQ(node("list_panel")->scale_x(), 1);
+    EXPECT_FLOAT_EQ(node("close_button")->scale_x(), 1);
+    EXPECT_FLOAT_EQ(tick(4)->scale_x(), 1);
+    EXPECT_EQ(tick(1)->scale_x(), 0);
 }
 
 TEST_F(Market, TheVideoButtonLocksEverythingForAMoment) {
@@ -248,10 +252,10 @@ TEST_F(Market, TheVideoButtonLocksEverythingForAMoment) {
     tap("video_button");
     EXPECT_EQ(host.count("displayVideoAds"), 1);
     tap("close_button");
-    EXPECT_EQ(m->list_state, 2);
+    EXPECT_EQ(m->list_state(), M::list_view::shown);
     game.advance(0.8f);
     tap("close_button");
-    EXPECT_EQ(m->list_state, 1);
+    EXPECT_EQ(m->list_state(), M::list_view::closed);
 }
 
 TEST_F(Market, TheBackKeyLeadsToTheFlavourChoice) {
@@ -283,12 +287,29 @@ TEST_F(Market, TheShopSignCarriesAScoopOfTheChosenFlavourOnly) {
 TEST_F(Market, AFlavourNumberOutsideTheShopBuildsNoList) {
     for (int level : {0, 6, -1}) {
         auto* m = open(level);
-        EXPECT_EQ(m->list_panel, nullptr);
+        EXPECT_EQ(node("list_panel"), nullptr);
         EXPECT_EQ(game.find_all("list_panel").size(), 0u);
-        EXPECT_NE(m->close_button, nullptr);
-        EXPECT_NE(m->done_marks[6], nullptr);
+        EXPECT_NE(node("close_button"), nullptr);
+        EXPECT_NE(tick(6), nullptr);
         close_list();
         take("bowl_area");
-        EXPECT_EQ(m->bowl_state, 2);
+        EXPECT_EQ(m->state_of("bowl"), M::place::in_basket);
     }
+}
+
+TEST_F(Market, TheShelvesAreOfferedOnlyWhileTakingIsOpen) {
+    using names = std::vector<std::string>;
+    open(3);
+    game.advance(1.0f);
+    EXPECT_EQ(offered(), (names{"video_button", ">close_button", "items[1]"}));
+    tap("close_button");
+    game.advance(0.2f);
+    EXPECT_EQ(offered(),
+              (names{"video_button", "list_button", ">whisk_area", ">bowl_area", ">milk_area",
+                     ">sugar_area", ">greentea_area", ">egg_area", "items[1]"}))
+        << "the chosen flavour's shelf only, in reading order";
+    take("bowl_area");
+    EXPECT_EQ(offered(), (names{"video_button", "items[1]"})) << "the list comes back first";
+    game.advance(2.6f);
+    EXPECT_EQ(offered(), (names{"video_button", ">close_button", "items[1]"}));
 }

@@ -20,6 +20,7 @@ protected:
         return screen<M>();
     }
     engine::vec2 star() { return game.find_any("drop_star")->world_box().centre(); }
+    engine::node* node(const std::string& name) { return game.find_any(name); }
     // Takes an ingredient and drags it onto the bowl's star; lets go afterwards.
     void pour(const std::string& name) {
         game.touch_down(game.centre_of(name));
@@ -68,53 +69,54 @@ std::vector<std::string> mix_frames(const std::string& flavour, std::vector<int>
 
 TEST_F(Mixing, OnlyTheMilkCanBeTakenAtTheStart) {
     auto* m = open(1);
-    EXPECT_EQ(m->milk_bottle->running_actions(), 1) << "the milk hops";
+    EXPECT_EQ(node("milk_bottle")->running_actions(), 1) << "the milk hops";
     for (const char* name : {"sugar_jar", "egg1", "egg2", "whisk", "vanilla_bottle"}) {
         game.touch_down(game.centre_of(name));
         game.touch_move(star());
         game.touch_up(star());
     }
-    EXPECT_EQ(m->sugar_state + m->egg1_state + m->egg2_state + m->whisk_state + m->vanilla_state,
-              0);
-    EXPECT_EQ(m->making_step, 1);
+    for (const char* item : {"sugar", "egg1", "egg2", "whisk", "vanilla"})
+        EXPECT_EQ(m->state_of(item), M::hold::untouched) << item;
+    EXPECT_EQ(m->making_step(), M::step::milk);
     EXPECT_TRUE(game.effects().empty());
     game.touch_down(game.centre_of("milk_bottle"));
-    EXPECT_EQ(m->milk_state, 1);
-    EXPECT_EQ(m->milk_bottle->running_actions(), 0) << "taking it ends its hop";
+    EXPECT_EQ(m->state_of("milk"), M::hold::held);
+    EXPECT_EQ(node("milk_bottle")->running_actions(), 0) << "taking it ends its hop";
     EXPECT_EQ(game.effects(), (std::vector<std::string>{"tap_sound.mp3"}));
 }
 
 TEST_F(Mixing, ThePourHappensDuringTheDragAndAReleaseAwayKeepsItHeld) {
     auto* m = open(2);
-    const engine::vec2 home = m->milk_bottle->position();
+    const engine::vec2 home = node("milk_bottle")->position();
     game.touch_down(game.centre_of("milk_bottle"));
     game.touch_move({150, 300}); // far from the bowl
-    EXPECT_NEAR(m->milk_bottle->position().x, 150, 1e-3) << "it follows the finger";
+    EXPECT_NEAR(node("milk_bottle")->position().x, 150, 1e-3) << "it follows the finger";
     game.touch_up({150, 300});
-    EXPECT_EQ(m->milk_bottle->position(), home) << "back home at once";
-    EXPECT_EQ(m->milk_state, 1) << "still held";
+    EXPECT_EQ(node("milk_bottle")->position(), home) << "back home at once";
+    EXPECT_EQ(m->state_of("milk"), M::hold::held) << "still held";
     game.frames(120);
-    EXPECT_EQ(m->milk_bottle->running_actions(), 0) << "the hop does not start again";
+    EXPECT_EQ(node("milk_bottle")->running_actions(), 0) << "the hop does not start again";
 
     // Another finger's move, anywhere, brings it back, and it pours from there.
     game.touch_down({700, 100}, 1);
     game.touch_move({650, 150}, 1);
-    EXPECT_NEAR(m->milk_bottle->position().x, 650, 1e-3);
+    EXPECT_NEAR(node("milk_bottle")->position().x, 650, 1e-3);
     game.touch_move(star(), 1);
-    EXPECT_EQ(m->milk_state, 2) << "poured while the finger is still down";
-    EXPECT_EQ(m->making_step, 2);
+    EXPECT_EQ(m->state_of("milk"), M::hold::used) << "poured while the finger is still down";
+    EXPECT_EQ(m->making_step(), M::step::sugar);
     EXPECT_EQ(game.effects().back(), "milk_add.mp3");
     game.touch_move({100, 100}, 1);
-    EXPECT_NE(m->milk_bottle->position(), (engine::vec2{100, 100}))
+    EXPECT_NE(node("milk_bottle")->position(), (engine::vec2{100, 100}))
         << "a poured ingredient no longer follows";
     game.touch_up({100, 100}, 1);
 
     // The bottle pours, returns home; the milk fills the bowl.
     game.advance(2.5f);
-    EXPECT_NEAR(m->milk_bottle->position().x, home.x, 1e-3);
-    EXPECT_NEAR(m->milk_bottle->position().y, home.y, 1e-3);
-    EXPECT_EQ(static_cast<engine::sprite*>(m->milk_bottle)->picture_name(), "ice_make_milk.png");
-    EXPECT_FLOAT_EQ(m->milk_layer->scale_x(), 1);
+    EXPECT_NEAR(node("milk_bottle")->position().x, home.x, 1e-3);
+    EXPECT_NEAR(node("milk_bottle")->position().y, home.y, 1e-3);
+    EXPECT_EQ(static_cast<engine::sprite*>(node("milk_bottle"))->picture_name(),
+              "ice_make_milk.png");
+    EXPECT_FLOAT_EQ(node("milk_layer")->scale_x(), 1);
 }
 
 TEST_F(Mixing, EachPourMakesTheNextIngredientHopAfterItsDelay) {
@@ -140,7 +142,7 @@ TEST_F(Mixing, EachPourMakesTheNextIngredientHopAfterItsDelay) {
         game.advance(0.15f);
         EXPECT_EQ(next->running_actions(), before + 1);
     }
-    EXPECT_EQ(m->making_step, 6);
+    EXPECT_EQ(m->making_step(), M::step::whisk);
 }
 
 TEST_F(Mixing, AFirstEggPouredBeforeItsHopKeepsOnePendingCallThatMakesTheSecondHop) {
@@ -152,17 +154,17 @@ TEST_F(Mixing, AFirstEggPouredBeforeItsHopKeepsOnePendingCallThatMakesTheSecondH
     pour("egg1"); // asks again in 1 s: the pending call stays as it was
     EXPECT_NEAR(m->time_until(&M::egg_jump_method), 2.0f - 0.5f - 3.0f / 60, 0.02f);
     game.advance(1.4f);
-    EXPECT_EQ(m->egg2->running_actions(), 0);
+    EXPECT_EQ(node("egg2")->running_actions(), 0);
     game.advance(0.1f);
-    EXPECT_EQ(m->egg2->running_actions(), 1) << "the second egg hops";
-    EXPECT_EQ(m->egg1->running_actions(), 0) << "the first egg stopped where it was";
+    EXPECT_EQ(node("egg2")->running_actions(), 1) << "the second egg hops";
+    EXPECT_EQ(node("egg1")->running_actions(), 0) << "the first egg stopped where it was";
     game.advance(2);
-    EXPECT_EQ(m->egg2->running_actions(), 1) << "one call, one hop";
+    EXPECT_EQ(node("egg2")->running_actions(), 1) << "one call, one hop";
 }
 
 TEST_F(Mixing, TheVanillaBottleShowsItsPouringPictureWhileHeldAndAfter) {
     auto* m = open(1);
-    auto* bottle = static_cast<engine::sprite*>(m->vanilla_bottle);
+    auto* bottle = static_cast<engine::sprite*>(node("vanilla_bottle"));
     pour_basics();
     game.advance(1.5f);
     game.touch_down(game.centre_of("vanilla_bottle"));
@@ -171,27 +173,27 @@ TEST_F(Mixing, TheVanillaBottleShowsItsPouringPictureWhileHeldAndAfter) {
     EXPECT_EQ(bottle->picture_name(), "vanilla_bottle_01.png");
     game.touch_down({100, 100});
     game.touch_move(star());
-    EXPECT_EQ(m->vanilla_state, 2);
+    EXPECT_EQ(m->state_of("vanilla"), M::hold::used);
     EXPECT_EQ(bottle->picture_name(), "vanilla_bottle_01.png")
         << "released away, then poured unheld";
     game.touch_up(star());
 
     // Once more from a fresh table: taken and poured, it keeps the pouring picture until the whisk.
     m = open(1);
-    bottle = static_cast<engine::sprite*>(m->vanilla_bottle);
+    bottle = static_cast<engine::sprite*>(node("vanilla_bottle"));
     pour_basics();
     game.advance(1.5f);
     pour("vanilla_bottle");
     EXPECT_EQ(bottle->picture_name(), "vanilla_bottle_02.png");
     game.advance(2.5f);
-    EXPECT_NEAR(m->vanilla_bottle->position().x, 535, 1e-2) << "home again after the tip";
+    EXPECT_NEAR(node("vanilla_bottle")->position().x, 535, 1e-2) << "home again after the tip";
     game.touch_down(game.centre_of("whisk"));
     EXPECT_EQ(bottle->picture_name(), "vanilla_bottle_01.png");
 }
 
 TEST_F(Mixing, TheVanillaBottleTouchedAgainAfterAReleaseShowsItsPouringPictureAgain) {
     auto* m = open(1);
-    auto* bottle = static_cast<engine::sprite*>(m->vanilla_bottle);
+    auto* bottle = static_cast<engine::sprite*>(node("vanilla_bottle"));
     pour_basics();
     game.advance(1.5f);
     const engine::vec2 away{150, 300};
@@ -203,10 +205,10 @@ TEST_F(Mixing, TheVanillaBottleTouchedAgainAfterAReleaseShowsItsPouringPictureAg
         EXPECT_EQ(bottle->picture_name(), "vanilla_bottle_02.png") << "held and dragged";
         game.touch_up(away);
         EXPECT_EQ(bottle->picture_name(), "vanilla_bottle_01.png") << "released away";
-        EXPECT_EQ(m->vanilla_state, 1);
+        EXPECT_EQ(m->state_of("vanilla"), M::hold::held);
     }
     pour("vanilla_bottle");
-    EXPECT_EQ(m->vanilla_state, 2);
+    EXPECT_EQ(m->state_of("vanilla"), M::hold::used);
     EXPECT_EQ(bottle->picture_name(), "vanilla_bottle_02.png") << "poured";
 }
 
@@ -219,28 +221,28 @@ TEST_F(Mixing, StrawberriesOneAfterAnotherThenAllIntoTheLayer) {
     game.tap({100, 900});
     game.touch_down(game.centre_of("berry2"));
     game.touch_up(game.centre_of("berry2"));
-    EXPECT_EQ(m->berry2_state, 0);
+    EXPECT_EQ(m->state_of("berry2"), M::hold::untouched);
     EXPECT_EQ(game.effects(), (std::vector<std::string>{"tap_sound.mp3", "tap_sound.mp3"}));
 
-    const engine::vec2 s = m->drop_star->position();
+    const engine::vec2 s = node("drop_star")->position();
     pour("berry1");
-    EXPECT_EQ(m->berry1->position(), (s + engine::vec2{0, -100}));
-    EXPECT_EQ(m->berry2_ready, 1);
+    EXPECT_EQ(node("berry1")->position(), (s + engine::vec2{0, -100}));
+    EXPECT_EQ(m->ready_of("berry2"), M::turn::may_pick);
     game.sound.clear();
     pour("berry2");
-    EXPECT_EQ(m->berry2->position(), (s + engine::vec2{-60, -60}));
+    EXPECT_EQ(node("berry2")->position(), (s + engine::vec2{-60, -60}));
     EXPECT_EQ(game.effects(), (std::vector<std::string>{"flavoreadd.mp3"}))
         << "berry 2 is taken silently";
     game.touch_down(game.centre_of("berry3"));
     game.touch_move(star());
-    EXPECT_EQ(m->berry3_state, 2);
-    for (auto* b : {m->berry1, m->berry2, m->berry3})
+    EXPECT_EQ(m->state_of("berry3"), M::hold::used);
+    for (auto* b : {node("berry1"), node("berry2"), node("berry3")})
         EXPECT_EQ(b->position(), (engine::vec2{2000, 2000}));
-    EXPECT_EQ(m->making_step, 6);
+    EXPECT_EQ(m->making_step(), M::step::whisk);
     game.touch_up(star());
     game.advance(0.6f);
-    EXPECT_FLOAT_EQ(m->strawberry_layer->scale_x(), 1);
-    EXPECT_EQ(m->whisk->running_actions(), 1) << "the whisk hops 0.5 s after the third berry";
+    EXPECT_FLOAT_EQ(node("strawberry_layer")->scale_x(), 1);
+    EXPECT_EQ(node("whisk")->running_actions(), 1) << "the whisk hops 0.5 s after the third berry";
 }
 
 TEST_F(Mixing, TheWhiskCirclesTheBowlAndThenNothingCanBeTaken) {
@@ -249,14 +251,15 @@ TEST_F(Mixing, TheWhiskCirclesTheBowlAndThenNothingCanBeTaken) {
     pour_flavour(4);
     game.advance(2.1f);
     pour("whisk");
-    EXPECT_EQ(m->making_step, 7);
-    EXPECT_EQ(m->sugar_layer->position(), (engine::vec2{2000, 2000}));
-    EXPECT_EQ(m->cookie_layer->position(), (engine::vec2{2000, 2000}));
+    EXPECT_EQ(m->making_step(), M::step::mixed);
+    EXPECT_EQ(node("sugar_layer")->position(), (engine::vec2{2000, 2000}));
+    EXPECT_EQ(node("cookie_layer")->position(), (engine::vec2{2000, 2000}));
     game.advance(5.2f);
-    EXPECT_NEAR(m->whisk->position().x, 410, 1e-2);
-    EXPECT_NEAR(m->whisk->position().y, 600, 1e-2);
-    EXPECT_EQ(static_cast<engine::sprite*>(m->whisk)->picture_name(), "ice_make_whisk_02.png");
-    EXPECT_EQ(static_cast<engine::sprite*>(m->milk_layer)->picture_name(), "mix_cookie_04.png");
+    EXPECT_NEAR(node("whisk")->position().x, 410, 1e-2);
+    EXPECT_NEAR(node("whisk")->position().y, 600, 1e-2);
+    EXPECT_EQ(static_cast<engine::sprite*>(node("whisk"))->picture_name(), "ice_make_whisk_02.png");
+    EXPECT_EQ(static_cast<engine::sprite*>(node("milk_layer"))->picture_name(),
+              "mix_cookie_04.png");
     game.sound.clear();
     for (const char* name : {"milk_bottle", "sugar_jar", "whisk"})
         game.tap_node(name);
@@ -279,14 +282,14 @@ TEST_F(Mixing, EachFlavourMixesInItsOwnFrameOrder) {
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.flavour);
-        auto* m = open(r.level);
+        open(r.level);
         pour_basics();
         pour_flavour(r.level);
         game.touch_down(game.centre_of("whisk"));
         game.touch_move(star());
         auto expected = mix_frames(r.flavour, r.order);
         expected.insert(expected.begin(), "bowl-milk.png");
-        EXPECT_EQ(pictures_over(m->milk_layer, 5.5f), expected);
+        EXPECT_EQ(pictures_over(node("milk_layer"), 5.5f), expected);
         game.touch_up(star());
     }
 }
@@ -311,7 +314,7 @@ TEST_F(Mixing, TheFinishBurstsOnceAtTheLastTouchAndTheNextButtonLeadsOn) {
     EXPECT_EQ(bursts[0]->z_order(), 5000) << "over the settings panel";
     EXPECT_NEAR(bursts[0]->position().x, dropped_at.x, 1e-3);
     EXPECT_NEAR(bursts[0]->position().y, dropped_at.y, 1e-3);
-    EXPECT_EQ(m->particle_kind, 2);
+    EXPECT_EQ(m->particle_kind(), 2);
     game.advance(5);
     EXPECT_EQ(game.find_all("particle_node").size(), 1u) << "once";
     tap("next_button");
@@ -324,4 +327,21 @@ TEST_F(Mixing, TheBackKeyLeadsToTheFlavourChoice) {
     game.press_back();
     game.frames(1);
     EXPECT_EQ(running_class(), "level_screen");
+}
+
+TEST_F(Mixing, TheTableOffersTheIngredientWhoseTurnItIsThenTheNextButton) {
+    using names = std::vector<std::string>;
+    auto turn = [](const char* ingredient) {
+        return names{"video_button", std::string(">") + ingredient + "->drop_star", "items[1]"};
+    };
+    open(5);
+    for (const char* ingredient :
+         {"milk_bottle", "sugar_jar", "egg1", "egg2", "berry1", "berry2", "berry3", "whisk"}) {
+        SCOPED_TRACE(ingredient);
+        EXPECT_EQ(offered(), turn(ingredient));
+        pour(ingredient);
+    }
+    EXPECT_EQ(offered(), (names{"video_button", "items[1]"}));
+    game.advance(0.6f);
+    EXPECT_EQ(offered(), (names{"video_button", ">next_button", "items[1]"}));
 }

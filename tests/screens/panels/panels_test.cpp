@@ -22,7 +22,15 @@ protected:
         show(std::move(s));
         return panel;
     }
-    engine::vec2 menu_position(settings_panel& p, int slot) { return p.menus[slot]->position(); }
+    // A button of the panel and the menu that holds it, by slot, found by name in the panel.
+    engine::menu_item_image* item(settings_panel& p, int slot) {
+        return dynamic_cast<engine::menu_item_image*>(
+            engine::find_visible_named(p, "items[" + std::to_string(slot) + "]"));
+    }
+    engine::node* menu(settings_panel& p, int slot) {
+        return engine::find_visible_named(p, "menus[" + std::to_string(slot) + "]");
+    }
+    engine::vec2 menu_position(settings_panel& p, int slot) { return menu(p, slot)->position(); }
     int effect_count(const std::string& file) {
         auto e = game.effects();
         return static_cast<int>(std::count(e.begin(), e.end(), file));
@@ -35,13 +43,13 @@ protected:
 TEST_F(Panels, ASecondSettingsTapWithinASecondIsIgnored) {
     auto* panel = show_in_game_panel();
     tap("items[1]");
-    EXPECT_TRUE(panel->is_open);
+    EXPECT_TRUE(panel->is_open());
     game.advance(0.5f);
     tap("items[1]");
-    EXPECT_TRUE(panel->is_open) << "the panel is deaf for 1.0 s after a tap";
+    EXPECT_TRUE(panel->is_open()) << "the panel is deaf for 1.0 s after a tap";
     game.advance(0.6f);
     tap("items[1]");
-    EXPECT_FALSE(panel->is_open);
+    EXPECT_FALSE(panel->is_open());
     EXPECT_EQ(effect_count("tap_sound.mp3"), 2);
 }
 
@@ -56,19 +64,19 @@ TEST_F(Panels, TheRowUnfoldsToTheRightAndAFoldDuringTheUnfoldEndsWhereItStarted)
         EXPECT_NEAR(menu_position(*panel, i).x, start[i].x + 120 * (i - 1), 1e-2) << "slot " << i;
         EXPECT_NEAR(menu_position(*panel, i).y, start[i].y, 1e-2);
     }
-    EXPECT_NEAR(panel->items[1]->rotation(), 180, 1e-2) << "the settings button turns";
+    EXPECT_NEAR(item(*panel, 1)->rotation(), 180, 1e-2) << "the settings button turns";
 
     tap("items[1]"); // fold
     game.advance(1.5f);
     tap("items[1]"); // unfold again, then fold 1.05 s later while slot 5 still slides out
     game.advance(1.05f);
-    tap(panel->items[1]->name());
+    tap(item(*panel, 1)->name());
     game.advance(2.0f);
     for (int i = 1; i <= 5; ++i) {
         EXPECT_NEAR(menu_position(*panel, i).x, start[i].x, 1e-2) << "slot " << i;
-        EXPECT_EQ(panel->menus[i]->running_actions(), 0);
+        EXPECT_EQ(menu(*panel, i)->running_actions(), 0);
     }
-    EXPECT_FALSE(panel->is_open);
+    EXPECT_FALSE(panel->is_open());
 }
 
 TEST_F(Panels, TheSoundSwitchIsSharedByEveryPanelBuiltAfterIt) {
@@ -77,14 +85,14 @@ TEST_F(Panels, TheSoundSwitchIsSharedByEveryPanelBuiltAfterIt) {
     game.advance(1.5f);
     tap("items[3]");
     EXPECT_FALSE(state::is_music_on);
-    EXPECT_EQ(panel->items[3]->picture_name(), "Sound-Off.png");
+    EXPECT_EQ(item(*panel, 3)->picture_name(), "Sound-Off.png");
     EXPECT_FLOAT_EQ(game.sound.music_volume(), 0);
     EXPECT_FLOAT_EQ(game.sound.effects_volume(), 0);
 
     game.sound.set_music_volume(0.5f); // anything; the next panel sets it again
     game.sound.set_effects_volume(1.0f);
     auto* next = show_in_game_panel();
-    EXPECT_EQ(next->items[3]->picture_name(), "Sound-Off.png");
+    EXPECT_EQ(item(*next, 3)->picture_name(), "Sound-Off.png");
     EXPECT_FLOAT_EQ(game.dir.sound().music_volume(), 0);
     EXPECT_FLOAT_EQ(game.dir.sound().effects_volume(), 0);
 
@@ -100,7 +108,7 @@ TEST_F(Panels, TheSoundSwitchIsSharedByEveryPanelBuiltAfterIt) {
     game.sound.clear();
     tap("items[3]");
     EXPECT_TRUE(state::is_music_on);
-    EXPECT_EQ(next->items[3]->picture_name(), "Sound-On.png");
+    EXPECT_EQ(item(*next, 3)->picture_name(), "Sound-On.png");
     EXPECT_FLOAT_EQ(game.sound.music_volume(), 0.5f);
     EXPECT_FLOAT_EQ(game.sound.effects_volume(), 1.0f);
     EXPECT_EQ(effect_count("tap_sound.mp3"), 2);
@@ -116,7 +124,7 @@ TEST_F(Panels, AButtonHeldWhileAnotherTapMakesThePanelDeafDoesNothingWhenLifted)
     EXPECT_EQ(host.count("shareApp"), 1);
     game.touch_up(sound, 0);
     EXPECT_TRUE(state::is_music_on) << "the held sound button was silenced with the panel";
-    EXPECT_EQ(panel->items[3]->picture_name(), "Sound-On.png");
+    EXPECT_EQ(item(*panel, 3)->picture_name(), "Sound-On.png");
     game.advance(1.1f);
 
     // Held past the deaf second: the press was dropped for good when the panel went deaf.
@@ -269,4 +277,41 @@ TEST_F(Panels, ClosedChoosersStopAskingForTheBannerSoTheHostIsAskedOnceAFrame) {
         game.frames(30);
         EXPECT_EQ(host.count("getScaleLevel"), closed) << "a closed chooser asks nothing";
     }
+}
+
+TEST_F(Panels, APanelOffersItsButtonFoldedItsRowUnfoldedAndNothingWhileDeaf) {
+    using names = std::vector<std::string>;
+    show_in_game_panel();
+    EXPECT_EQ(offered(), (names{"items[1]"}));
+    tap("items[1]");
+    EXPECT_EQ(offered(), names{}) << "deaf for a second";
+    game.advance(1.5f);
+    EXPECT_EQ(offered(), (names{"items[1]", "items[2]", "items[3]", "items[4]", "items[5]"}));
+
+    // The home row unfolds upwards: it reads from the top down to the settings button.
+    show(HelloWorld::scene());
+    tap("items[1]");
+    game.advance(1.5f);
+    EXPECT_EQ(offered(), (names{"video_button", "language_button", ">play_button", "items[5]",
+                                "items[4]", "items[3]", "items[2]", "items[1]"}));
+}
+
+TEST_F(Panels, AnOpenChooserIsAllTheMenuOffersUntilItIsClosed) {
+    using names = std::vector<std::string>;
+    show(HelloWorld::scene());
+    const names menu{"video_button", "language_button", ">play_button", "items[1]"};
+    EXPECT_EQ(offered(), menu);
+    tap("language_button");
+    EXPECT_EQ(offered(), names{}) << "the backdrop takes every tap; nothing shows yet";
+    game.advance(1.1f);
+    names languages;
+    for (int k = 0; k < LanguageSelection::language_count; ++k)
+        languages.push_back("language_items[" + std::to_string(k) + "]");
+    EXPECT_EQ(offered(), languages);
+    game.advance(1.0f);
+    names with_close{">close_item"};
+    with_close.insert(with_close.end(), languages.begin(), languages.end());
+    EXPECT_EQ(offered(), with_close);
+    tap("close_item");
+    EXPECT_EQ(offered(), menu);
 }
