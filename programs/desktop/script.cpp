@@ -1,5 +1,7 @@
 #include "programs/desktop/script.h"
 
+#include "engine/director.h"
+
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -116,6 +118,8 @@ const char* script_op_name(script_op op) {
         return "drag";
     case script_op::key_back:
         return "key back";
+    case script_op::key:
+        return "key";
     case script_op::background:
         return "background";
     case script_op::foreground:
@@ -203,11 +207,24 @@ script_result parse_script(std::string_view text) {
             c.count =
                 std::max(1, static_cast<int>(std::lround(static_cast<double>(c.seconds) * 60)));
         } else if (name == "key") {
+            // The back key, and the keys that move the focus ring and take what it rings.
+            static const std::pair<std::string_view, int> keys[] = {
+                {"tab", engine::key_tab},     {"space", engine::key_space},
+                {"enter", engine::key_enter}, {"left", engine::key_left},
+                {"right", engine::key_right}, {"up", engine::key_up},
+                {"down", engine::key_down}};
             c.op = script_op::key_back;
+            if (p.left() > 0)
+                for (const auto& [key, code] : keys)
+                    if (p.w[1] == key) {
+                        c.op = script_op::key;
+                        c.id = code;
+                    }
             if (p.left() == 0)
-                ok = p.fail("missing the key (back)");
-            else if (p.w[1] != "back")
-                ok = p.fail("unknown key '" + std::string(p.w[1]) + "' (only back)");
+                ok = p.fail("missing the key (back, tab, space, enter, left, right, up, down)");
+            else if (p.w[1] != "back" && c.op != script_op::key)
+                ok = p.fail("unknown key '" + std::string(p.w[1]) +
+                            "' (back, tab, space, enter, left, right, up, down)");
             else {
                 ++p.at;
                 ok = p.done();
