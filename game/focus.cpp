@@ -3,6 +3,7 @@
 #include "engine/platform.h"
 #include "game/game_state.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -269,9 +270,11 @@ void focus_ring::towards(engine::vec2 way) {
 engine::vec2 focus_ring::aim(engine::vec2 at) const {
     const screen_frame* s = running_screen();
     if (!s || s->banner_amount() == 0 || state::scale_view == 1.0f) return at;
-    // The screen lowers a touch that begins by its amount, but only one inside the frame.
-    const engine::vec2 higher{at.x, at.y + s->banner_amount() * s->scale_y};
-    return higher.y <= 1024 * s->scale_y ? higher : at;
+    // The screen lowers a touch that begins inside the frame by its amount. A thing so near the
+    // top that the touch would have to begin above the frame gets the top edge: lowered, that
+    // lands as near its middle as a lowered touch can.
+    const float k = s->banner_amount() * s->scale_y, top = 1024 * s->scale_y;
+    return {at.x, std::min(at.y + k, top)};
 }
 
 void focus_ring::take() {
