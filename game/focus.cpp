@@ -31,11 +31,11 @@ float distance(engine::vec2 a, engine::vec2 b) {
 
 } // namespace
 
-// The ring itself: a thick yellow frame edged in dark blue, clear on light and dark pictures
-// alike, with cut corners and a slow breath so that a child's eye finds it. Its box is the box of
-// the thing it rings (a dump shows what is ringed); the frame is drawn just outside that box so
-// that the thing itself stays in view. It follows its thing every frame, after the actions have
-// moved it.
+// The ring itself: a thick yellow frame with round corners, edged in dark blue so that it shows
+// on light and dark pictures alike, breathing slowly so that a child's eye finds it. Its box is
+// the box of the thing it rings (a dump shows what is ringed); the frame is drawn just outside
+// that box so that the thing itself stays in view. It follows its thing every frame, after the
+// actions have moved it.
 class focus_ring::ring_node : public engine::node {
 public:
     ring_node() {
@@ -59,26 +59,39 @@ public:
     }
     void draw(engine::renderer& r, const engine::affine& world) const override {
         const float grow = 3 * (1 + std::sin(breath_ * 4.0f)); // 0 to 6 points, about 1.5 s
-        frame(r, world, 8 + grow, 18, {20, 40, 110, 255});
-        frame(r, world, 11 + grow, 12, {255, 214, 0, 255});
+        frame(r, world, 6 + grow, 24, 30, {20, 40, 110, 255});
+        frame(r, world, 10 + grow, 16, 26, {255, 214, 0, 255});
     }
 
 private:
-    // A frame `thick` wide whose inner edge lies `gap` outside the box, its corners cut.
+    // A frame `thick` wide whose inner edge lies `gap` outside the box, its outer corners
+    // rounded with `radius`; the corners are drawn as thin strips of a ring's quarter.
     void frame(engine::renderer& r, const engine::affine& world, float gap, float thick,
-               engine::rgba colour) const {
+               float radius, engine::rgba colour) const {
         const engine::size2 s = content_size();
         const float x0 = -gap - thick, y0 = -gap - thick;
         const float x1 = s.width + gap + thick, y1 = s.height + gap + thick;
-        const float cut = thick * 0.6f;
+        const float inner = radius - thick;
         auto bar = [&](float x, float y, float w, float h) {
             if (w > 0 && h > 0)
                 r.draw_rect(world * engine::affine::translation(x, y), {w, h}, colour, 1);
         };
-        bar(x0 + cut, y1 - thick, x1 - x0 - 2 * cut, thick); // top
-        bar(x0 + cut, y0, x1 - x0 - 2 * cut, thick);         // bottom
-        bar(x0, y0 + cut, thick, y1 - y0 - 2 * cut);         // left
-        bar(x1 - thick, y0 + cut, thick, y1 - y0 - 2 * cut); // right
+        bar(x0 + radius, y1 - thick, x1 - x0 - 2 * radius, thick); // top
+        bar(x0 + radius, y0, x1 - x0 - 2 * radius, thick);         // bottom
+        bar(x0, y0 + radius, thick, y1 - y0 - 2 * radius);         // left
+        bar(x1 - thick, y0 + radius, thick, y1 - y0 - 2 * radius); // right
+        constexpr float strip = 1.5f;
+        for (float up = 0; up < radius; up += strip) {
+            const float mid = up + strip / 2;
+            const float out = std::sqrt(std::max(0.0f, radius * radius - mid * mid));
+            const float in = mid < inner ? std::sqrt(inner * inner - mid * mid) : 0;
+            const float w = out - in;
+            // Above the upper corners' centres, and below the lower ones'.
+            bar(x0 + radius - out, y1 - radius + up, w, strip);
+            bar(x1 - radius + in, y1 - radius + up, w, strip);
+            bar(x0 + radius - out, y0 + radius - up - strip, w, strip);
+            bar(x1 - radius + in, y0 + radius - up - strip, w, strip);
+        }
     }
 
     engine::node* target_ = nullptr;

@@ -25,9 +25,9 @@ public:
     bool init() {
         if (!init_frame()) return false;
         const std::pair<const char*, engine::vec2> squares[] = {
-            {"a", {150, 800}}, {"b", {384, 800}}, {"c", {618, 800}}, {"d", {150, 500}},
-            {"e", {400, 520}}, {"f", {618, 500}}, {"cup", {150, 200}}, {"tray", {400, 200}},
-            {"bowl", {618, 200}}};
+            {"a", {150, 800}},   {"b", {384, 800}},    {"c", {618, 800}},
+            {"d", {150, 500}},   {"e", {400, 520}},    {"f", {618, 500}},
+            {"cup", {150, 200}}, {"tray", {400, 200}}, {"bowl", {618, 200}}};
         for (const auto& [name, at] : squares) {
             auto n = std::make_unique<engine::node>();
             n->set_anchor({0.5f, 0.5f});
@@ -150,7 +150,8 @@ TEST_F(Focus, TabFollowsTheReadingOrderAndComesRoundAgain) {
         press(engine::key_tab, 1);
         order.push_back(ringed());
     }
-    EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "c", "d", "e", "f", "button", "cup", "a"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"a", "b", "c", "d", "e", "f", "button", "cup", "a"}));
 }
 
 TEST_F(Focus, AnArrowGoesToTheNearestThingThatWayAndStaysAtTheEdge) {
@@ -159,12 +160,18 @@ TEST_F(Focus, AnArrowGoesToTheNearestThingThatWayAndStaysAtTheEdge) {
         int key;
         const char* to;
     } cases[] = {
-        {"a", engine::key_right, "b"},    {"b", engine::key_right, "c"},
-        {"button", engine::key_right, "button"}, {"a", engine::key_down, "d"},
-        {"b", engine::key_down, "e"},     {"e", engine::key_up, "b"},
-        {"e", engine::key_left, "d"},     {"f", engine::key_left, "e"},
-        {"d", engine::key_down, "cup"},   {"c", engine::key_up, "button"},
-        {"a", engine::key_left, "a"},     {"cup", engine::key_right, "e"},
+        {"a", engine::key_right, "b"},
+        {"b", engine::key_right, "c"},
+        {"button", engine::key_right, "button"},
+        {"a", engine::key_down, "d"},
+        {"b", engine::key_down, "e"},
+        {"e", engine::key_up, "b"},
+        {"e", engine::key_left, "d"},
+        {"f", engine::key_left, "e"},
+        {"d", engine::key_down, "cup"},
+        {"c", engine::key_up, "button"},
+        {"a", engine::key_left, "a"},
+        {"cup", engine::key_right, "e"},
     };
     press(engine::key_tab);
     for (const auto& c : cases) {

@@ -18,8 +18,11 @@ using namespace scoop;
 namespace {
 
 const char* flavour_picture(int flavour) {
-    constexpr const char* pictures[] = {"", "vanilla_picture", "chocolate_picture",
-                                        "greentea_picture", "cookie_picture",
+    constexpr const char* pictures[] = {"",
+                                        "vanilla_picture",
+                                        "chocolate_picture",
+                                        "greentea_picture",
+                                        "cookie_picture",
                                         "strawberry_picture"};
     return pictures[flavour];
 }
@@ -44,7 +47,8 @@ protected:
                                : page < choice->page ? choice->back_item
                                                      : nullptr;
             for (const tappable& t : list)
-                if ((go && t.node == go) || (!go && t.node->name() == flavour_picture(flavour)))
+                if (t.node &&
+                    ((go && t.node == go) || (!go && t.node->name() == flavour_picture(flavour))))
                     return t.node;
             return nullptr;
         }
@@ -83,8 +87,8 @@ protected:
             ++presses;
             next_press = game.dir.time() + 0.25;
         }
-        ASSERT_TRUE(finished()) << "stuck in " << running_class() << " at " << game.dir.time() << " after " << presses
-                                << " presses";
+        ASSERT_TRUE(finished()) << "stuck in " << running_class() << " at " << game.dir.time()
+                                << " after " << presses << " presses";
         EXPECT_EQ(state::level_choose, flavour);
         EXPECT_EQ(game.log.errors(), std::vector<std::string>{});
     }
