@@ -20,9 +20,15 @@ namespace engine {
 class monitor;
 
 constexpr int key_back = 6;
-// Enter or Return on a keyboard: the game itself does not use it; what a program lays over the
-// game may (a yes).
-constexpr int key_enter = 35;
+// The keys of play without a finger: Tab and the arrows move a ring over what may be taken,
+// Space and Enter take it.
+constexpr int key_tab = 9;
+constexpr int key_enter = 13;
+constexpr int key_space = 32;
+constexpr int key_left = 37;
+constexpr int key_up = 38;
+constexpr int key_right = 39;
+constexpr int key_down = 40;
 
 enum class touch_phase { begin, move, end };
 

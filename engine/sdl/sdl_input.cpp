@@ -10,6 +10,31 @@ vec2 window_to_design(float x, float y, int window_width, int window_height, siz
     return {x * design.width / w, design.height - y * design.height / h};
 }
 
+int key_code(SDL_Scancode sc) {
+    switch (sc) {
+    case SDL_SCANCODE_ESCAPE:
+    case SDL_SCANCODE_AC_BACK:
+        return key_back;
+    case SDL_SCANCODE_TAB:
+        return key_tab;
+    case SDL_SCANCODE_SPACE:
+        return key_space;
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER:
+        return key_enter;
+    case SDL_SCANCODE_LEFT:
+        return key_left;
+    case SDL_SCANCODE_RIGHT:
+        return key_right;
+    case SDL_SCANCODE_UP:
+        return key_up;
+    case SDL_SCANCODE_DOWN:
+        return key_down;
+    default:
+        return 0;
+    }
+}
+
 int sdl_input::finger_id(SDL_FingerID f, bool allocate) {
     if (auto it = fingers_.find(f); it != fingers_.end()) return it->second;
     if (!allocate) return -1;
@@ -73,10 +98,9 @@ bool sdl_input::handle(const SDL_Event& e) {
     }
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
-        const SDL_Scancode sc = e.key.keysym.scancode;
-        if (sc != SDL_SCANCODE_ESCAPE && sc != SDL_SCANCODE_AC_BACK) return false;
-        if (e.key.repeat) return false;
-        director_.queue_key(key_back, e.type == SDL_KEYDOWN);
+        const int code = key_code(e.key.keysym.scancode);
+        if (code == 0 || e.key.repeat) return false;
+        director_.queue_key(code, e.type == SDL_KEYDOWN);
         return true;
     }
     case SDL_WINDOWEVENT:

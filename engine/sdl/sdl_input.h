@@ -1,6 +1,7 @@
 // Turns SDL's events into the game's input: the left mouse button and every finger are touches
-// (in design points, y up), Escape and the Android back key are the back key, and the window
-// being hidden or minimised is the game going to the background.
+// (in design points, y up), Escape and the Android back key are the back key, Tab, Space, Enter
+// and the arrows are the keys of play without a finger, and the window being hidden or minimised
+// is the game going to the background.
 #pragma once
 
 #include "engine/director.h"
@@ -15,6 +16,9 @@ namespace engine {
 // A point of the window (pixels from the top-left corner) in the design frame stretched over it.
 vec2 window_to_design(float x, float y, int window_width, int window_height,
                       size2 design = design_size);
+
+// The game's key code of a key, or 0 for a key the game does not use.
+int key_code(SDL_Scancode sc);
 
 class sdl_input {
 public:

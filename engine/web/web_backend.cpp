@@ -285,4 +285,9 @@ EMSCRIPTEN_KEEPALIVE void scoop_web_back_key(int pressed) {
         d->queue_key(engine::key_back, pressed != 0);
 }
 
+// A key by the game's code (engine/director.h), pressed or released.
+EMSCRIPTEN_KEEPALIVE void scoop_web_key(int code, int pressed) {
+    if (engine::director* d = engine::director::instance()) d->queue_key(code, pressed != 0);
+}
+
 } // extern "C"

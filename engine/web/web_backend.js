@@ -153,7 +153,8 @@ var scoopWeb = {
 
     // --- input -----------------------------------------------------------------------------
     // The mouse is touch 0; each finger gets the lowest free id from 1 while it is down. Escape,
-    // the browser's back key and its back button are the game's back key.
+    // the browser's back key and its back button are the game's back key; Tab, Space, Enter and
+    // the arrows reach the game as its own keys.
     attachInput() {
         const c = this.canvas;
         c.style.touchAction = 'none';
@@ -197,17 +198,23 @@ var scoopWeb = {
         c.addEventListener('pointercancel', end);
         c.addEventListener('contextmenu', (e) => e.preventDefault());
 
-        const isBack = (e) => e.key === 'Escape' || e.key === 'BrowserBack' || e.key === 'GoBack';
+        // The game's key codes (engine/director.h): the back key, and Tab, Enter, Space and the
+        // arrows for play without a finger; 0 for a key the game does not use.
+        const keys = {Escape: 6, BrowserBack: 6, GoBack: 6, Tab: 9, Enter: 13, ' ': 32, Spacebar: 32,
+                      ArrowLeft: 37, ArrowUp: 38, ArrowRight: 39, ArrowDown: 40};
+        const codeOf = (e) => (e.altKey || e.ctrlKey || e.metaKey ? 0 : keys[e.key] || 0);
         window.addEventListener('keydown', (e) => {
             this.audio.unlock();
-            if (!isBack(e)) return;
+            const code = codeOf(e);
+            if (!code) return;
             e.preventDefault();
-            if (!e.repeat) Module._scoop_web_back_key(1);
+            if (!e.repeat) Module._scoop_web_key(code, 1);
         });
         window.addEventListener('keyup', (e) => {
-            if (!isBack(e)) return;
+            const code = codeOf(e);
+            if (!code) return;
             e.preventDefault();
-            Module._scoop_web_back_key(0);
+            Module._scoop_web_key(code, 0);
         });
         // The browser's back button: one extra history entry that each press uses up and that
         // is put back at once, so the press reaches the game instead of leaving the page.

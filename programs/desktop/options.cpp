@@ -117,6 +117,12 @@ std::optional<int> parse_options(int argc, const char* const* argv, program_opti
                "default 1)")
             ->type_name("[FLAVOUR]")
             ->expected(0, 1);
+    app.add_option("--scan", o.scan,
+                   "Play with one switch: the ring over what may be taken moves by itself every "
+                   "SECONDS, and Space takes the ringed thing (without it, Tab or the arrows move "
+                   "the ring once a key is pressed)")
+        ->type_name("SECONDS")
+        ->check(CLI::Range(0.5f, 60.0f));
     script->needs(headless);
 
     try {

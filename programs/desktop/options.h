@@ -23,6 +23,7 @@ struct program_options {
     std::string trace;  // empty: stdout in a scripted run, none in a window
     int quit_after = 0; // frames shown before the program ends by itself; 0: never
     int demo = 0;       // the game plays itself from this flavour on (1 to 5); 0: a player plays
+    float scan = 0;     // the focus ring moves by itself every this many seconds; 0: by keys only
 };
 
 using getenv_fn = std::function<const char*(const char*)>;

@@ -10,6 +10,7 @@
 #include "engine/sdl/sdl_renderer.h"
 #include "engine/sdl/sdl_sound.h"
 #include "engine/sdl/sdl_window.h"
+#include "game/focus.h"
 #include "host/desktop/desktop_host.h"
 #include "host/handover.h"
 #include "programs/desktop/host_in_window.h"
@@ -115,17 +116,21 @@ int run_headless(const program_options& o, const std::vector<std::string>& earli
         runner.foreground = to_foreground;
 
         std::unique_ptr<demo_player> demo;
-        if (o.demo > 0) {
-            demo = std::make_unique<demo_player>(o.demo, false);
-            runner.before_frame = [&] { demo->before_frame(dir); };
-        }
+        if (o.demo > 0) demo = std::make_unique<demo_player>(o.demo, false);
+        // Keys and a switch play through the focus ring; nothing of it shows before they do.
+        focus_ring focus(dir);
+        focus.set_scan(o.scan);
+        runner.before_frame = [&] {
+            if (demo) demo->before_frame(dir);
+            focus.before_frame();
+        };
 
         start_game(dir);
         code = runner.run(std::get<std::vector<script_command>>(parsed), std::cerr);
         if (code == 0 && demo && o.script.empty()) {
             // Ten minutes of game time is far more than the road takes.
             for (int step = 0; step < 60 * 600 && !demo->finished(); ++step) {
-                demo->before_frame(dir);
+                runner.before_frame();
                 host::run_handed_over();
                 dir.step(script_runner::frame_time);
             }
@@ -195,6 +200,8 @@ int run_window(const program_options& o, const application::surface_attributes& 
         // The attract mode: the game plays itself with a finger of its own, beside the player's.
         std::unique_ptr<demo_player> demo;
         if (o.demo > 0) demo = std::make_unique<demo_player>(o.demo, true, 50);
+        focus_ring focus(dir);
+        focus.set_scan(o.scan);
 
         start_game(dir);
         if (!window.is_open()) {
@@ -239,6 +246,7 @@ int run_window(const program_options& o, const application::surface_attributes& 
             // A long stall (a dialog, a dragged window) counts as a short frame, not a jump.
             dt = std::clamp(dt, 0.0, 0.25);
             if (demo) demo->before_frame(dir);
+            focus.before_frame();
             host::run_handed_over(); // the rewards the host's thread granted since the last frame
             dir.step(static_cast<float>(dt));
             in_window.after_drawing(

@@ -1,5 +1,7 @@
 #include "programs/desktop/script.h"
 
+#include "engine/director.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -183,13 +185,19 @@ bool read_file(parser& p, script_command& c) {
     return !c.text.empty() || p.fail("screenshot needs a file name");
 }
 
+// A key that moves the focus ring or takes what it rings: the command carries the key's code.
+template <int code> bool read_key(parser&, script_command& c) {
+    c.id = code;
+    return true;
+}
+
 struct command_row {
     const char* name; // as a script writes it; "family what" for a command of a family
     script_op op;
     bool (*read)(parser&, script_command&);
 };
 
-// Every command of the language, in the order of script_op.
+// Every command of the language, in the order of script_op (the keys of the ring share one).
 constexpr command_row command_table[] = {
     {"wait", script_op::wait, read_wait},
     {"frames", script_op::frames, read_frames},
@@ -199,6 +207,13 @@ constexpr command_row command_table[] = {
     {"up", script_op::up, read_finger},
     {"drag", script_op::drag, read_drag},
     {"key back", script_op::key_back, read_nothing},
+    {"key tab", script_op::key, read_key<engine::key_tab>},
+    {"key space", script_op::key, read_key<engine::key_space>},
+    {"key enter", script_op::key, read_key<engine::key_enter>},
+    {"key left", script_op::key, read_key<engine::key_left>},
+    {"key right", script_op::key, read_key<engine::key_right>},
+    {"key up", script_op::key, read_key<engine::key_up>},
+    {"key down", script_op::key, read_key<engine::key_down>},
     {"background", script_op::background, read_nothing},
     {"foreground", script_op::foreground, read_nothing},
     {"host scale", script_op::host_scale, read_scale},
@@ -211,11 +226,17 @@ constexpr command_row command_table[] = {
 };
 
 constexpr bool table_follows_the_ops() {
-    for (size_t i = 0; i < std::size(command_table); ++i)
-        if (static_cast<size_t>(command_table[i].op) != i) return false;
-    return true;
+    size_t op = 0;
+    for (const command_row& row : command_table) {
+        const auto at = static_cast<size_t>(row.op);
+        if (at == op + 1)
+            ++op;
+        else if (at != op)
+            return false;
+    }
+    return op + 1 == static_cast<size_t>(script_op::quit) + 1;
 }
-static_assert(table_follows_the_ops(), "one row per script_op, in its order");
+static_assert(table_follows_the_ops(), "every script_op has its rows, in its order");
 
 // Commands whose name is two words, the first naming the family: what a line that stops at the
 // family's word, or goes on with a word of no command, is told.
@@ -281,8 +302,9 @@ const command_row* command_named(parser& p) {
 } // namespace
 
 const char* script_op_name(script_op op) {
-    const auto i = static_cast<size_t>(op);
-    return i < std::size(command_table) ? command_table[i].name : "?";
+    for (const command_row& row : command_table)
+        if (row.op == op) return row.name;
+    return "?";
 }
 
 script_result parse_script(std::string_view text) {

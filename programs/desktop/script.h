@@ -30,6 +30,7 @@ enum class script_op {
     up,     // id, a
     drag,   // a, b, seconds
     key_back,
+    key, // id: the key's code (tab, space, enter, left, right, up, down)
     background,
     foreground,
     host_scale, // value

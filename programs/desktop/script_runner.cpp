@@ -73,6 +73,11 @@ int script_runner::run(const std::vector<script_command>& commands, std::ostream
             director_.queue_key(engine::key_back, false);
             frames(1);
             break;
+        case script_op::key:
+            director_.queue_key(c.id, true);
+            director_.queue_key(c.id, false);
+            frames(1);
+            break;
         case script_op::background:
             if (background) background();
             break;

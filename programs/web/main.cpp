@@ -6,6 +6,7 @@
 #include "engine/random.h"
 #include "engine/sprite.h"
 #include "engine/web/web_backend.h"
+#include "game/focus.h"
 #include "host/handover.h"
 #include "host/web/web_host.h"
 #include "road/application.h"
@@ -29,7 +30,8 @@ struct web_game {
     engine::director dir{assets, sound, store};
     scoop::host::web_host host;
     std::unique_ptr<scoop::demo_player> demo;
-    std::string answer; // the last answer to a question of the debug hook
+    scoop::focus_ring focus{dir}; // keys and a switch; nothing of it shows before they play
+    std::string answer;           // the last answer to a question of the debug hook
 };
 
 web_game* game = nullptr;
@@ -66,8 +68,14 @@ EMSCRIPTEN_KEEPALIVE int scoop_web_start(const char* language, int seed, int dem
 EMSCRIPTEN_KEEPALIVE void scoop_web_frame(float dt) {
     if (!game) return;
     if (game->demo && !game->dir.paused()) game->demo->before_frame(game->dir);
+    if (!game->dir.paused()) game->focus.before_frame();
     scoop::host::run_handed_over();
     game->dir.step(dt);
+}
+
+// Play with one switch: the focus ring moves by itself every `seconds` (0: by keys only).
+EMSCRIPTEN_KEEPALIVE void scoop_web_scan(float seconds) {
+    if (game) game->focus.set_scan(seconds);
 }
 
 // The page was hidden or shown again.

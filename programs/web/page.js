@@ -6,6 +6,7 @@
 //             (with the fixed seed, so that a frame matches the desktop's headless run)
 //   ?demo=N   the demo plays the road of flavour N (1-5) without end
 //   ?lang=xx  the device language instead of the browser's
+//   ?scan=S   play with one switch: the ring moves by itself every S seconds, Space takes
 'use strict';
 
 (async function start() {
@@ -36,6 +37,8 @@
     stats.assetsMs = performance.now();
     const seed = manual ? 0 : (Date.now() % 2147483647) || 1;
     Module.ccall('scoop_web_start', 'number', ['string', 'number', 'number'], [language, seed, demo]);
+    const scan = parseFloat(params.get('scan') || '0');
+    if (scan > 0) Module._scoop_web_scan(Math.min(Math.max(scan, 0.5), 60));
 
     const keep = (list, v) => {
         list.push(v);

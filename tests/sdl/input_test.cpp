@@ -135,8 +135,22 @@ TEST_F(input_test, escape_and_the_android_back_key_are_the_back_key) {
               (lines{"pressed 6", "released 6"}));
     EXPECT_EQ(feed({key(SDL_KEYDOWN, SDL_SCANCODE_AC_BACK), key(SDL_KEYUP, SDL_SCANCODE_AC_BACK)}),
               (lines{"pressed 6", "released 6"}));
-    EXPECT_EQ(feed({key(SDL_KEYDOWN, SDL_SCANCODE_SPACE), key(SDL_KEYUP, SDL_SCANCODE_A)}),
-              lines{});
+    EXPECT_EQ(feed({key(SDL_KEYDOWN, SDL_SCANCODE_F1), key(SDL_KEYUP, SDL_SCANCODE_A)}), lines{});
+}
+
+TEST_F(input_test, tab_space_enter_and_the_arrows_reach_the_game_without_their_repeats) {
+    const std::pair<SDL_Scancode, int> keys[] = {
+        {SDL_SCANCODE_TAB, key_tab},      {SDL_SCANCODE_SPACE, key_space},
+        {SDL_SCANCODE_RETURN, key_enter}, {SDL_SCANCODE_KP_ENTER, key_enter},
+        {SDL_SCANCODE_LEFT, key_left},    {SDL_SCANCODE_RIGHT, key_right},
+        {SDL_SCANCODE_UP, key_up},        {SDL_SCANCODE_DOWN, key_down},
+    };
+    for (const auto& [sc, code] : keys) {
+        SCOPED_TRACE(SDL_GetScancodeName(sc));
+        const std::string c = std::to_string(code);
+        EXPECT_EQ(feed({key(SDL_KEYDOWN, sc), key(SDL_KEYDOWN, sc, 1), key(SDL_KEYUP, sc)}),
+                  (lines{"pressed " + c, "released " + c}));
+    }
 }
 
 TEST_F(input_test, hiding_or_minimising_goes_to_the_background_once_and_showing_comes_back) {

@@ -43,10 +43,11 @@ outcome parse(std::vector<std::string> args, const fake_env& env = {}) {
 TEST(options, each_option_lands_where_the_program_reads_it) {
     const std::string script =
         std::string(SCOOP_ASSETS_DIR) + "/manifest.txt"; // any file that exists
-    const auto r =
-        parse({"--assets", SCOOP_ASSETS_DIR, "--store", "/tmp/s.json", "--lang", "FR", "--banner",
-               "0.9", "--noquit", "--window", "600x800", "--nosound", "--headless", "--script",
-               script, "--trace", "/tmp/t.jsonl", "--quit-after", "3"});
+    const auto r = parse({"--assets", SCOOP_ASSETS_DIR, "--store",      "/tmp/s.json", "--lang",
+                          "FR",       "--banner",       "0.9",          "--noquit",    "--window",
+                          "600x800",  "--nosound",      "--headless",   "--script",    script,
+                          "--trace",  "/tmp/t.jsonl",   "--quit-after", "3",           "--scan",
+                          "2.5"});
     ASSERT_FALSE(r.code) << r.err;
     EXPECT_EQ(r.o.assets, SCOOP_ASSETS_DIR);
     EXPECT_EQ(r.o.store, "/tmp/s.json");
@@ -60,6 +61,7 @@ TEST(options, each_option_lands_where_the_program_reads_it) {
     EXPECT_EQ(r.o.script, script);
     EXPECT_EQ(r.o.trace, "/tmp/t.jsonl");
     EXPECT_EQ(r.o.quit_after, 3);
+    EXPECT_FLOAT_EQ(r.o.scan, 2.5f);
 }
 
 TEST(options, defaults) {
@@ -70,6 +72,7 @@ TEST(options, defaults) {
     EXPECT_FLOAT_EQ(r.o.banner, 1.0f);
     EXPECT_FALSE(r.o.noquit || r.o.fullscreen || r.o.nosound || r.o.headless);
     EXPECT_EQ(r.o.window_width, 0);
+    EXPECT_EQ(r.o.scan, 0) << "the ring waits for a key";
     EXPECT_FALSE(r.o.store.empty());
 }
 
@@ -96,7 +99,7 @@ TEST(options, help_and_version_stop_with_success) {
     const auto help = parse({"--help"});
     EXPECT_EQ(help.code, 0);
     for (const char* o : {"--assets", "--store", "--lang", "--banner", "--noquit", "--fullscreen",
-                          "--window", "--nosound", "--headless", "--script", "--trace"})
+                          "--window", "--nosound", "--headless", "--script", "--trace", "--scan"})
         EXPECT_NE(help.out.find(o), std::string::npos) << o;
     const auto version = parse({"--version"});
     EXPECT_EQ(version.code, 0);
@@ -121,6 +124,11 @@ TEST(options, bad_arguments_stop_with_code_2_and_a_message) {
         {"--demo", "6"},
         {"--demo", "0"},
         {"--demo", "mint"},
+        {"--scan"},
+        {"--scan", "0"},
+        {"--scan", "0.1"},
+        {"--scan", "soon"},
+        {"--scan", "600"},
         {"extra-word"},
     };
     for (const auto& args : cases) {

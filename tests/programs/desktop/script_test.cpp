@@ -1,6 +1,8 @@
 // The script language: what each line means, and where and why a bad line is refused.
 #include "programs/desktop/script.h"
 
+#include "engine/director.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -83,6 +85,19 @@ TEST(script, times_round_to_whole_frames) {
     }
 }
 
+TEST(script, the_keys_that_move_the_focus_ring_carry_their_codes) {
+    const std::pair<const char*, int> keys[] = {
+        {"tab", engine::key_tab},   {"space", engine::key_space}, {"enter", engine::key_enter},
+        {"left", engine::key_left}, {"right", engine::key_right}, {"up", engine::key_up},
+        {"down", engine::key_down}};
+    for (const auto& [name, code] : keys) {
+        const auto c = parsed(std::string("key ") + name);
+        ASSERT_EQ(c.size(), 1u) << name;
+        EXPECT_EQ(c[0].op, script_op::key) << name;
+        EXPECT_EQ(c[0].id, code) << name;
+    }
+}
+
 TEST(script, a_bad_line_is_refused_with_its_number_and_why) {
     const struct {
         const char* text;
@@ -110,6 +125,8 @@ TEST(script, a_bad_line_is_refused_with_its_number_and_why) {
         {"drag @a 1", 1, "missing end point"},
         {"key", 1, "missing the key"},
         {"key home", 1, "unknown key 'home'"},
+        {"key Tab", 1, "unknown key 'Tab'"},
+        {"key space now", 1, "unexpected 'now'"},
         {"dump now", 1, "unexpected 'now'"},
         {"host", 1, "missing what the host does"},
         {"host scale", 1, "host scale needs a number"},

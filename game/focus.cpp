@@ -1,0 +1,344 @@
+#include "game/focus.h"
+
+#include "engine/platform.h"
+#include "game/game_state.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace scoop {
+
+namespace {
+
+constexpr float frame_time = 1.0f / 60.0f;
+// Above everything a screen puts in its scene.
+constexpr int ring_z = 1 << 20;
+
+bool on_screen(const engine::node& n) {
+    const engine::rect b = n.world_box();
+    return n.visible_in_tree() && !b.empty() && b.max_x > 0 && b.min_x < 768 && b.max_y > 0 &&
+           b.min_y < 1024;
+}
+
+engine::vec2 centre(const engine::node* n) {
+    return n->world_box().centre();
+}
+
+float distance(engine::vec2 a, engine::vec2 b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+} // namespace
+
+// The ring itself: a thick yellow frame with round corners, edged in dark blue so that it shows
+// on light and dark pictures alike, breathing slowly so that a child's eye finds it. Its box is
+// the box of the thing it rings (a dump shows what is ringed); the frame is drawn just outside
+// that box so that the thing itself stays in view. It follows its thing every frame, after the
+// actions have moved it.
+class focus_ring::ring_node : public engine::node {
+public:
+    ring_node() {
+        set_name("focus_ring");
+        schedule(&ring_node::follow);
+    }
+    void ring(engine::node* target) {
+        target_ = target;
+        set_visible(target != nullptr);
+        fit();
+    }
+    void follow(float dt) {
+        breath_ += dt;
+        fit();
+    }
+    void fit() {
+        if (!target_) return;
+        const engine::rect b = target_->world_box();
+        set_position(b.min_x, b.min_y);
+        set_content_size({b.width(), b.height()});
+    }
+    void draw(engine::renderer& r, const engine::affine& world) const override {
+        const float grow = 3 * (1 + std::sin(breath_ * 4.0f)); // 0 to 6 points, about 1.5 s
+        frame(r, world, 6 + grow, 24, 30, {20, 40, 110, 255});
+        frame(r, world, 10 + grow, 16, 26, {255, 214, 0, 255});
+    }
+
+private:
+    // A frame `thick` wide whose inner edge lies `gap` outside the box, its outer corners
+    // rounded with `radius`; the corners are drawn as thin strips of a ring's quarter.
+    void frame(engine::renderer& r, const engine::affine& world, float gap, float thick,
+               float radius, engine::rgba colour) const {
+        const engine::size2 s = content_size();
+        const float x0 = -gap - thick, y0 = -gap - thick;
+        const float x1 = s.width + gap + thick, y1 = s.height + gap + thick;
+        const float inner = radius - thick;
+        auto bar = [&](float x, float y, float w, float h) {
+            if (w > 0 && h > 0)
+                r.draw_rect(world * engine::affine::translation(x, y), {w, h}, colour, 1);
+        };
+        bar(x0 + radius, y1 - thick, x1 - x0 - 2 * radius, thick); // top
+        bar(x0 + radius, y0, x1 - x0 - 2 * radius, thick);         // bottom
+        bar(x0, y0 + radius, thick, y1 - y0 - 2 * radius);         // left
+        bar(x1 - thick, y0 + radius, thick, y1 - y0 - 2 * radius); // right
+        constexpr float strip = 1.5f;
+        for (float up = 0; up < radius; up += strip) {
+            const float mid = up + strip / 2;
+            const float out = std::sqrt(std::max(0.0f, radius * radius - mid * mid));
+            const float in = mid < inner ? std::sqrt(inner * inner - mid * mid) : 0;
+            const float w = out - in;
+            // Above the upper corners' centres, and below the lower ones'.
+            bar(x0 + radius - out, y1 - radius + up, w, strip);
+            bar(x1 - radius + in, y1 - radius + up, w, strip);
+            bar(x0 + radius - out, y0 + radius - up - strip, w, strip);
+            bar(x1 - radius + in, y0 + radius - up - strip, w, strip);
+        }
+    }
+
+    engine::node* target_ = nullptr;
+    float breath_ = 0;
+};
+
+focus_ring::~focus_ring() {
+    // The scene may outlive the ring's keeper: its keys must not reach it any more.
+    if (auto l = listener_.lock()) {
+        l->enabled = false;
+        l->on_pressed = nullptr;
+    }
+}
+
+void focus_ring::set_scan(float seconds) {
+    scan_ = seconds > 0 ? seconds : 0;
+    since_move_ = 0;
+    if (scan_ > 0) wake();
+}
+
+screen_frame* focus_ring::running_screen() const {
+    engine::scene* s = director_.running_scene();
+    if (!s || s->children().empty()) return nullptr;
+    return dynamic_cast<screen_frame*>(s->children().front().get());
+}
+
+std::vector<tappable> focus_ring::offered() const {
+    std::vector<tappable> out;
+    if (held_) {
+        for (engine::node* n : places_)
+            if (n && on_screen(*n)) out.push_back({n, tappable::kind::tap, {}, false});
+        out.push_back({held_, tappable::kind::tap, {}, false});
+        return out;
+    }
+    if (const screen_frame* s = running_screen())
+        for (tappable& t : s->tappables())
+            if (t.node && on_screen(*t.node)) out.push_back(std::move(t));
+    return out;
+}
+
+void focus_ring::follow_scene() {
+    engine::scene* s = director_.running_scene();
+    if (s == scene_ && !listener_.expired()) return;
+    // A new screen: the keys are listened for on its scene, and the ring starts afresh on it.
+    scene_ = s;
+    ring_ = nullptr;
+    target_ = nullptr;
+    shown_ = false;
+    held_ = nullptr;
+    places_.clear();
+    frames_.clear();
+    since_move_ = 0;
+    listener_.reset();
+    if (!s) return;
+    engine::key_listener keys;
+    keys.on_pressed = [this](int code) { on_key(code); };
+    listener_ = s->add_key_listener(std::move(keys));
+}
+
+void focus_ring::before_frame() {
+    const double now = director_.time();
+    const float dt = last_time_ < 0 ? 0 : static_cast<float>(now - last_time_);
+    last_time_ = now;
+    follow_scene();
+    if (awake_) {
+        refresh();
+        if (scan_ > 0 && !busy()) {
+            since_move_ += dt;
+            if (shown_ && since_move_ + 1e-4f >= scan_) {
+                next();
+                since_move_ = 0;
+            }
+        }
+    }
+    if (frames_.empty()) return;
+    for (const event& e : frames_.front())
+        director_.queue_touch(e.phase, touch_id, e.at);
+    frames_.pop_front();
+}
+
+void focus_ring::on_key(int code) {
+    switch (code) {
+    case engine::key_tab:
+    case engine::key_space:
+    case engine::key_enter:
+    case engine::key_left:
+    case engine::key_right:
+    case engine::key_up:
+    case engine::key_down:
+        break;
+    default:
+        return;
+    }
+    if (!awake_) {
+        // The first key only shows the ring, so that a child sees what the next press takes.
+        wake();
+        return;
+    }
+    if (busy()) return;
+    refresh();
+    if (!shown_) return;
+    since_move_ = 0;
+    switch (code) {
+    case engine::key_tab:
+        return next();
+    case engine::key_left:
+        return towards({-1, 0});
+    case engine::key_right:
+        return towards({1, 0});
+    case engine::key_up:
+        return towards({0, 1});
+    case engine::key_down:
+        return towards({0, -1});
+    default:
+        return take();
+    }
+}
+
+void focus_ring::wake() {
+    awake_ = true;
+    refresh();
+}
+
+void focus_ring::refresh() {
+    const std::vector<tappable> list = offered();
+    if (list.empty()) {
+        // Nothing to take now (a screen still coming in, everything done): the ring waits out
+        // of sight and comes back on what is nearest to where it was.
+        shown_ = false;
+        if (ring_) ring_->ring(nullptr);
+        return;
+    }
+    const tappable* keep = nullptr;
+    for (const tappable& t : list)
+        if (t.node == target_) keep = &t;
+    if (!keep && target_) {
+        // What the ring was on has gone: the nearest thing left.
+        float best = std::numeric_limits<float>::max();
+        for (const tappable& t : list)
+            if (const float d = distance(centre(t.node), last_centre_); d < best) {
+                best = d;
+                keep = &t;
+            }
+    }
+    ring(keep ? keep->node : list.front().node);
+}
+
+void focus_ring::ring(engine::node* n) {
+    target_ = n;
+    shown_ = n != nullptr;
+    if (!n) return;
+    last_centre_ = centre(n);
+    if (!ring_ && director_.running_scene()) {
+        auto made = std::make_unique<ring_node>();
+        ring_ = director_.running_scene()->add_child(std::move(made), ring_z);
+    }
+    if (ring_) ring_->ring(n);
+}
+
+void focus_ring::next() {
+    const std::vector<tappable> list = offered();
+    if (list.empty()) return;
+    size_t i = 0;
+    while (i < list.size() && list[i].node != target_)
+        ++i;
+    ring(list[i < list.size() ? (i + 1) % list.size() : 0].node);
+}
+
+void focus_ring::towards(engine::vec2 way) {
+    // The nearest thing whose centre lies that way, a step aside counting double a step along.
+    const engine::vec2 from = last_centre_;
+    engine::node* best = nullptr;
+    float best_score = std::numeric_limits<float>::max();
+    for (const tappable& t : offered()) {
+        if (t.node == target_) continue;
+        const engine::vec2 c = centre(t.node);
+        const float dx = c.x - from.x, dy = c.y - from.y;
+        const float along = dx * way.x + dy * way.y;
+        const float aside = std::fabs(dx * way.y - dy * way.x);
+        if (along <= 0.5f) continue;
+        if (const float score = along + 2 * aside; score < best_score) {
+            best_score = score;
+            best = t.node;
+        }
+    }
+    if (best) ring(best);
+}
+
+engine::vec2 focus_ring::aim(engine::vec2 at) const {
+    const screen_frame* s = running_screen();
+    if (!s || s->banner_amount() == 0 || state::scale_view == 1.0f) return at;
+    // The screen lowers a touch that begins inside the frame by its amount. A thing so near the
+    // top that the touch would have to begin above the frame gets the top edge: lowered, that
+    // lands as near its middle as a lowered touch can.
+    const float k = s->banner_amount() * s->scale_y, top = 1024 * s->scale_y;
+    return {at.x, std::min(at.y + k, top)};
+}
+
+void focus_ring::take() {
+    const engine::vec2 c = centre(target_);
+    if (held_) {
+        engine::node* thing = held_;
+        held_ = nullptr;
+        if (target_ == thing) {
+            // Put back: the finger lifts where it took the thing.
+            frames_.push_back({{engine::touch_phase::end, taken_at_}});
+        } else {
+            // Carried along the way a finger would go, one move a frame, and let go there.
+            const int steps =
+                std::max(1, static_cast<int>(std::lround(carry_seconds / frame_time)));
+            for (int i = 1; i <= steps; ++i) {
+                const float t = static_cast<float>(i) / static_cast<float>(steps);
+                frames_.push_back({{engine::touch_phase::move, taken_at_ + (c - taken_at_) * t}});
+            }
+            frames_.push_back({{engine::touch_phase::end, c}});
+        }
+        places_.clear();
+        // Back to the screen's list, on the thing carried if it is still there (else the
+        // nearest to where it was taken).
+        target_ = thing;
+        last_centre_ = taken_at_;
+        refresh();
+        return;
+    }
+    tappable what;
+    for (tappable& t : offered())
+        if (t.node == target_) what = std::move(t);
+    if (!what.node) return;
+    switch (what.how) {
+    case tappable::kind::button:
+        frames_.push_back({{engine::touch_phase::begin, c}});
+        frames_.push_back({{engine::touch_phase::end, c}});
+        return;
+    case tappable::kind::tap:
+        frames_.push_back({{engine::touch_phase::begin, aim(c)}});
+        frames_.push_back({{engine::touch_phase::end, aim(c)}});
+        return;
+    case tappable::kind::drag:
+        frames_.push_back({{engine::touch_phase::begin, aim(c)}});
+        held_ = what.node;
+        taken_at_ = c;
+        places_ = what.onto;
+        // The ring goes to the first place the thing may go.
+        target_ = places_.empty() ? held_ : places_.front();
+        refresh();
+        return;
+    }
+}
+
+} // namespace scoop

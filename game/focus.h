@@ -1,0 +1,93 @@
+// Play without a fine finger, for a child who cannot aim a finger or a mouse: a big ring over one
+// of the things the running screen lets a child tap or take now (screen_frame::tappables). Tab
+// moves it to the next thing in reading order, an arrow to the nearest thing that way; with one
+// switch it moves by itself every few seconds. Space or Enter takes the ringed thing with a finger
+// of the ring's own, queued on the director like any other touch, so that every rule of the
+// screens (the input lock, the seconds a screen does not listen, the order of its hit tests)
+// holds as it does for a finger. A thing that is dragged is taken by one press, and a second
+// press on one of the places it may go carries it there.
+//
+// Until the first of these keys (or a switch's scanning) nothing of it shows: no ring, no node,
+// no touch.
+#pragma once
+
+#include "engine/director.h"
+#include "game/screen_frame.h"
+
+#include <deque>
+#include <memory>
+#include <vector>
+
+namespace scoop {
+
+class focus_ring {
+public:
+    explicit focus_ring(engine::director& d) : director_(d) {}
+    ~focus_ring();
+    focus_ring(const focus_ring&) = delete;
+    focus_ring& operator=(const focus_ring&) = delete;
+
+    // The ring moves by itself every `seconds` (0: only the keys move it) and shows at once.
+    void set_scan(float seconds);
+    float scan() const { return scan_; }
+
+    // Call before every director step: keeps up with the running screen and what it offers,
+    // moves the ring on the scanning beat and queues this frame's part of a tap or a carry.
+    void before_frame();
+
+    // The thing the ring is on, or null while no ring shows.
+    engine::node* ringed() const { return shown_ ? target_ : nullptr; }
+    // A dragged thing is taken and waits to be carried to one of its places.
+    bool holding() const { return held_ != nullptr; }
+    // A tap or a carry is still under way.
+    bool busy() const { return !frames_.empty(); }
+
+    // The finger the ring takes things with: far above the mouse's and the fingers' ids.
+    static constexpr int touch_id = 70;
+    // How long a carry takes, as a child's finger would.
+    static constexpr float carry_seconds = 0.6f;
+
+private:
+    struct event {
+        engine::touch_phase phase;
+        engine::vec2 at;
+    };
+    class ring_node;
+
+    screen_frame* running_screen() const;
+    // What the ring may be on now: the screen's list, or the places of a thing held (and the
+    // thing itself, to put it back), leaving out what cannot be seen.
+    std::vector<tappable> offered() const;
+    void follow_scene();
+    void on_key(int code);
+    void wake();
+    // Keeps the ring on its thing, or on the nearest one left, or on the first one.
+    void refresh();
+    void ring(engine::node* n);
+    void next();
+    void towards(engine::vec2 way);
+    void take();
+    // Where a touch that begins must be for the screen to see it on `at`, whatever the banner
+    // lowering does to it.
+    engine::vec2 aim(engine::vec2 at) const;
+
+    engine::director& director_;
+    float scan_ = 0;
+    float since_move_ = 0;
+    double last_time_ = -1;
+    bool awake_ = false; // a key has come, or the switch scans
+    bool shown_ = false;
+
+    engine::scene* scene_ = nullptr;
+    std::weak_ptr<engine::key_listener> listener_;
+    ring_node* ring_ = nullptr;
+    engine::node* target_ = nullptr;
+    engine::vec2 last_centre_;
+
+    engine::node* held_ = nullptr;
+    engine::vec2 taken_at_;
+    std::vector<engine::node*> places_;
+    std::deque<std::vector<event>> frames_; // the touches of each coming frame
+};
+
+} // namespace scoop
