@@ -186,9 +186,9 @@ bool read_file(parser& p, script_command& c) {
 }
 
 // A key that moves the focus ring or takes what it rings: the command carries the key's code.
-template <int code> bool read_key(parser&, script_command& c) {
+template <int code> bool read_key(parser& p, script_command& c) {
     c.id = code;
-    return true;
+    return p.done();
 }
 
 struct command_row {
