@@ -15,10 +15,12 @@ constexpr float frame_time = 1.0f / 60.0f;
 // Above everything a screen puts in its scene.
 constexpr int ring_z = 1 << 20;
 
-bool on_screen(const engine::node& n) {
+// Whether the ring may be on the thing: it shows (or is a hit area kept hidden on purpose, which
+// takes the touch by its box all the same) and its box lies in the frame.
+bool on_screen(const engine::node& n, bool hidden_area = false) {
     const engine::rect b = n.world_box();
-    return n.visible_in_tree() && !b.empty() && b.max_x > 0 && b.min_x < 768 && b.max_y > 0 &&
-           b.min_y < 1024;
+    return (hidden_area || n.visible_in_tree()) && !b.empty() && b.max_x > 0 && b.min_x < 768 &&
+           b.max_y > 0 && b.min_y < 1024;
 }
 
 engine::vec2 centre(const engine::node* n) {
@@ -121,14 +123,16 @@ screen_frame* focus_ring::running_screen() const {
 std::vector<tappable> focus_ring::offered() const {
     std::vector<tappable> out;
     if (held_) {
+        // A place is where the carried thing is let go, found by its box: the mixing bowl's
+        // drop target is kept hidden over the bowl.
         for (engine::node* n : places_)
-            if (n && on_screen(*n)) out.push_back({n, tappable::kind::tap, {}, false});
+            if (n && on_screen(*n, true)) out.push_back({n, tappable::kind::tap, {}, false});
         out.push_back({held_, tappable::kind::tap, {}, false});
         return out;
     }
     if (const screen_frame* s = running_screen())
         for (tappable& t : s->tappables())
-            if (t.node && on_screen(*t.node)) out.push_back(std::move(t));
+            if (t.node && on_screen(*t.node, t.hidden_area)) out.push_back(std::move(t));
     return out;
 }
 

@@ -56,7 +56,8 @@ private:
 
     screen_frame* running_screen() const;
     // What the ring may be on now: the screen's list, or the places of a thing held (and the
-    // thing itself, to put it back), leaving out what cannot be seen.
+    // thing itself, to put it back), leaving out what cannot be seen (but for the hit areas
+    // and places a screen keeps hidden on purpose) and what lies outside the frame.
     std::vector<tappable> offered() const;
     void follow_scene();
     void on_key(int code);

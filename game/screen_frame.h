@@ -29,6 +29,9 @@ struct tappable {
     kind how = kind::tap;
     std::vector<engine::node*> onto; // for a drag: the places it may be put
     bool way_on = false;             // taking it moves the stage on (what the demo plays)
+    // A hit area the screen keeps hidden over a picture drawn beneath it (a shelf of the
+    // market): it takes the touch by its box, so the ring goes to it though it is not shown.
+    bool hidden_area = false;
 };
 
 class screen_frame : public engine::layer {

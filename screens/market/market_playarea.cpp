@@ -297,8 +297,8 @@ void market_playarea::take(const item& it) {
 
 std::vector<tappable> market_playarea::tappables() const {
     std::vector<tappable> out;
-    auto add = [&](engine::node* n, bool way_on) {
-        if (within_reach(*n)) out.push_back({n, tappable::kind::tap, {}, way_on});
+    auto add = [&](engine::node* n, bool way_on, bool hidden_area = false) {
+        if (within_reach(*n)) out.push_back({n, tappable::kind::tap, {}, way_on, hidden_area});
     };
     add(video_button, false);
     add(next_button, true);
@@ -308,7 +308,7 @@ std::vector<tappable> market_playarea::tappables() const {
         for (int index : shelf_reading_order) {
             const item& it = items[index];
             if (it.flavour != 0 && it.flavour != state::level_choose) continue;
-            if (this->*it.state == place::on_shelf) add(this->*it.area, true);
+            if (this->*it.state == place::on_shelf) add(this->*it.area, true, true);
         }
     }
     if (settings_) {

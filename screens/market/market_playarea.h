@@ -37,8 +37,8 @@ public:
 
     // The video, the next arrow once it shows, the list button while the list is closed, the
     // list's close button while it shows (it leads on while it keeps the shelves shut), and the
-    // shelves of the items still to take while taking is open (they lead on); then the settings
-    // panel's.
+    // hidden shelf areas of the items still to take while taking is open (they lead on); then the
+    // settings panel's.
     std::vector<tappable> tappables() const override;
 
 protected:

@@ -312,6 +312,23 @@ TEST_F(Focus, WhenTheListChangesTheRingGoesToTheNearestThingLeftOrToTheFirst) {
     EXPECT_EQ(ring_node()->world_box().centre(), b->things["a"]->world_box().centre());
 }
 
+TEST_F(Focus, AHitAreaKeptHiddenOnPurposeIsRingedAndTakenAndSoIsAHiddenPlace) {
+    // d as a shelf's hidden area over a picture drawn beneath it; the tray as a hidden drop
+    // target: both take the touch by their box, as they do for a finger.
+    b->things["d"]->set_visible(false);
+    b->things["tray"]->set_visible(false);
+    b->list[3].hidden_area = true;
+    press(engine::key_tab);
+    ring_on("d");
+    press(engine::key_space);
+    EXPECT_EQ(b->hits, std::vector<std::string>{"d"});
+    ring_on("cup");
+    press(engine::key_space, 2);
+    EXPECT_EQ(ringed(), "tray");
+    press(engine::key_space, 45);
+    EXPECT_EQ(b->hits, (std::vector<std::string>{"d", "cup", "cup on tray"}));
+}
+
 TEST_F(Focus, TheScanMovesTheRingByItselfAndSpaceAloneTakes) {
     ring.set_scan(1.0f);
     frames(1);
