@@ -67,9 +67,12 @@ protected:
         native_start().applicationDidFinishLaunching();
         double next_press = 0;
         int presses = 0;
-        for (int frame = 0; frame < 60 * 600 && !finished(); ++frame) {
+        // Looked at only after a frame: until then the screen running may be the finished ice
+        // cream of the flavour played before, which the launch replaces on its first frame.
+        for (int frame = 0; frame < 60 * 600; ++frame) {
             ring.before_frame();
             game.dir.step(engine::testing::test_game::frame_time);
+            if (finished()) break;
             if (game.dir.time() < next_press || ring.busy()) continue;
             engine::node* want = wanted(flavour);
             int key = 0;
@@ -92,7 +95,7 @@ protected:
 
 } // namespace
 
-TEST_F(KeysRoad, DISABLED_EveryFlavourPlaysToTheFinishedIceCreamWithTabAndSpace) {
+TEST_F(KeysRoad, EveryFlavourPlaysToTheFinishedIceCreamWithTabAndSpace) {
     for (int flavour = 1; flavour <= 5; ++flavour) {
         SCOPED_TRACE(flavour);
         play(flavour, 0);
@@ -100,6 +103,6 @@ TEST_F(KeysRoad, DISABLED_EveryFlavourPlaysToTheFinishedIceCreamWithTabAndSpace)
     }
 }
 
-TEST_F(KeysRoad, DISABLED_OneSwitchPlaysTheRoadWithTheRingScanningByItself) {
+TEST_F(KeysRoad, OneSwitchPlaysTheRoadWithTheRingScanningByItself) {
     play(4, 0.5f);
 }
