@@ -56,13 +56,14 @@ for (const s of loads.slice(1)) console.log('load to first frame, cached:     ' 
         frames += 60;
     }
     console.log('the demo reaches the decoration after ' + frames + ' frames (' + (frames / 60).toFixed(0) + ' s of game time)');
+    await page.evaluate(() => scoopKitchen.step(600)); // the demo dresses the ice cream up
+    const m = await page.evaluate(() => scoopKitchen.memory());
+    console.log('at the decoration: ' + m.decoded + ' of ' + m.pictures + ' pictures decoded, ' + (m.decodedBytes / 1e6).toFixed(1) +
+                ' MB of pixels (with the particles\' tints)');
     const times = [];
     while ((await page.evaluate(() => scoopKitchen.scene())) === decoration && times.length < 3600)
         times.push(...(await page.evaluate(() => scoopKitchen.measure(60))));
     console.log('decoration frame, stepped and drawn to pixels: ' + summary(times));
-    const m = await page.evaluate(() => scoopKitchen.memory());
-    console.log('at the decoration: ' + m.decoded + ' of ' + m.pictures + ' pictures decoded, ' + (m.decodedBytes / 1e6).toFixed(1) +
-                ' MB of pixels (with the particles\' tints)');
     await page.close();
 }
 
