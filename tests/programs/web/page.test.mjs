@@ -437,7 +437,7 @@ const keptAssets = (g) => g.page.evaluate(async () => {
     return build.assets.filter(([name, hash]) => !held.has(base + encodeURIComponent(name) + '?h=' + hash)).map(([name]) => name);
 });
 
-test('a first visit downloads at most 3.2 MB, shows the splash within the goal on a slow link, and the page can be installed', async () => {
+test('a first visit downloads at most 3.2 MB, shows the splash first on a slow link, and the page can be installed', async () => {
     // The first frame on a slow link (1.6 Mbit/s, 150 ms): only what the splash needs comes first.
     const slow = await pageServer();
     {
