@@ -3,8 +3,11 @@
 #   1. tools/art/make.py      every picture, the contact sheet and the screen previews (docs/art/)
 #   2. tools/sound/make.sh    the sounds (when present)
 #   3. tools/particles/make.sh the particle descriptions and their textures (when present)
-#   4. assets/manifest.txt    every file under assets/ but itself, one relative path a line,
+#   4. tools/web_icons.py     the web page's home-screen icons (programs/web/icons/)
+#   5. assets/manifest.txt    every file under assets/ but itself, one relative path a line,
 #                             sorted bytewise (LC_ALL=C)
+# Every picture is made small for the download as it is written (tools/png_shrink.py: pngquant,
+# then a lossless advpng pass), so the previews show the very pictures the game loads.
 # Running it twice gives byte-identical files.  tools/README.md lists the Debian packages needed.
 # The pictures need the system Python (Debian's python3-cairo and python3-gi live there);
 # set PYTHON to use another interpreter that has them.
@@ -20,6 +23,7 @@ fi
 if [ -f tools/particles/make.sh ]; then
     bash tools/particles/make.sh
 fi
+"$PYTHON" tools/web_icons.py
 
 list=$(mktemp)
 (cd assets && find . -type f ! -path ./manifest.txt | sed 's|^\./||' | LC_ALL=C sort) > "$list"

@@ -19,6 +19,9 @@ EM_JS(int, scoop_js_picture_handle, (const char* name), { return scoopWeb.pictur
 EM_JS(int, scoop_js_picture_width, (int handle), { return scoopWeb.pictures[handle].width; });
 EM_JS(int, scoop_js_picture_height, (int handle), { return scoopWeb.pictures[handle].height; });
 
+EM_JS(void, scoop_js_acquire_picture, (int handle), { scoopWeb.acquire(handle); });
+EM_JS(void, scoop_js_release_picture, (int handle), { scoopWeb.release(handle); });
+
 EM_JS(void, scoop_js_begin_frame, (float* size), {
     const s = scoopWeb.beginFrame();
     HEAPF32[size >> 2] = s[0];
@@ -35,6 +38,7 @@ EM_JS(void, scoop_js_fill_rect, (float a, float b, float c, float d, float e, fl
 EM_JS(void, scoop_js_draw_particles, (int handle, const float* data, int count, int additive), {
     scoopWeb.drawParticles(handle, data, count, additive);
 });
+EM_JS(void, scoop_js_end_frame, (), { scoopWeb.endFrame(); });
 EM_JS(void, scoop_js_open_view, (const char* name), { scoopWeb.openView(UTF8ToString(name)); });
 EM_JS(void, scoop_js_set_design, (float w, float h), { scoopWeb.setDesign(w, h); });
 
@@ -91,11 +95,22 @@ int web_assets::picture_handle(const std::string& name) {
 
 namespace {
 
-// What a picture keeps of its image on the page: the page's handle of the decoded picture.
+// What a picture keeps of its image on the page: the page's handle of the picture, which the page
+// decodes when the picture is first drawn and lets go of when the picture goes (when the scene
+// that used it is replaced), so that only the pictures in use take memory, as on the desktop.
 struct canvas_image {
     static constexpr unsigned kind = 0xca5e1eu;
     unsigned tag = kind;
     int handle = -1;
+
+    explicit canvas_image(int h) : handle(h) {
+        if (handle >= 0) scoop_js_acquire_picture(handle);
+    }
+    ~canvas_image() {
+        if (handle >= 0) scoop_js_release_picture(handle);
+    }
+    canvas_image(const canvas_image&) = delete;
+    canvas_image& operator=(const canvas_image&) = delete;
 };
 
 float unit(float v) {
@@ -109,8 +124,7 @@ int canvas_renderer::handle_of(const picture& pic) {
     if (auto* held = static_cast<canvas_image*>(pic.texture.get());
         held && held->tag == canvas_image::kind)
         return held->handle;
-    auto image = std::make_shared<canvas_image>();
-    image->handle = web_assets::picture_handle(pic.name);
+    auto image = std::make_shared<canvas_image>(web_assets::picture_handle(pic.name));
     pic.texture = image;
     return image->handle;
 }
@@ -125,6 +139,10 @@ void canvas_renderer::begin_frame() {
     width_ = size[0] > 0 ? size[0] : 1;
     height_ = size[1] > 0 ? size[1] : 1;
     calls_ = 0;
+}
+
+void canvas_renderer::end_frame() {
+    scoop_js_end_frame();
 }
 
 void canvas_renderer::draw_picture(const picture& pic, const affine& world, size2 size,

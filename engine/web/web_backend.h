@@ -1,6 +1,6 @@
 // The browser backend: the game's pictures, drawing, sound, stored settings and log over the
 // page's own interfaces. The browser side lives in web_backend.js (bundled into the module's
-// script): it preloads the assets, draws on a Canvas 2D, plays through Web Audio, keeps the
+// script): it fetches the assets, draws on a Canvas 2D, plays through Web Audio, keeps the
 // settings in localStorage and turns pointer, touch and key events into the game's input.
 #pragma once
 
@@ -12,8 +12,10 @@
 
 namespace engine {
 
-// The assets the page preloaded from its folder: every picture fetched and decoded (so its size
-// is known before the first scene), the other files' bytes. Sounds come later, with the audio.
+// The assets in the page's folder. Every picture's size comes from the page's list of files, so it
+// is known before the picture is fetched; the pictures themselves arrive as the game draws them
+// (and in the background). The other files' bytes are fetched before the game starts; the sounds
+// come later, with the audio.
 class web_assets : public asset_source {
 public:
     std::optional<std::string> read(const std::string& name) override;
@@ -25,12 +27,15 @@ public:
 // Draws the tree on the page's canvas with Canvas 2D: every picture with its full affine
 // transform (setTransform + drawImage), colour layers as filled rectangles, particles as tinted
 // squares, normal or additive ("lighter"). The design frame (y up) is stretched over the canvas.
+// The page paints a frame whole at its end; a frame whose pictures are not all decoded yet is
+// held (the canvas keeps the last one) and painted once they are.
 class canvas_renderer : public renderer {
 public:
     void set_design_size(size2 design) { design_ = design; }
     size2 design_size() const { return design_; }
 
     void begin_frame() override;
+    void end_frame() override;
     void draw_picture(const picture& pic, const affine& world, size2 size, float opacity) override;
     void draw_rect(const affine& world, size2 size, rgba colour, float opacity) override;
     void draw_particles(const picture& texture, const particle_vertex* particles, int count,

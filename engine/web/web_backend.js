@@ -1,52 +1,160 @@
 // The browser side of the web backend, bundled at the start of the module's script: the assets
-// preloaded from the page's folder, drawing on a Canvas 2D, sound through Web Audio, the stored
-// settings in localStorage, and pointer, touch and key events as the game's input. The C++ side
-// (web_backend.cpp) calls it; the page reaches it as Module.scoopWeb.
+// fetched from the page's folder as the game needs them, drawing on a Canvas 2D, sound through
+// Web Audio, the stored settings in localStorage, and pointer, touch and key events as the game's
+// input. The C++ side (web_backend.cpp) calls it; the page reaches it as Module.scoopWeb.
 var scoopWeb = {
     // --- assets ----------------------------------------------------------------------------
+    // The page's build.json lists every asset with its content hash (its address is
+    // NAME?h=HASH, so no cache can hand out an old copy) and every picture's size, so the game
+    // knows each picture's size before the picture is here. A picture is fetched as a compressed
+    // blob (which the browser keeps outside the page's memory) and decoded only while the game
+    // draws it: the renderer takes it on its first draw and lets it go with the picture, when the
+    // scene that used it is replaced, as the desktop does with its textures.
     manifest: new Set(),  // every asset file the page has
-    files: new Map(),     // name -> Uint8Array of the file's bytes
-    pictures: [],         // handle -> {name, image, width, height}
+    hashes: new Map(),    // name -> content hash
+    files: new Map(),     // name -> Uint8Array of the file's bytes (descriptions, sounds)
+    pictures: [],         // handle -> {name, width, height, blob, image, refs, ...}
     pictureIndex: new Map(),
     base: '',
+    build: null,
 
     isPicture(name) { return /\.png$/i.test(name); },
     isSound(name) { return /\.(mp3|ogg|wav)$/i.test(name); },
+    assetUrl(name) {
+        const h = this.hashes.get(name);
+        return this.base + encodeURIComponent(name) + (h ? '?h=' + h : '');
+    },
 
-    // Fetches the list of assets, then every picture (decoded, so that its size is known before
-    // the first scene) and every other file but the sounds, which wait for the audio context.
-    async preload(base, progress) {
+    // Reads the build's list of files. The pictures come when the game asks for them or in the
+    // background; the other files (the particle descriptions, which the game reads at once when
+    // an effect starts) are fetched by fetchFiles, and the game waits for them after its first
+    // frame.
+    others: [],
+    filesReady: false,
+    filesIn: null,
+    async boot(base) {
         this.base = base;
-        const response = await fetch(base + 'manifest.txt');
+        const response = await fetch('build.json');
         if (!response.ok) throw new Error('the list of assets cannot be read (' + response.status + ')');
-        const names = (await response.text()).split('\n').map((l) => l.trim()).filter((l) => l && !l.startsWith('#'));
-        names.forEach((n) => this.manifest.add(n));
-        const wanted = names.filter((n) => !this.isSound(n));
-        let done = 0;
-        const one = async (name) => {
+        this.build = await response.json();
+        // (Emscripten's script minifier mangles destructuring in for-of, hence the plain forEach.)
+        this.build.assets.forEach((entry) => {
+            const name = entry[0], hash = entry[1], width = entry[2], height = entry[3];
+            this.manifest.add(name);
+            this.hashes.set(name, hash);
+            if (!this.isPicture(name) || !(width > 0 && height > 0)) return;
+            this.pictureIndex.set(name, this.pictures.length);
+            this.pictures.push({name, width, height, blob: null, fetching: null, failed: false,
+                                image: null, decoding: null, refs: 0, tints: null});
+        });
+        this.others = [...this.manifest].filter((n) => !this.isPicture(n) && !this.isSound(n) && n !== 'manifest.txt');
+    },
+    fetchFiles() {
+        if (this.filesIn) return this.filesIn;
+        this.filesIn = Promise.all(this.others.map(async (name) => {
             try {
-                const r = await fetch(base + encodeURIComponent(name));
-                if (!r.ok) return; // missing: the game logs it when it asks for it
-                const bytes = new Uint8Array(await r.arrayBuffer());
-                this.files.set(name, bytes);
-                if (this.isPicture(name)) {
-                    const image = await createImageBitmap(new Blob([bytes], {type: 'image/png'}));
-                    this.pictureIndex.set(name, this.pictures.length);
-                    this.pictures.push({name, image, width: image.width, height: image.height});
-                }
+                const r = await fetch(this.assetUrl(name));
+                if (r.ok) this.files.set(name, new Uint8Array(await r.arrayBuffer()));
             } catch (e) {
-                // An undecodable picture counts as missing; the game logs it once.
-            } finally {
-                if (progress) progress(++done, wanted.length);
+                // missing: the game logs it when it asks for it
             }
-        };
-        // A few requests at a time keep the browser's connection pool busy without flooding it.
+        })).then(() => { this.filesReady = true; });
+        return this.filesIn;
+    },
+
+    // One picture's compressed bytes. Asked for by a draw: at once, before the background's.
+    fetchPicture(p, urgent) {
+        if (p.blob || p.failed) return Promise.resolve();
+        if (!p.fetching) {
+            p.fetching = (async () => {
+                try {
+                    const r = await fetch(this.assetUrl(p.name), {priority: urgent ? 'high' : 'low'});
+                    if (!r.ok) throw new Error('HTTP ' + r.status);
+                    p.blob = await r.blob();
+                } catch (e) {
+                    this.pictureFailed(p, e);
+                } finally {
+                    p.fetching = null;
+                }
+            })();
+        }
+        return p.fetching;
+    },
+    pictureFailed(p, e) {
+        if (!p.failed) console.error('cannot load picture "' + p.name + '": ' + e);
+        p.failed = true;
+        this.changed();
+    },
+    // The rest of the pictures, a few at a time, leaving the browser's other connections to what
+    // a screen asks for. Resolves when every picture is here (or failed).
+    background: null,
+    fetchInBackground() {
+        if (this.background) return this.background;
         let next = 0;
         const worker = async () => {
-            while (next < wanted.length) await one(wanted[next++]);
+            while (next < this.pictures.length) await this.fetchPicture(this.pictures[next++], false);
         };
-        await Promise.all(Array.from({length: 12}, worker));
+        this.background = Promise.all(Array.from({length: 4}, worker));
+        return this.background;
     },
+
+    // The renderer takes a picture on its first draw and lets it go with the picture.
+    acquire(handle) {
+        const p = this.pictures[handle];
+        if (++p.refs === 1 && !p.image) this.decode(p);
+    },
+    release(handle) {
+        const p = this.pictures[handle];
+        if (--p.refs > 0) return;
+        p.refs = 0;
+        if (p.image) p.image.close();
+        p.image = null;
+        this.dropTints(p);
+        p.tints = null;
+    },
+    decode(p) {
+        if (p.decoding) return;
+        p.decoding = (async () => {
+            try {
+                await this.fetchPicture(p, true);
+                if (!p.blob) return;
+                const image = await createImageBitmap(p.blob);
+                if (image.width !== p.width || image.height !== p.height)
+                    console.error('picture "' + p.name + '" is ' + image.width + 'x' + image.height + ', build.json says ' +
+                                  p.width + 'x' + p.height);
+                if (p.refs > 0 && !p.image) p.image = image;
+                else image.close();
+            } catch (e) {
+                this.pictureFailed(p, e);
+            } finally {
+                p.decoding = null;
+                this.changed();
+            }
+        })();
+    },
+    // Whether a picture can be drawn: decoded, or failed for good (then it is left out).
+    pictureReady(handle) {
+        const p = this.pictures[handle];
+        return !!p.image || p.failed;
+    },
+    // What the page holds, for its figures: the pictures decoded and their pixels' bytes, the
+    // pictures fetched (compressed), and the game's own memory.
+    memory() {
+        let decoded = 0, bytes = 0, fetched = 0, tints = 0;
+        for (const p of this.pictures) {
+            if (p.blob) fetched++;
+            if (p.tints) {
+                tints += p.tints.size;
+                bytes += p.tints.size * p.width * p.height * 4;
+            }
+            if (p.image) {
+                decoded++;
+                bytes += p.width * p.height * 4;
+            }
+        }
+        return {decoded, decodedBytes: bytes, tints, fetched, pictures: this.pictures.length, gameHeapBytes: HEAPU8.length};
+    },
+
     fileSize(name) {
         const f = this.files.get(name);
         return f ? f.length : -1;
@@ -89,56 +197,139 @@ var scoopWeb = {
     },
 
     // --- drawing ---------------------------------------------------------------------------
-    tints: new Map(),
+    // A frame is recorded as the game draws it and painted at its end, whole. A frame that needs
+    // a picture that is not here yet is held: the canvas keeps the last frame, the page stops
+    // stepping the game, and the held frame is painted as soon as its pictures are in.
+    frame: [],      // the commands of the frame being drawn
+    needs: [],      // the pictures it lacks
+    held: null,     // {frame, needs} of a held frame
+    paints: 0,      // frames painted so far
+    waiters: [],
 
     beginFrame() {
-        const ctx = this.ctx, c = this.canvas;
+        this.frame = [];
+        this.needs = [];
+        return [this.canvas.width, this.canvas.height];
+    },
+    drawImage(handle, a, b, c, d, e, f, w, h, opacity) {
+        this.frame.push(0, handle, a, b, c, d, e, f, w, h, opacity);
+        if (!this.pictureReady(handle)) this.needs.push(handle);
+    },
+    fillRect(a, b, c, d, e, f, w, h, red, green, blue, alpha) {
+        this.frame.push(1, a, b, c, d, e, f, w, h, red, green, blue, alpha);
+    },
+    // count particles of 11 floats each: the transform (6), the size, the colour (4).
+    drawParticles(handle, ptr, count, additive) {
+        this.frame.push(2, handle, HEAPF32.slice(ptr >> 2, (ptr >> 2) + count * 11), count, additive);
+        if (!this.pictureReady(handle)) this.needs.push(handle);
+    },
+    endFrame() {
+        if (this.needs.length === 0) {
+            this.paint(this.frame);
+        } else {
+            this.held = {frame: this.frame, needs: this.needs};
+        }
+        this.frame = [];
+        this.needs = [];
+    },
+    // Whether a frame is still held; a held frame whose pictures are all in is painted now.
+    holding() {
+        if (!this.held) return false;
+        if (!this.held.needs.every((h) => this.pictureReady(h))) return true;
+        const f = this.held.frame;
+        this.held = null;
+        this.paint(f);
+        return false;
+    },
+    // Resolves once no frame is held (the held one painted).
+    whenPainted() {
+        if (!this.holding()) return Promise.resolve();
+        return new Promise((done) => this.waiters.push(done));
+    },
+    changed() {
+        if (this.waiters.length && !this.holding()) this.waiters.splice(0).forEach((done) => done());
+    },
+
+    paint(f) {
+        const ctx = this.ctx, canvas = this.canvas;
         ctx.setTransform(1, 0, 0, 1, 0, 0);
         ctx.globalAlpha = 1;
         ctx.globalCompositeOperation = 'source-over';
         ctx.imageSmoothingEnabled = true;
         ctx.fillStyle = '#000';
-        ctx.fillRect(0, 0, c.width, c.height);
-        return [c.width, c.height];
+        ctx.fillRect(0, 0, canvas.width, canvas.height);
+        for (let i = 0; i < f.length;) {
+            const op = f[i];
+            if (op === 0) {
+                const image = this.pictures[f[i + 1]].image;
+                if (image) {
+                    ctx.setTransform(f[i + 2], f[i + 3], f[i + 4], f[i + 5], f[i + 6], f[i + 7]);
+                    ctx.globalAlpha = f[i + 10];
+                    ctx.drawImage(image, 0, 0, f[i + 8], f[i + 9]);
+                }
+                i += 11;
+            } else if (op === 1) {
+                ctx.setTransform(f[i + 1], f[i + 2], f[i + 3], f[i + 4], f[i + 5], f[i + 6]);
+                ctx.globalAlpha = 1;
+                ctx.fillStyle = 'rgba(' + f[i + 9] + ',' + f[i + 10] + ',' + f[i + 11] + ',' + f[i + 12] + ')';
+                ctx.fillRect(0, 0, f[i + 7], f[i + 8]);
+                i += 13;
+            } else {
+                this.paintParticles(f[i + 1], f[i + 2], f[i + 3], f[i + 4]);
+                i += 5;
+            }
+        }
+        if (this.paints++ === 0 && this.onFirstPaint) this.onFirstPaint();
     },
-    drawImage(handle, a, b, c, d, e, f, w, h, opacity) {
-        const ctx = this.ctx;
-        ctx.setTransform(a, b, c, d, e, f);
-        ctx.globalAlpha = opacity;
-        ctx.drawImage(this.pictures[handle].image, 0, 0, w, h);
-    },
-    fillRect(a, b, c, d, e, f, w, h, red, green, blue, alpha) {
-        const ctx = this.ctx;
-        ctx.setTransform(a, b, c, d, e, f);
-        ctx.globalAlpha = 1;
-        ctx.fillStyle = 'rgba(' + red + ',' + green + ',' + blue + ',' + alpha + ')';
-        ctx.fillRect(0, 0, w, h);
-    },
-    // The picture multiplied by a colour (sixteen steps a channel), made once and kept.
-    tinted(handle, r, g, b) {
+    // The picture multiplied by a colour (sixteen steps a channel), made once and kept with the
+    // picture while it is decoded. Each is a bitmap made on one scratch canvas of its size: a
+    // canvas (and its drawing context) per colour would cost far more than its pixels.
+    scratch: new Map(), // "WxH" -> {canvas, ctx}
+    tinted(p, r, g, b) {
         const q = (v) => Math.round(v * 15);
-        const key = handle * 4096 + (q(r) << 8) + (q(g) << 4) + q(b);
-        if (q(r) === 15 && q(g) === 15 && q(b) === 15) return this.pictures[handle].image;
-        let t = this.tints.get(key);
+        if (q(r) === 15 && q(g) === 15 && q(b) === 15) return p.image;
+        const key = (q(r) << 8) + (q(g) << 4) + q(b);
+        if (!p.tints) p.tints = new Map();
+        let t = p.tints.get(key);
         if (t) return t;
-        const pic = this.pictures[handle];
-        t = typeof OffscreenCanvas !== 'undefined' ? new OffscreenCanvas(pic.width, pic.height)
-                                                   : Object.assign(document.createElement('canvas'), {width: pic.width, height: pic.height});
-        const tc = t.getContext('2d');
-        tc.drawImage(pic.image, 0, 0);
+        const size = p.width + 'x' + p.height;
+        let s = this.scratch.get(size);
+        if (!s) {
+            const canvas = typeof OffscreenCanvas !== 'undefined' ? new OffscreenCanvas(p.width, p.height)
+                                                                  : Object.assign(document.createElement('canvas'), {width: p.width, height: p.height});
+            s = {canvas, ctx: canvas.getContext('2d')};
+            this.scratch.set(size, s);
+        }
+        const tc = s.ctx;
+        tc.globalCompositeOperation = 'copy';
+        tc.drawImage(p.image, 0, 0);
         tc.globalCompositeOperation = 'multiply';
         tc.fillStyle = 'rgb(' + q(r) * 17 + ',' + q(g) * 17 + ',' + q(b) * 17 + ')';
-        tc.fillRect(0, 0, pic.width, pic.height);
+        tc.fillRect(0, 0, p.width, p.height);
         tc.globalCompositeOperation = 'destination-in';
-        tc.drawImage(pic.image, 0, 0);
-        if (this.tints.size > 4096) this.tints.clear();
-        this.tints.set(key, t);
+        tc.drawImage(p.image, 0, 0);
+        if (s.canvas.transferToImageBitmap) {
+            t = s.canvas.transferToImageBitmap();
+        } else {
+            t = Object.assign(document.createElement('canvas'), {width: p.width, height: p.height});
+            t.getContext('2d').drawImage(s.canvas, 0, 0);
+        }
+        if (p.tints.size >= 1024) this.dropTints(p);
+        p.tints.set(key, t);
         return t;
     },
-    // count particles of 11 floats each: the transform (6), the size, the colour (4).
-    drawParticles(handle, ptr, count, additive) {
+    dropTints(p) {
+        if (!p.tints) return;
+        p.tints.forEach((t) => {
+            if (t.close) t.close();
+            else t.width = t.height = 0;
+        });
+        p.tints.clear();
+    },
+    paintParticles(handle, data, count, additive) {
         const ctx = this.ctx;
-        const data = HEAPF32.subarray(ptr >> 2, (ptr >> 2) + count * 11);
+        const p = this.pictures[handle];
+        if (!p.image) return;
         ctx.globalCompositeOperation = additive ? 'lighter' : 'source-over';
         for (let i = 0; i < count; i++) {
             const o = i * 11;
@@ -146,7 +337,7 @@ var scoopWeb = {
             if (alpha <= 0 || data[o + 6] <= 0) continue;
             ctx.setTransform(data[o], data[o + 1], data[o + 2], data[o + 3], data[o + 4], data[o + 5]);
             ctx.globalAlpha = alpha;
-            ctx.drawImage(this.tinted(handle, data[o + 7], data[o + 8], data[o + 9]), 0, 0, data[o + 6], data[o + 6]);
+            ctx.drawImage(this.tinted(p, data[o + 7], data[o + 8], data[o + 9]), 0, 0, data[o + 6], data[o + 6]);
         }
         ctx.globalCompositeOperation = 'source-over';
     },
@@ -288,7 +479,7 @@ scoopWeb.audio = {
     },
     async load(name) {
         try {
-            const r = await fetch(scoopWeb.base + encodeURIComponent(name));
+            const r = await fetch(scoopWeb.assetUrl(name));
             if (!r.ok) return;
             const bytes = await r.arrayBuffer();
             scoopWeb.files.set(name, new Uint8Array(bytes.slice(0)));

@@ -1,6 +1,7 @@
-// The game in a web page. The page (page.js) preloads the assets, then starts the game here and
-// steps it once a frame; the player's input reaches the director from the backend's event
-// handlers. A few read-only questions about the running screen serve the page's debug hook.
+// The game in a web page. The page (page.js) reads the list of the game's files, then starts the
+// game here and steps it once a frame (the pictures arrive as the screens draw them); the player's
+// input reaches the director from the backend's event handlers. A few read-only questions about the
+// running screen serve the page's debug hook.
 #include "engine/director.h"
 #include "engine/platform_facts.h"
 #include "engine/random.h"
@@ -46,9 +47,10 @@ std::string picture_of(const engine::node& n) {
 
 extern "C" {
 
-// Starts the game once the assets are in: language is the browser's two-letter code; seed 0
-// keeps the fixed seed (the same run as a headless one on the desktop); demo 1-5 lets the demo
-// play that flavour's road without end.
+// Starts the game once the list of files is in (the page fetches the particle descriptions after
+// the first frame, before the game moves on): language is the browser's two-letter code; seed 0
+// keeps the fixed seed (the same run as a headless one on the desktop); demo 1-5 lets the demo play
+// that flavour's road without end.
 EMSCRIPTEN_KEEPALIVE int scoop_web_start(const char* language, int seed, int demo) {
     if (game) return 0;
     engine::log_to_console();

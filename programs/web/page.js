@@ -1,5 +1,9 @@
-// Starts Scoop Kitchen in the page: loads the game's module, preloads the assets, starts the game
-// and steps it on requestAnimationFrame, pausing it while the page is hidden.
+// Starts Scoop Kitchen in the page: loads the game's module and the list of its files, starts the
+// game and steps it on requestAnimationFrame, pausing it while the page is hidden. The first
+// screen's pictures are fetched first; the rest follow in the background while the splash runs.
+// When a screen's pictures are not in yet, its frame is held and, after a moment, a small wait
+// shows over the last frame. Once the page has its files, a service worker keeps them, so that
+// the page opens and plays without the network.
 //
 // Address options (for testing and showing the game):
 //   ?manual   the frame loop does not run; frames are stepped through window.scoopKitchen.step
@@ -15,45 +19,97 @@
     const demo = parseInt(params.get('demo') || '0', 10) || 0;
     const language = (params.get('lang') || navigator.language || 'en').slice(0, 2).toLowerCase();
     const status = document.getElementById('status');
+    const wait = document.getElementById('wait');
     const canvas = document.getElementById('canvas');
     const step = 1 / 60; // the game's design frame
+    const WAIT_SHOWN_AFTER_MS = 400; // a held frame shorter than this shows no wait
 
-    // What the page measures: when the module was ready, the assets in and the first frame drawn
-    // (ms since the page began loading), and the last few hundred frames' step times and rAF
-    // intervals.
-    const stats = {moduleMs: null, assetsMs: null, firstFrameMs: null, frames: 0, stepMs: [], rafMs: []};
+    // What the page measures: when the module was ready, the list of files in, the first frame
+    // painted and every picture fetched (ms since the page began loading), the waits, and the
+    // last few hundred frames' step times and rAF intervals.
+    const stats = {moduleMs: null, assetsMs: null, firstFrameMs: null, allPicturesMs: null, keptMs: null,
+                   frames: 0, heldFrames: 0, waitsShown: 0, stepMs: [], rafMs: []};
     let Module;
+    const moduleArg = {canvas};
     try {
-        Module = await ScoopKitchen({canvas});
-        stats.moduleMs = performance.now();
-        await Module.scoopWeb.preload('assets/', (done, all) => {
-            status.textContent = 'Loading… ' + Math.round(done / all * 100) + '%';
+        const ready = ScoopKitchen(moduleArg).then((m) => {
+            stats.moduleMs = performance.now();
+            return m;
         });
+        // The backend's browser side exists as soon as the module's script runs.
+        const booted = moduleArg.scoopWeb.boot('assets/').then(() => { stats.assetsMs = performance.now(); });
+        [Module] = await Promise.all([ready, booted]);
     } catch (e) {
+        wait.classList.remove('shown');
         status.textContent = 'Scoop Kitchen could not be loaded.';
         console.error('the game could not be loaded: ' + e);
         return;
     }
-    stats.assetsMs = performance.now();
+    const web = Module.scoopWeb;
+
+    // The service worker keeps the page's files for the next visits. On a first visit it is
+    // registered once the page has fetched its pictures, so that it finds them all in the
+    // browser's cache instead of downloading them a second time.
+    const keep = () => {
+        if (!('serviceWorker' in navigator)) return;
+        navigator.serviceWorker.register('sw.js').catch((e) => console.log('the page is not kept offline: ' + e));
+        navigator.serviceWorker.ready.then(() => { stats.keptMs = performance.now(); });
+    };
+    if (navigator.serviceWorker && navigator.serviceWorker.controller) keep();
+
+    web.onFirstPaint = () => {
+        stats.firstFrameMs = performance.now();
+        document.body.classList.remove('loading');
+        status.remove();
+        console.log('first frame drawn ' + stats.firstFrameMs.toFixed(0) + ' ms after the page began loading');
+        // The rest of the files, while the first screen runs.
+        web.fetchFiles();
+        web.fetchInBackground().then(() => {
+            stats.allPicturesMs = performance.now();
+            if (!navigator.serviceWorker || !navigator.serviceWorker.controller) keep();
+        });
+    };
     const seed = manual ? 0 : (Date.now() % 2147483647) || 1;
     Module.ccall('scoop_web_start', 'number', ['string', 'number', 'number'], [language, seed, demo]);
     const scan = parseFloat(params.get('scan') || '0');
     if (scan > 0) Module._scoop_web_scan(Math.min(Math.max(scan, 0.5), 60));
 
-    const keep = (list, v) => {
+    // The wait shows while a frame has been held for a moment (and before the first frame).
+    let heldSince = null;
+    const showWait = (held) => {
+        const now = performance.now();
+        if (!held) {
+            heldSince = null;
+            if (web.paints > 0) wait.classList.remove('shown');
+            return;
+        }
+        if (heldSince === null) heldSince = now;
+        if (!wait.classList.contains('shown') && (web.paints === 0 || now - heldSince >= WAIT_SHOWN_AFTER_MS)) {
+            wait.classList.add('shown');
+            stats.waitsShown++;
+        }
+    };
+
+    const record = (list, v) => {
         list.push(v);
         if (list.length > 600) list.shift();
     };
+    // The first frame (the splash) is drawn before the particle descriptions are fetched; the
+    // game moves on once they are in.
     const frame = (dt) => {
         const t0 = performance.now();
         Module._scoop_web_frame(dt);
-        const t1 = performance.now();
-        keep(stats.stepMs, t1 - t0);
-        if (stats.frames++ === 0) {
-            stats.firstFrameMs = t1;
-            status.remove();
-            console.log('first frame drawn ' + t1.toFixed(0) + ' ms after the page began loading');
-        }
+        record(stats.stepMs, performance.now() - t0);
+        stats.frames++;
+        if (web.holding()) stats.heldFrames++;
+    };
+    // In manual stepping, a held frame is waited for before the next one is stepped.
+    const painted = async () => {
+        if (!web.filesReady && stats.frames > 0) await web.fetchFiles();
+        if (!web.holding()) return;
+        showWait(true);
+        await web.whenPainted();
+        showWait(false);
     };
 
     let hidden = document.hidden;
@@ -63,9 +119,12 @@
         if (hidden) return;
         // A late frame counts as one design step: the game slows down rather than jumping.
         const dt = last === null ? step : Math.min(Math.max((now - last) / 1000, 0), step);
-        if (last !== null) keep(stats.rafMs, now - last);
+        if (last !== null) record(stats.rafMs, now - last);
         last = now;
-        frame(dt);
+        // While a frame waits for its pictures the game stands still.
+        const held = web.holding() || (!web.filesReady && stats.frames > 0);
+        showWait(held);
+        if (!held) frame(dt);
     };
     document.addEventListener('visibilitychange', () => {
         if (document.hidden === hidden) return;
@@ -109,21 +168,32 @@
         },
         directorFrame: () => Module._scoop_web_director_frame(),
         paused: () => Module._scoop_web_paused() !== 0,
-        // n frames of the design step (with ?manual, the only way the game moves).
-        step: (n = 1) => {
-            for (let i = 0; i < n; i++) frame(step);
+        // n frames of the design step (with ?manual, the only way the game moves); resolves when
+        // the last of them is painted.
+        step: async (n = 1) => {
+            for (let i = 0; i < n; i++) {
+                await painted();
+                frame(step);
+            }
+            await painted();
         },
-        // n frames, each drawn all the way to the canvas's pixels: what a frame costs (ms each).
-        measure: (n) => {
+        // n frames, each drawn all the way to the canvas's pixels: what a frame costs (ms each;
+        // the wait for a held frame's pictures is not counted).
+        measure: async (n) => {
             const ctx = canvas.getContext('2d');
             const times = [];
             for (let i = 0; i < n; i++) {
+                await painted();
                 const t0 = performance.now();
                 frame(step);
                 ctx.getImageData(0, 0, 1, 1);
                 times.push(performance.now() - t0);
             }
+            await painted();
             return times;
         },
+        // What the page holds now: the pictures decoded (and the bytes of their pixels), the
+        // pictures fetched, and the size of the game's memory.
+        memory: () => web.memory(),
     };
 })();

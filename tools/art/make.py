@@ -14,6 +14,9 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+sys.path.insert(1, os.path.dirname(HERE))
+
+import png_shrink  # noqa: E402
 
 import reg  # noqa: E402
 import buttons  # noqa: E402,F401
@@ -52,9 +55,13 @@ def _touches_edge(pic):
 def _draw(name):
     fn, args = reg.PICTURES[name]
     pic = fn(*args)
-    pic.save(os.path.join(ASSETS, name))
+    path = os.path.join(ASSETS, name)
+    pic.save(path)
     full = (pic.w, pic.h) == (768, 1024)
-    return name, (not full and _touches_edge(pic))
+    edge = not full and _touches_edge(pic)
+    # Small for the download; the previews are composed from these very files.
+    png_shrink.shrink(path)
+    return name, edge
 
 
 def main():
@@ -66,6 +73,7 @@ def main():
     ap.add_argument("--only", nargs="*", help="draw only these pictures (no previews)")
     ap.add_argument("--jobs", type=int, default=min(8, os.cpu_count() or 1))
     a = ap.parse_args()
+    png_shrink.tools_present()
     ASSETS = a.assets
     os.makedirs(ASSETS, exist_ok=True)
     names = sorted(reg.PICTURES) if not a.only else a.only

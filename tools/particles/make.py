@@ -17,6 +17,9 @@ import cairo
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
+sys.path.insert(0, os.path.dirname(HERE))
+
+import png_shrink  # noqa: E402
 ASSETS = os.path.join(ROOT, "assets")
 PREVIEW = os.path.join(ROOT, "docs", "art", "particles.png")
 
@@ -208,7 +211,9 @@ def make_texture(name):
     ctx.set_antialias(cairo.ANTIALIAS_BEST)
     draw(ctx, size)
     surface.flush()
-    surface.write_to_png(os.path.join(ASSETS, name))
+    path = os.path.join(ASSETS, name)
+    surface.write_to_png(path)
+    png_shrink.shrink(path)  # small for the download, like every picture of the game
     return surface
 
 

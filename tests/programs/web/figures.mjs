@@ -35,11 +35,11 @@ const loads = [];
 for (let i = 0; i < 4; i++) {
     const page = await browser.newPage();
     await page.goto(url);
-    await page.waitForFunction(() => window.scoopKitchen && scoopKitchen.stats.frames > 0, null, {timeout: 60000});
+    await page.waitForFunction(() => window.scoopKitchen && scoopKitchen.stats.firstFrameMs > 0, null, {timeout: 60000});
     loads.push(await page.evaluate(() => scoopKitchen.stats));
     await page.close();
 }
-const fmt = (s) => 'module ' + s.moduleMs.toFixed(0) + ' ms, assets ' + s.assetsMs.toFixed(0) + ' ms, first frame ' +
+const fmt = (s) => 'module ' + s.moduleMs.toFixed(0) + ' ms, list of files ' + s.assetsMs.toFixed(0) + ' ms, first frame ' +
                    s.firstFrameMs.toFixed(0) + ' ms';
 console.log('load to first frame, first load: ' + fmt(loads[0]));
 for (const s of loads.slice(1)) console.log('load to first frame, cached:     ' + fmt(s));
@@ -56,6 +56,10 @@ for (const s of loads.slice(1)) console.log('load to first frame, cached:     ' 
         frames += 60;
     }
     console.log('the demo reaches the decoration after ' + frames + ' frames (' + (frames / 60).toFixed(0) + ' s of game time)');
+    await page.evaluate(() => scoopKitchen.step(600)); // the demo dresses the ice cream up
+    const m = await page.evaluate(() => scoopKitchen.memory());
+    console.log('at the decoration: ' + m.decoded + ' of ' + m.pictures + ' pictures decoded, ' + (m.decodedBytes / 1e6).toFixed(1) +
+                ' MB of pixels (with the particles\' tints)');
     const times = [];
     while ((await page.evaluate(() => scoopKitchen.scene())) === decoration && times.length < 3600)
         times.push(...(await page.evaluate(() => scoopKitchen.measure(60))));

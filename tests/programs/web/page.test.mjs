@@ -8,11 +8,24 @@
 import {chromium} from 'playwright-core';
 import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
+import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 
 const url = process.env.SCOOP_WEB_URL || 'http://127.0.0.1:8000/';
 const out = process.env.SCOOP_WEB_OUT || fs.mkdtempSync(path.join(os.tmpdir(), 'scoop-web-'));
+const repo = path.join(path.dirname(new URL(import.meta.url).pathname), '..', '..', '..');
+// The built page, which the tests of loading and of going offline serve themselves.
+const pageFolder = process.env.SCOOP_WEB_PAGE || path.join(repo, 'build-web', 'page');
+
+// What the issue of the page sets: a first visit downloads at most 3.2 MB, the renderer holds at
+// most 150 MB at the decoration. The first frame on a slow link has a goal of 3 s; the check
+// leaves room for a loaded machine's slower start of the module.
+const FIRST_VISIT_BYTES = 3.2e6;
+const RENDERER_MB = 150;
+const FIRST_FRAME_GOAL_S = 3;
+const FIRST_FRAME_LIMIT_S = 4.5;
+const SLOW_LINK = {offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 1.6e6 / 8};
 
 // How far a page frame may be from the desktop's: the mean absolute difference per channel
 // (0-255). Two renderers' edge smoothing and rounding stay under it; a missing picture, a flipped or shifted one, or a wrong moment differ by far more.
@@ -42,7 +55,7 @@ const browser = await chromium.launchPersistentContext(profile, {
 
 // A page of the game with everything that went wrong on it collected: console errors, script
 // errors, failed or refused requests, dialogs.
-async function open(query = '', viewport = {width: 768, height: 1024}) {
+async function open(query = '', viewport = {width: 768, height: 1024}, base = url) {
     const page = await browser.newPage();
     await page.setViewportSize(viewport);
     const problems = [];
@@ -53,7 +66,13 @@ async function open(query = '', viewport = {width: 768, height: 1024}) {
         if (m.type() === 'error') problems.push('console error: ' + m.text());
     });
     page.on('pageerror', (e) => problems.push('script error: ' + e.message));
-    page.on('requestfailed', (r) => problems.push('request failed: ' + r.url()));
+    // A reload stops what the page before it was still fetching in the background: once the
+    // page has been reloaded, a request may end aborted (the page itself never aborts one).
+    page.on('requestfailed', (r) => {
+        const aborted = r.failure() && r.failure().errorText === 'net::ERR_ABORTED';
+        if (aborted && game.loads > 1) return;
+        problems.push('request failed: ' + r.url() + ' (' + (r.failure() ? r.failure().errorText : '?') + ')');
+    });
     page.on('response', (r) => {
         if (r.status() >= 400) problems.push('HTTP ' + r.status() + ': ' + r.url());
     });
@@ -61,13 +80,14 @@ async function open(query = '', viewport = {width: 768, height: 1024}) {
         dialogs.push(d.type() + ': ' + d.message());
         d.dismiss();
     });
-    const game = {page, problems, dialogs, log, load: (q) => loadGame(game, q)};
+    const game = {page, problems, dialogs, log, base, load: (q) => loadGame(game, q), loads: 0};
     await game.load(query);
     return game;
 }
 
 async function loadGame(game, query) {
-    await game.page.goto(url + query);
+    game.loads++;
+    await game.page.goto(game.base + query);
     await game.page.waitForFunction(() => window.scoopKitchen !== undefined, null, {timeout: 60000});
 }
 
@@ -174,7 +194,7 @@ test('the page loads, draws the splash and then the menu on its own, with no err
 // The moments compared, each with the frames it must match: the desktop's frame of the same
 // moment, and for the splash, which is one picture filling the frame at scale 1, that picture
 // itself as well.
-const repoAssets = path.join(path.dirname(new URL(import.meta.url).pathname), '..', '..', '..', 'assets');
+const repoAssets = path.join(repo, 'assets');
 test('the splash and the menu are drawn as on the desktop, frame for frame', async () => {
     const trace = fs.readFileSync(path.join(out, 'desktop-trace.jsonl'), 'utf8').split('\n').filter(Boolean)
         .map((l) => JSON.parse(l)).filter((e) => e.ev === 'screenshot');
@@ -359,11 +379,208 @@ test('the first tap starts the sound; a hidden page pauses the game and its musi
     await g.page.close();
 });
 
+// --- loading, memory and the page kept offline -------------------------------------------------
+
+// A plain static server of the page folder on a free port of 127.0.0.1 (answering "not modified"
+// as any static server does), which counts every byte it sends and can be switched off like the
+// network.
+async function pageServer() {
+    const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.json': 'application/json',
+                   '.webmanifest': 'application/manifest+json', '.png': 'image/png', '.mp3': 'audio/mpeg', '.txt': 'text/plain',
+                   '.plist': 'application/xml'};
+    const sockets = new Set();
+    let sentBefore = 0;
+    const server = http.createServer((req, res) => {
+        let name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
+        const file = path.join(pageFolder, name);
+        if (!file.startsWith(pageFolder) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+            res.writeHead(404);
+            res.end();
+            return;
+        }
+        const modified = fs.statSync(file).mtime;
+        modified.setMilliseconds(0);
+        const since = req.headers['if-modified-since'];
+        if (since && new Date(since) >= modified) {
+            res.writeHead(304);
+            res.end();
+            return;
+        }
+        res.writeHead(200, {'Content-Type': types[path.extname(name)] || 'application/octet-stream',
+                            'Last-Modified': modified.toUTCString()});
+        res.end(fs.readFileSync(file));
+    });
+    server.on('connection', (s) => {
+        sockets.add(s);
+        s.on('close', () => {
+            sentBefore += s.bytesWritten;
+            sockets.delete(s);
+        });
+    });
+    await new Promise((done) => server.listen(0, '127.0.0.1', done));
+    return {
+        url: 'http://127.0.0.1:' + server.address().port + '/',
+        sent: () => sentBefore + [...sockets].reduce((n, s) => n + s.bytesWritten, 0),
+        off: () => new Promise((done) => {
+            server.close(done);
+            server.closeAllConnections();
+        }),
+    };
+}
+
+// Every asset of the build in the page's cache (the service worker's copy), by name.
+const keptAssets = (g) => g.page.evaluate(async () => {
+    const build = await (await fetch('build.json')).json();
+    const cache = await caches.open((await caches.keys()).find((k) => k.startsWith('scoop-kitchen-')));
+    const held = new Set((await cache.keys()).map((r) => r.url));
+    const base = new URL('assets/', location.href).href;
+    return build.assets.filter(([name, hash]) => !held.has(base + encodeURIComponent(name) + '?h=' + hash)).map(([name]) => name);
+});
+
+test('a first visit downloads at most 3.2 MB, shows the splash first on a slow link, and the page can be installed', async () => {
+    // The first frame on a slow link (1.6 Mbit/s, 150 ms): only what the splash needs comes first.
+    const slow = await pageServer();
+    {
+        const page = await browser.newPage();
+        const cdp = await page.context().newCDPSession(page);
+        await cdp.send('Network.enable');
+        await cdp.send('Network.emulateNetworkConditions', SLOW_LINK);
+        await page.goto(slow.url);
+        await page.waitForFunction(() => window.scoopKitchen && scoopKitchen.stats.firstFrameMs > 0, null, {timeout: 120000});
+        const s = await page.evaluate(() => scoopKitchen.stats);
+        const scene = await page.evaluate(() => scoopKitchen.scene());
+        console.log('    slow link: first frame after ' + (s.firstFrameMs / 1000).toFixed(2) + ' s (goal ' + FIRST_FRAME_GOAL_S +
+                    ' s), ' + slow.sent() + ' bytes sent by then');
+        check(scene === 'Loading_Screen', 'the first frame shows ' + scene);
+        check(s.firstFrameMs <= FIRST_FRAME_LIMIT_S * 1000, 'the first frame came after ' + s.firstFrameMs.toFixed(0) + ' ms');
+        await cdp.detach();
+        await page.close();
+    }
+    await slow.off();
+
+    // A whole first visit on the plain link: the page, the module, every picture and what the
+    // service worker fetches to keep them.
+    const server = await pageServer();
+    const g = await open('', undefined, server.url);
+    await g.page.waitForFunction(() => scoopKitchen.stats.keptMs > 0 && scoopKitchen.stats.allPicturesMs > 0, null, {timeout: 60000});
+    await g.page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, {timeout: 30000});
+    const missing = await keptAssets(g);
+    const sounds = missing.filter((n) => /\.mp3$/.test(n));
+    check(missing.length === sounds.length, 'not kept after the first visit: ' + missing.filter((n) => !/\.mp3$/.test(n)).join(', '));
+    await g.page.waitForTimeout(1000);
+    const sent = server.sent();
+    console.log('    first visit: ' + sent + ' bytes (at most ' + FIRST_VISIT_BYTES + '); every picture kept, the ' + sounds.length +
+                ' sounds follow the first tap');
+    check(sent <= FIRST_VISIT_BYTES, 'a first visit sent ' + sent + ' bytes');
+
+    // Chromium's own check that the page can be put on a home screen.
+    const cdp = await g.page.context().newCDPSession(g.page);
+    const {installabilityErrors} = await cdp.send('Page.getInstallabilityErrors');
+    const manifest = await cdp.send('Page.getAppManifest');
+    await cdp.detach();
+    console.log('    installability errors: ' + (installabilityErrors.length ? JSON.stringify(installabilityErrors) : 'none'));
+    check(installabilityErrors.length === 0, 'not installable: ' + JSON.stringify(installabilityErrors));
+    check(manifest.errors.length === 0, 'the web app manifest has errors: ' + JSON.stringify(manifest.errors));
+    clean(g);
+    await g.page.close();
+    await server.off();
+});
+
+test('after one visit the page opens with the network off, a finger starts the road, and the demo plays it to the decoration', async () => {
+    const server = await pageServer();
+    const g = await open('', undefined, server.url);
+    await g.page.waitForFunction(() => scoopKitchen.stats.keptMs > 0 && scoopKitchen.stats.allPicturesMs > 0, null, {timeout: 60000});
+    await g.page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, {timeout: 30000});
+    // The first tap fetches the sounds; they are kept too.
+    const [px, py] = await G.toPage(g, 384, 512);
+    await g.page.mouse.click(px, py);
+    await g.page.waitForFunction(() => scoopKitchen.audio().musicPlaying, null, {timeout: 20000});
+    for (let i = 0; i < 60; i++) {
+        if ((await keptAssets(g)).length === 0) break;
+        await g.page.waitForTimeout(500);
+    }
+    const missing = await keptAssets(g);
+    check(missing.length === 0, 'not kept: ' + missing.join(', '));
+    clean(g);
+
+    await server.off();
+    await g.load('?manual');
+    await G.step(g, 540);
+    check((await G.scene(g)) === 'HelloWorld', 'offline, the page shows ' + (await G.scene(g)));
+    await G.tap(g, await G.centreOf(g, 'play_button'), 'finger');
+    await G.stepUntil(g, 'level_screen', 120);
+    clean(g);
+
+    // The whole road with the network off: every picture of every screen comes from the copy.
+    await g.load('?manual&demo=1');
+    const seen = new Set();
+    for (let frames = 0; frames < 20000; frames += 60) {
+        const scene = await G.scene(g);
+        seen.add(scene);
+        if (scene === 'icecream_decoration_playarea') break;
+        await G.step(g, 60);
+    }
+    check(seen.has('icecream_decoration_playarea'), 'offline, the demo got as far as ' + [...seen].join(' > '));
+    await G.step(g, 300);
+    clean(g);
+    await g.page.close();
+});
+
+// The renderer's memory: the proportional set size (PSS, from /proc/PID/smaps_rollup) of the
+// browser's renderer process with the game's page, at the decoration: its own pages plus its
+// share of those it shares with Chromium's other processes (mostly the Chromium binary, whose
+// pages alone make up more than 100 MB of its resident size). It runs in a browser of its own,
+// with no other page, so the renderer holding the most is the game's.
+test('at the decoration the renderer holds at most 150 MB: pictures are decoded while their screen uses them', async () => {
+    const own = await chromium.launch({executablePath: chromiumOnPath(), headless: true,
+                                       args: ['--headless', '--disable-gpu', '--disable-background-networking',
+                                              '--disable-component-update', '--no-first-run', '--disable-sync']});
+    try {
+        const page = await own.newPage({viewport: {width: 768, height: 1024}, deviceScaleFactor: 1});
+        const problems = [];
+        page.on('console', (m) => { if (m.type() === 'error') problems.push(m.text()); });
+        page.on('pageerror', (e) => problems.push(e.message));
+        await page.goto(url + '?manual&demo=1');
+        await page.waitForFunction(() => window.scoopKitchen !== undefined, null, {timeout: 60000});
+        for (let frames = 0; frames < 20000; frames += 60) {
+            const scene = await page.evaluate(() => scoopKitchen.scene());
+            if (scene === 'icecream_decoration_playarea') break;
+            await page.evaluate(() => scoopKitchen.step(60));
+        }
+        check((await page.evaluate(() => scoopKitchen.scene())) === 'icecream_decoration_playarea', 'the demo did not reach the decoration');
+        await page.evaluate(() => scoopKitchen.step(600)); // the demo dresses the ice cream up
+        const held = await page.evaluate(() => scoopKitchen.memory());
+        const cdp = await own.newBrowserCDPSession();
+        const {processInfo} = await cdp.send('SystemInfo.getProcessInfo');
+        await cdp.detach();
+        const kb = (pid, field) => {
+            const m = new RegExp('^' + field + ':\\s+(\\d+)', 'm').exec(fs.readFileSync('/proc/' + pid + '/smaps_rollup', 'utf8'));
+            return m ? +m[1] : 0;
+        };
+        const renderers = processInfo.filter((p) => p.type === 'renderer')
+            .map((p) => ({pid: p.id, pss: kb(p.id, 'Pss') / 1024, rss: kb(p.id, 'Rss') / 1024}))
+            .sort((a, b) => b.pss - a.pss);
+        const r = renderers[0];
+        console.log('    renderer at the decoration: PSS ' + r.pss.toFixed(0) + ' MB (at most ' + RENDERER_MB + '), resident ' +
+                    r.rss.toFixed(0) + ' MB; ' + held.decoded + ' of ' + held.pictures + ' pictures decoded (' +
+                    (held.decodedBytes / 1e6).toFixed(1) + ' MB of pixels), game memory ' + (held.gameHeapBytes / 1e6).toFixed(0) + ' MB');
+        check(r.pss <= RENDERER_MB, 'the renderer holds ' + r.pss.toFixed(0) + ' MB');
+        // What the earlier screens used is let go: fewer than a third of the pictures are decoded.
+        check(held.decoded * 3 < held.pictures, held.decoded + ' pictures decoded at the decoration');
+        check(problems.length === 0, 'the page had problems: ' + problems.join('; '));
+    } finally {
+        await own.close();
+    }
+});
+
 // --- the runner ------------------------------------------------------------------------------
 
 let passed = 0;
 let failed = 0;
+// SCOOP_WEB_ONLY=WORDS runs only the tests whose names have them (while working on one).
+const only = process.env.SCOOP_WEB_ONLY;
 for (const t of tests) {
+    if (only && !t.name.includes(only)) continue;
     const started = Date.now();
     try {
         await t.fn();
