@@ -323,7 +323,9 @@ std::vector<tappable> icecream_decoration_playarea::tappables() const {
     auto add = [&](engine::node* n, bool way_on = false) {
         if (inside(*n, win_size)) out.push_back({n, tappable::kind::tap, {}, way_on});
     };
-    // The left panel, top to bottom; the open category's own button does nothing.
+    // The video button in the top corner, then the left panel, top to bottom; the open
+    // category's own button does nothing.
+    add(video_button_);
     for (cat c : all_categories)
         if (c != open_) add(shelf_of(c).button);
     // The side panel: the page it shows or turns to, top to bottom.

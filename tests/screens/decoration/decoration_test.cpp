@@ -456,9 +456,9 @@ TEST_F(Decoration, WhatTheScreenListsIsWhatATapNowLandsOn) {
             out.push_back(items + "[" + std::to_string(i) + "]");
         return out;
     };
-    // The left panel's buttons but the open category's, then the rest.
+    // The video button, the left panel's buttons but the open category's, then the rest.
     auto list = [](const std::string& open, std::vector<std::string> rest) {
-        std::vector<std::string> out;
+        std::vector<std::string> out{"video_button"};
         for (const char* b : {"cone_button", "cream_button", "caibain_button", "sprinkle_button",
                               "fruits_button", "bg_button"})
             if (b != open) out.push_back(b);
@@ -503,7 +503,7 @@ TEST_F(Decoration, WhatTheScreenListsIsWhatATapNowLandsOn) {
          1.05f,
          list("caibain_button",
               with(named("caibain_items", 13, 17), {"prev_arrow", "done_button"}))},
-        {"finished", {"fruits_button", "done_button"}, 1.05f, {"done_button"}},
+        {"finished", {"fruits_button", "done_button"}, 1.05f, {"video_button", "done_button"}},
     };
     auto play = [&](const row& r) {
         game.advance(1.05f); // the lock of an earlier tap runs out
