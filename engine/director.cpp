@@ -44,6 +44,10 @@ std::vector<std::shared_ptr<L>> listeners_by_priority(node* root, Get get) {
 
 void event_dispatcher::dispatch_touch(node* root, touch_phase phase, int id, vec2 location) {
     if (!enabled_ || !root) return;
+    struct delivery {
+        std::optional<int>& of;
+        ~delivery() { of.reset(); }
+    } during{delivering_ = id};
     if (phase == touch_phase::begin) {
         active_touch& at = touches_[id];
         at.t = touch{id, location, location, location};

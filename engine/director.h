@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 
 namespace engine {
@@ -34,6 +35,10 @@ public:
     void dispatch_touch(node* root, touch_phase phase, int id, vec2 location);
     void dispatch_key(node* root, int code, bool pressed);
     void reset() { touches_.clear(); }
+    // The touch whose event the listeners are being handed now, or nothing between events: what
+    // an observer sees happen meanwhile (an effect, a stored value) is that touch's doing, not
+    // the frame's actions' or timers'.
+    std::optional<int> delivering() const { return delivering_; }
 
 private:
     struct active_touch {
@@ -43,6 +48,7 @@ private:
     monitor*& monitor_;
     bool enabled_ = true;
     std::map<int, active_touch> touches_;
+    std::optional<int> delivering_;
 };
 
 class director {
