@@ -169,7 +169,9 @@ void demo_player::plan(engine::director& d) {
         // A language chooser left open over the menu is closed first, as a child would.
         for (const auto& child : screen.children()) {
             auto* chooser = dynamic_cast<LanguageSelection*>(child.get());
-            if (!chooser || chooser->position().x != 0) continue;
+            // One squashed flat by a banner scale of nothing takes no touches: it is played past.
+            if (!chooser || chooser->position().x != 0 || !on_screen(chooser->backdrop_item))
+                continue;
             if (on_screen(chooser->close_item) && chooser->close_item->visible_in_tree())
                 tap_button(centre(chooser->close_item));
             return wait(0.5f);
@@ -303,7 +305,9 @@ void demo_player::plan_mixing(engine::node& screen) {
 
 void demo_player::plan_machine(engine::node& screen) {
     auto& m = static_cast<icecream_machine_playarea&>(screen);
-    if (m.bowl_step == 1) {
+    // A bowl taken and let go away from the machine is back home but still held (step 2):
+    // dragging it again carries it on.
+    if (m.bowl_step == 1 || m.bowl_step == 2) {
         if (now_ - entered_ < 1.0) return wait(0.2f);
         drag(centre(m.bowl_back), centre(m.drop_marker), 0.8f);
         return wait(0.5f);
