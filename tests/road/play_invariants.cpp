@@ -135,9 +135,21 @@ void play_watch::try_to_press() {
     engine::vec2 on{box.centre().x + jitter() * box.width(),
                     box.centre().y + jitter() * box.height()};
     auto* item = dynamic_cast<engine::menu_item_image*>(t.node);
+    // Menus take a touch before the screen, and as it is, without the banner lowering: where
+    // another listed button lies under the finger, that button is what the finger meets.
+    auto covered = [&](engine::vec2 down) {
+        for (const auto& other : listed) {
+            if (&other == &t || other.how != kind::button || !other.node) continue;
+            auto* o = dynamic_cast<engine::menu_item_image*>(other.node);
+            if (o ? o->hit(down) : other.node->world_box().contains(down)) return true;
+        }
+        return false;
+    };
     auto reaches = [&](engine::vec2 p) {
-        if (t.how == kind::button) return in_frame(p) && (item ? item->hit(p) : box.contains(p));
-        return in_frame(p) && box.contains(p) && in_frame({p.x, p.y + banner_raise(*screen)});
+        if (t.how == kind::button)
+            return in_frame(p) && (item ? item->hit(p) : box.contains(p)) && !covered(p);
+        const engine::vec2 down{p.x, p.y + banner_raise(*screen)};
+        return in_frame(p) && box.contains(p) && in_frame(down) && !covered(down);
     };
     if (!reaches(on)) on = box.centre();
     if (!reaches(on)) return; // out of a finger's reach: the still-frame check says so
@@ -158,7 +170,7 @@ void play_watch::try_to_press() {
 
 void play_watch::check_before_lift() {
     press& p = *press_;
-    if (!p.excused.empty()) return;
+    if (!p.excused.empty() || p.landings > 0) return;
     scoop::screen_frame* screen = running_screen();
     const scoop::tappable* still = nullptr;
     std::vector<scoop::tappable> listed;
@@ -207,7 +219,8 @@ std::string play_watch::after_step() {
         press& p = *press_;
         const bool finger_event = p.now != press::stage::held;
         if (finger_event && !heard_.empty() && p.landings++ == 0) p.landed_as = heard_;
-        if (p.excused.empty()) {
+        // What comes after a landing (the stage it opens, the lock it sets) excuses nothing.
+        if (p.excused.empty() && p.landings == 0) {
             if (scenes_ != p.scene)
                 p.excused = "the stage changed";
             else if (input_went_off_ || !game_.dir.dispatcher().enabled())
@@ -217,6 +230,13 @@ std::string play_watch::after_step() {
         }
         if (p.now == press::stage::going_down) {
             p.now = press::stage::held;
+            // The screen's own hit test answers as the finger goes down, and nothing else came
+            // into that frame: a tap that did not land then never will.
+            if (p.how == kind::tap && p.landings == 0) {
+                p.excused.clear();
+                broken = judge(p);
+                press_.reset();
+            }
         } else if (p.now == press::stage::lifting || scenes_ != p.scene) {
             // Lifted, or gone with the stage (the new stage knows nothing of the finger).
             broken = judge(p);

@@ -174,14 +174,24 @@ TEST_F(PlayInvariants, AHeldPressThatDoesNotLandOnceIsCaught) {
              s.listed = {listing(p, kind::tap)};
          },
          "landed 2 times"},
-        {"a button that clicks, and a picture that clicks as it is pressed",
+        {"a listed picture whose hit test looks at another place",
          [](fixture_screen& s) {
-             engine::sprite* p = s.picture("tap_picture", {200, 300});
+             engine::sprite* p = s.picture("aside_picture", {384, 512});
+             engine::sprite* elsewhere = s.picture("elsewhere_picture", {600, 200});
+             s.on_press = [elsewhere](fixture_screen& f) {
+                 if (over(*elsewhere, f)) click();
+             };
+             s.listed = {listing(p, kind::tap)};
+         },
+         "aside_picture (tap) on fixture_screen"},
+        {"a button that clicks over half of a picture that clicks as it is pressed",
+         [](fixture_screen& s) {
+             engine::sprite* p = s.picture("tap_picture", {384, 512});
              s.on_press = [p](fixture_screen& f) {
                  if (over(*p, f)) click();
              };
              s.listed = {
-                 listing(s.button("click_item", {500, 700}, [](auto*) { click(); }), kind::button),
+                 listing(s.button("click_item", {434, 512}, [](auto*) { click(); }), kind::button),
                  listing(p, kind::tap)};
          },
          nullptr},
