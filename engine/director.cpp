@@ -57,6 +57,10 @@ void event_dispatcher::dispatch_touch(const std::vector<input_tree>& trees, touc
     const bool on = enabled_;
     const auto open = [on](const input_tree& t) { return t.root && (on || !t.game); };
     if (std::none_of(trees.begin(), trees.end(), open)) return;
+    struct delivery {
+        std::optional<int>& of;
+        ~delivery() { of.reset(); }
+    } during{delivering_ = id};
     if (phase == touch_phase::begin) {
         active_touch& at = touches_[id];
         at.t = touch{id, location, location, location};

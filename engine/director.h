@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 
 namespace engine {
@@ -54,6 +55,13 @@ public:
                         vec2 location);
     void dispatch_key(const std::vector<input_tree>& trees, int code, bool pressed);
     void reset() { touches_.clear(); }
+    // Whether a finger is on the glass: a touch has begun whose end has not come (an end dropped
+    // while the switch was off leaves its touch counted until a touch of the same id begins).
+    bool touch_down() const { return !touches_.empty(); }
+    // The touch whose event the listeners are being handed now, or nothing between events: what
+    // an observer sees happen meanwhile (an effect, a stored value) is that touch's doing, not
+    // the frame's actions' or timers'.
+    std::optional<int> delivering() const { return delivering_; }
 
 private:
     struct claimer {
@@ -67,6 +75,7 @@ private:
     monitor*& monitor_;
     bool enabled_ = true;
     std::map<int, active_touch> touches_;
+    std::optional<int> delivering_;
 };
 
 class director {

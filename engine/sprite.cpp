@@ -123,6 +123,7 @@ menu::menu() {
 void menu::set_enabled(bool e) {
     enabled_ = e;
     if (e) return;
+    ++times_off_;
     while (!presses_.empty())
         release(presses_.begin()->first);
 }

@@ -93,6 +93,10 @@ public:
     bool ignores_anchor_for_position() const override { return true; }
     bool enabled() const { return enabled_; }
     void set_enabled(bool e);
+    // How many times the menu has been switched off. Switching off drops the presses under way,
+    // so one who looks only between frames can still tell that it was off, even if it is on
+    // again by the end of the frame.
+    unsigned times_switched_off() const { return times_off_; }
 
 private:
     struct press {
@@ -104,6 +108,7 @@ private:
     void release(int touch_id);
     void show_selected(menu_item_image* item);
     bool enabled_ = true;
+    unsigned times_off_ = 0;
     std::map<int, press> presses_; // by touch id
 };
 

@@ -211,6 +211,10 @@ void demo_player::plan(engine::director& d) {
         // A language chooser left open over the menu is closed first, as a child would.
         for (const auto& child : screen.children()) {
             if (child->name() != "LanguageSelection" || child->position().x != 0) continue;
+            // One squashed flat by a banner scale of nothing takes no touches: it is played past.
+            if (const engine::node* backdrop = find_named(*child, "backdrop_item");
+                !backdrop || !on_screen(backdrop))
+                continue;
             const auto offered = list();
             if (const tappable* close = first_way_on(offered); close && on_screen(close->node))
                 take(*close, 0);

@@ -1,11 +1,14 @@
 // The monkey: random taps, drags, several fingers at once, the back key mashed, trips to the
 // background, banner answers and rewards, mixed with the demo's progress so that every screen is
 // reached. The game must never crash, write an error, stay deaf longer than its longest lock or
-// let a step counter leave its range or go back where it only goes forward.
+// let a step counter leave its range or go back where it only goes forward; and a child's play
+// must hold throughout (play_invariants.h): a held press lands once, what may be tapped stays in
+// reach, and the demo always finds a way on.
 //
 // Long runs: SCOOP_MONKEY_EVENTS=10000000 build-asan/tests/game_tests --gtest_filter='Monkey.*'
 // (SCOOP_MONKEY_SEED picks another stream.)
 #include "game_fixture.h"
+#include "play_invariants.h"
 #include "road/application.h"
 #include "road/demo.h"
 #include "screens/decoration/icecream_decoration_playarea.h"
@@ -16,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <random>
@@ -104,6 +108,8 @@ TEST_F(Monkey, AHundredThousandRandomEventsNeverBreakTheGame) {
     application& app = *application::instance();
     demo_player demo(1, true);
     counter_watch watch;
+    scoop_test::play_watch play(game,
+                                static_cast<std::uint32_t>(env_number("SCOOP_MONKEY_SEED", 7)));
     std::set<std::string> classes_seen;
     long events = 0;
     bool away = false;
@@ -151,7 +157,9 @@ TEST_F(Monkey, AHundredThousandRandomEventsNeverBreakTheGame) {
             app.applicationWillEnterForeground();
             away = false;
         }
+        play.before_step();
         game.dir.step(engine::testing::test_game::frame_time);
+        ASSERT_EQ(play.after_step(), "");
 
         if (!game.dir.dispatcher().enabled()) {
             if (deaf_since < 0) deaf_since = game.dir.time();
@@ -168,7 +176,11 @@ TEST_F(Monkey, AHundredThousandRandomEventsNeverBreakTheGame) {
         classes_seen.insert(running_class());
         if (game.log.error_count() > 0) FAIL() << game.log.errors().front();
         if (game.log.size() > 5000) game.log.clear();
+        if (phase == 89 && !away && game.dir.dispatcher().enabled() && chance(0.25)) {
+            ASSERT_EQ(play.demo_goes_on(), "");
+        }
     }
+    std::printf("%s\n", play.summary().c_str());
     for (const char* c :
          {"HelloWorld", "level_screen", "market_playarea", "icecream_making_playarea",
           "machine_level_screen", "icecream_machine_playarea", "decoration_level_screen",
