@@ -115,7 +115,8 @@ std::vector<tappable> HelloWorld::tappables() const {
     // The chooser on top (the last one opened) takes every tap with its backdrop.
     const LanguageSelection* chooser = nullptr;
     for (const auto& child : children())
-        if (auto* c = dynamic_cast<const LanguageSelection*>(child.get()); c && c->is_open())
+        if (auto* c = dynamic_cast<const LanguageSelection*>(child.get());
+            c && c->covers_the_menu())
             chooser = c;
     if (chooser) return chooser->tappables();
 

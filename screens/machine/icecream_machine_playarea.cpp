@@ -284,7 +284,11 @@ std::vector<tappable> icecream_machine_playarea::tappables() const {
     if (switch_state_ == control::active) add(switch_button, true);
     // A second pull only starts the filling again: it leads on until the filling runs.
     if (handle_state_ == control::active) add(handle, slot_ < 0 || !crush_stream[slot_]->visible());
-    if (bowl_step_ == bowl::waits && within_reach(*bowl_back))
+    // A bowl let go away from the machine is back home but still follows the next finger that
+    // moves: a drag from there carries it on, as from the start.
+    const bool at_home =
+        bowl_step_ == bowl::follows && bowl_back->position() == design(bowl_home.x, bowl_home.y);
+    if ((bowl_step_ == bowl::waits || at_home) && within_reach(*bowl_back))
         out.push_back({bowl_back, tappable::kind::drag, {drop_marker}, true});
     if (settings_) {
         auto panel = settings_->tappables();

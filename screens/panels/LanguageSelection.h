@@ -22,6 +22,9 @@ public:
 
     // Shown over the menu: not yet closed.
     bool is_open() const { return open_; }
+    // Open and in the way: its backdrop takes the taps meant for the menu under it. A chooser
+    // squashed flat (the host answered a banner scale of nothing) takes none.
+    bool covers_the_menu() const { return open_ && within_reach(*backdrop_item); }
     // While open: the close button (the way back to the menu) and the languages, once they show.
     std::vector<tappable> tappables() const override;
 

@@ -132,6 +132,7 @@ TEST_F(Machine, TheWholeRunOnItsClock) {
 }
 
 TEST_F(Machine, ABowlReleasedShortGoesBackAndTheNextDragFromAnywhereMovesIt) {
+    using names = std::vector<std::string>;
     auto* m = open(2);
     game.touch_down(game.centre_of("bowl_back"));
     EXPECT_EQ(m->bowl_step(), M::bowl::follows);
@@ -139,9 +140,12 @@ TEST_F(Machine, ABowlReleasedShortGoesBackAndTheNextDragFromAnywhereMovesIt) {
         << "the hint goes once the bowl is taken";
     game.touch_move({300, 500});
     EXPECT_EQ(node("bowl_front")->position(), (engine::vec2{300, 500}));
+    EXPECT_EQ(offered(), (names{"video_button", "items[1]"})) << "a carried bowl is not offered";
     game.touch_up({300, 500});
     EXPECT_EQ(node("bowl_front")->position(), (engine::vec2{130, 200}));
     EXPECT_EQ(node("bowl_mix", 1)->position(), (engine::vec2{130, 200}));
+    EXPECT_EQ(offered(), (names{"video_button", ">bowl_back->drop_marker", "items[1]"}))
+        << "back home, the bowl is offered again: keys and the demo can carry it on";
     game.touch_down({700, 100});
     game.touch_move({650, 150});
     EXPECT_EQ(node("bowl_back")->position(), (engine::vec2{650, 150}));

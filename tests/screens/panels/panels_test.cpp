@@ -315,3 +315,16 @@ TEST_F(Panels, AnOpenChooserIsAllTheMenuOffersUntilItIsClosed) {
     tap("close_item");
     EXPECT_EQ(offered(), menu);
 }
+
+TEST_F(Panels, AChooserSquashedFlatByABannerOfNothingLeavesTheMenuOffered) {
+    using names = std::vector<std::string>;
+    host.scale_answer = [] { return 0.0f; };
+    show(HelloWorld::scene());
+    tap("language_button");
+    game.advance(2.5f);
+    // Its backdrop has no height left and takes no tap: the menu under it is what answers.
+    EXPECT_EQ(offered(), (names{"video_button", "language_button", ">play_button", "items[1]"}));
+    tap("play_button");
+    game.frames(2);
+    EXPECT_EQ(running_class(), "level_screen");
+}
