@@ -164,7 +164,9 @@ void focus_ring::before_frame() {
         refresh();
         if (scan_ > 0 && !busy()) {
             since_move_ += dt;
-            if (shown_ && since_move_ + 1e-4f >= scan_) {
+            // A press already on its way to this frame is meant for what the ring is on now:
+            // the ring moves on once it has been taken.
+            if (shown_ && since_move_ + 1e-4f >= scan_ && director_.queued_input() == 0) {
                 next();
                 since_move_ = 0;
             }

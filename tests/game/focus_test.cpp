@@ -357,4 +357,12 @@ TEST_F(Focus, TheScanMovesTheRingByItselfAndSpaceAloneTakes) {
     EXPECT_EQ(b->hits.back(), "cup on bowl");
 }
 
+TEST_F(Focus, APressInTheFrameTheScanIsDueTakesWhatTheChildSaw) {
+    ring.set_scan(1.0f);
+    frames(60);
+    EXPECT_EQ(ringed(), "a");
+    press(engine::key_space, 2); // the frame in which the ring would have moved on
+    EXPECT_EQ(b->hits, std::vector<std::string>{"a"});
+}
+
 } // namespace
