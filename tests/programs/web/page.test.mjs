@@ -257,6 +257,30 @@ for (const [by, viewport] of [['mouse', {width: 768, height: 1024}], ['finger', 
     });
 }
 
+test('keys alone: Tab rings the play button and Space takes it; with ?scan the ring moves by itself', async () => {
+    const same = (a, b) => a && b && a.box.every((v, i) => Math.abs(v - b.box[i]) < 0.5);
+    for (const query of ['?manual', '?manual&scan=0.5']) {
+        const g = await fresh(query);
+        await G.step(g, 540);
+        // The play button pulses: the ring follows its box from frame to frame.
+        const onPlay = async () => same(await G.node(g, 'focus_ring'), await G.node(g, 'play_button'));
+        // Tab (or, scanning, only waiting a frame at a time) until the ring is on play, then Space.
+        for (let presses = 0; presses < 240 && !(await onPlay()); ++presses) {
+            if (query.includes('scan')) await G.step(g, 1);
+            else {
+                await g.page.keyboard.press('Tab');
+                await G.step(g, 2);
+            }
+        }
+        check(await onPlay(), query + ': the ring never came to play');
+        await g.page.keyboard.press('Space');
+        await G.step(g, 3);
+        await G.stepUntil(g, 'level_screen', 120);
+        clean(g);
+        await g.page.close();
+    }
+});
+
 test('the back key: Escape and the browser back leave the flavour choice; on the menu it asks', async () => {
     const g = await fresh('?manual');
     await G.step(g, 540);
