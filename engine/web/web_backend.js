@@ -388,6 +388,10 @@ var scoopWeb = {
         c.addEventListener('pointerup', end);
         c.addEventListener('pointercancel', end);
         c.addEventListener('contextmenu', (e) => e.preventDefault());
+        // The sound starts at the player's first gesture anywhere on the page, also a tap beside
+        // the frame (the letterbox) or one that lands while the frame is still being laid out.
+        for (const type of ['pointerdown', 'pointerup', 'click', 'touchend', 'keydown'])
+            window.addEventListener(type, () => this.audio.unlock(), {capture: true});
 
         // The game's key codes (engine/director.h): the back key, and Tab, Enter, Space and the
         // arrows for play without a finger; 0 for a key the game does not use.

@@ -380,7 +380,12 @@ test('the first tap starts the sound; a hidden page pauses the game and its musi
     check(a.context === null && a.music === 'icecream.mp3' && !a.musicPlaying, 'before a tap: ' + JSON.stringify(a));
     const [px, py] = await G.toPage(g, 384, 512);
     await g.page.mouse.click(px, py);
-    await g.page.waitForFunction(() => scoopKitchen.audio().musicPlaying, null, {timeout: 20000});
+    // The music is fetched and decoded after the tap, beside the pictures still coming in: on a
+    // loaded two-core machine that can take a while. What the sound was doing is told if it
+    // never starts.
+    await g.page.waitForFunction(() => scoopKitchen.audio().musicPlaying, null, {timeout: 60000}).catch(async (e) => {
+        throw new Error('no music after the first tap: ' + JSON.stringify(await G.audio(g)) + '; ' + e.message);
+    });
     a = await G.audio(g);
     check(a.context === 'running', 'the audio context is ' + a.context);
 
@@ -518,7 +523,12 @@ test('after one visit the page opens with the network off, a finger starts the r
     // The first tap fetches the sounds; they are kept too.
     const [px, py] = await G.toPage(g, 384, 512);
     await g.page.mouse.click(px, py);
-    await g.page.waitForFunction(() => scoopKitchen.audio().musicPlaying, null, {timeout: 20000});
+    // The music is fetched and decoded after the tap, beside the pictures still coming in: on a
+    // loaded two-core machine that can take a while. What the sound was doing is told if it
+    // never starts.
+    await g.page.waitForFunction(() => scoopKitchen.audio().musicPlaying, null, {timeout: 60000}).catch(async (e) => {
+        throw new Error('no music after the first tap: ' + JSON.stringify(await G.audio(g)) + '; ' + e.message);
+    });
     for (let i = 0; i < 60; i++) {
         if ((await keptAssets(g)).length === 0) break;
         await g.page.waitForTimeout(500);
