@@ -165,7 +165,7 @@ void icecream_machine_playarea::on_touch_began() {
     test_video_button(*video_button);
     if (next_button->bounding_box().contains(touch_point)) {
         play_effect("click.mp3");
-        open_decoration_choice();
+        go_to(stage::decoration_choice);
     }
     touch_point = touch_layer->convert_to_node_space(touch_point);
 
@@ -298,7 +298,7 @@ std::vector<tappable> icecream_machine_playarea::tappables() const {
 }
 
 void icecream_machine_playarea::on_back_key() {
-    open_machine_choice();
+    go_to(stage::machine_choice);
 }
 
 } // namespace scoop

@@ -263,7 +263,7 @@ void market_playarea::on_touch_began() {
 
     if (next_button->bounding_box().contains(touch_point)) {
         play_effect("click.mp3");
-        open_mixing();
+        go_to(stage::mixing);
     }
 }
 
@@ -329,7 +329,7 @@ void market_playarea::next_method(float) {
 }
 
 void market_playarea::on_back_key() {
-    open_flavour_choice();
+    go_to(stage::flavour_choice);
 }
 
 } // namespace scoop

@@ -216,7 +216,7 @@ void icecream_making_playarea::on_touch_began() {
     test_video_button(*video_button);
     if (next_button->bounding_box().contains(touch_point)) {
         play_effect("click.mp3");
-        open_machine_choice();
+        go_to(stage::machine_choice);
     }
 
     const flavour_row* f = flavour();
@@ -500,7 +500,7 @@ std::vector<tappable> icecream_making_playarea::tappables() const {
 }
 
 void icecream_making_playarea::on_back_key() {
-    open_flavour_choice();
+    go_to(stage::flavour_choice);
 }
 
 } // namespace scoop

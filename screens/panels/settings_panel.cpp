@@ -7,6 +7,8 @@
 #include "game/game_state.h"
 #include "game/stages.h"
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 
 namespace scoop {
@@ -54,6 +56,12 @@ const char* sound_picture() {
 } // namespace
 
 Setting_Playarea::Setting_Playarea() : screen(in_game_panel) {}
+Setting_Playarea::~Setting_Playarea() {
+    for (scoop::Setting_Playarea** held :
+         {&state::Setting_Playarea, &state::Setting_Playarea_making,
+          &state::Setting_Playarea_machine, &state::Setting_Playarea_decoration})
+        if (*held == this) *held = nullptr;
+}
 Baby_setting_panel::Baby_setting_panel() : screen(home_panel) {}
 
 settings_panel::settings_panel(const design_values& values)
@@ -204,7 +212,17 @@ void settings_panel::panel_enable(float) {
 }
 
 void settings_panel::goto_levelScreen(float) {
-    open_flavour_choice();
+    go_to(stage::flavour_choice);
+}
+
+nlohmann::json state::panels_as_json() {
+    auto ref = [](const void* p) { return p ? nlohmann::json("set") : nlohmann::json(); };
+    return {
+        {"Setting_Playarea", ref(Setting_Playarea)},
+        {"Setting_Playarea_making", ref(Setting_Playarea_making)},
+        {"Setting_Playarea_machine", ref(Setting_Playarea_machine)},
+        {"Setting_Playarea_decoration", ref(Setting_Playarea_decoration)},
+    };
 }
 
 } // namespace scoop

@@ -5,6 +5,8 @@
 
 #include "game/screen_frame.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <vector>
 
 namespace engine {
@@ -69,7 +71,23 @@ private:
 class Setting_Playarea : public screen<Setting_Playarea, settings_panel> {
 public:
     Setting_Playarea();
+    // A panel that goes with its scene clears the stage's global that held it.
+    ~Setting_Playarea() override;
 };
+
+namespace state {
+
+// The in-game settings panel of the market, the mixing, the machine and the decoration: set when
+// that stage is built, null again once its scene (and the panel with it) is gone.
+inline Setting_Playarea* Setting_Playarea = nullptr;
+inline scoop::Setting_Playarea* Setting_Playarea_making = nullptr;
+inline scoop::Setting_Playarea* Setting_Playarea_machine = nullptr;
+inline scoop::Setting_Playarea* Setting_Playarea_decoration = nullptr;
+
+// The four by name ("set" or null), for the dumps beside the game core's globals.
+nlohmann::json panels_as_json();
+
+} // namespace state
 
 // The main menu's panel: bottom-right, unfolding upwards, with a rate button.
 class Baby_setting_panel : public screen<Baby_setting_panel, settings_panel> {
