@@ -23,15 +23,23 @@ public:
         float factor;
         float seconds;
     };
+    // Which way the row unfolds (the numbers are the panel's slide_direction).
+    enum class unfolding { upwards = 2, to_the_right = 3 };
+    // What slot 2 does: lead back to the flavour choice, or ask for a rating.
+    enum class second_button { way_back, rate };
+    // Whether the settings button turns half round as the row unfolds and folds.
+    enum class settings_turn { stays, turns };
+    // How many taps a share sounds: the panel's own, or a second one of the share button's.
+    enum class share_sound { once, twice };
     // What tells the two panels apart.
     struct design_values {
         const char* class_name;
-        int slide_direction;        // 3: the row unfolds to the right; 2: upwards
+        unfolding unfolds;
         engine::vec2 place;         // design point of every menu
         const char* second_picture; // slot 2: the way back to the flavour choice, or rating
-        bool second_is_rate;
-        bool settings_button_turns;
-        bool share_taps_twice;
+        second_button second;
+        settings_turn settings_button;
+        share_sound share;
         std::vector<bounce_step> bounces[6]; // by tag 2-5; empty: none
     };
 
