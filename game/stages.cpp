@@ -22,10 +22,6 @@ void set_stage_factory(stage s, stage_factory make) {
     factories()[index_of(s)] = make;
 }
 
-bool has_stage_factory(stage s) {
-    return factories()[index_of(s)] != nullptr;
-}
-
 void go_to(stage s) {
     const stage_factory make = factories()[index_of(s)];
     if (!make) {

@@ -29,7 +29,6 @@ using stage_factory = std::unique_ptr<engine::scene> (*)();
 
 // The launch's part: the screen that builds a stage (null: none, the stage cannot be reached).
 void set_stage_factory(stage s, stage_factory make);
-bool has_stage_factory(stage s);
 
 // Replaces the running scene with a new screen of that stage, at the start of the next frame.
 // A stage that no screen builds is logged and changes nothing.
