@@ -1,7 +1,10 @@
 // The director drives the game one frame at a time: it replaces scenes (at the start of the next
-// frame), hands queued input to the event dispatcher, steps actions, runs timers and draws.
+// frame), hands queued input to the event dispatcher (engine/input.h), steps actions, runs timers
+// and draws. It also keeps the overlays laid over whatever scene runs and the game-wide timers.
 #pragma once
 
+#include "engine/input.h"
+#include "engine/monitor.h"
 #include "engine/node.h"
 #include "engine/platform.h"
 #include "engine/sound.h"
@@ -17,66 +20,6 @@
 #include <set>
 
 namespace engine {
-
-class monitor;
-
-constexpr int key_back = 6;
-// The keys of play without a finger: Tab and the arrows move a ring over what may be taken,
-// Space and Enter take it.
-constexpr int key_tab = 9;
-constexpr int key_enter = 13;
-constexpr int key_space = 32;
-constexpr int key_left = 37;
-constexpr int key_up = 38;
-constexpr int key_right = 39;
-constexpr int key_down = 40;
-
-enum class touch_phase { begin, move, end };
-
-// A tree that input is offered to, in the order of a list of them (the topmost first). The
-// running scene is the game's own; an overlay is not.
-struct input_tree {
-    node* root = nullptr;
-    bool game = true;
-};
-
-// One dispatcher for the whole game, with an on/off switch: while off, every touch and key event
-// is dropped for every listener of the game. Overlays are not the game: they go on answering.
-class event_dispatcher {
-public:
-    explicit event_dispatcher(monitor*& observer) : monitor_(observer) {}
-    void set_enabled(bool on);
-    bool enabled() const { return enabled_; }
-
-    void dispatch_touch(node* root, touch_phase phase, int id, vec2 location);
-    void dispatch_key(node* root, int code, bool pressed);
-    // The same, offered to several trees one after another, the first one first.
-    void dispatch_touch(const std::vector<input_tree>& trees, touch_phase phase, int id,
-                        vec2 location);
-    void dispatch_key(const std::vector<input_tree>& trees, int code, bool pressed);
-    void reset() { touches_.clear(); }
-    // Whether a finger is on the glass: a touch has begun whose end has not come (an end dropped
-    // while the switch was off leaves its touch counted until a touch of the same id begins).
-    bool touch_down() const { return !touches_.empty(); }
-    // The touch whose event the listeners are being handed now, or nothing between events: what
-    // an observer sees happen meanwhile (an effect, a stored value) is that touch's doing, not
-    // the frame's actions' or timers'.
-    std::optional<int> delivering() const { return delivering_; }
-
-private:
-    struct claimer {
-        std::weak_ptr<touch_listener> listener;
-        const node* tree = nullptr; // the root of the tree it was found in
-    };
-    struct active_touch {
-        touch t;
-        std::vector<claimer> claimers;
-    };
-    monitor*& monitor_;
-    bool enabled_ = true;
-    std::map<int, active_touch> touches_;
-    std::optional<int> delivering_;
-};
 
 class director {
 public:
@@ -137,8 +80,8 @@ public:
     void set_renderer(renderer* r) { renderer_ = r; }
     // Draws the running scene through a renderer (also used for screenshots).
     void draw(renderer& r);
-    void set_monitor(monitor* m) { monitor_ = m; }
-    monitor* current_monitor() const { return monitor_; }
+    void set_monitor(monitor* m) { monitor_.set(m); }
+    monitor* current_monitor() const { return monitor_.get(); }
 
     // Overlays: trees of the program's own, drawn over the running scene whatever scene runs
     // (the newest on top), whose actions and timers run as the scene's do, and which are offered
@@ -166,7 +109,8 @@ private:
     std::vector<input_tree> input_trees() const;
 
     asset_source& assets_;
-    monitor* monitor_ = nullptr;
+    monitor_slot
+        monitor_; // the one observer, which the sound, the store and the dispatcher report to
     picture_cache pictures_;
     sound_engine sound_;
     key_value_store store_;

@@ -25,4 +25,18 @@ public:
     virtual void on_input_switch(bool /*enabled*/) {}
 };
 
+// Where a director keeps its one observer. The director owns it and alone sets it; the parts
+// that report what they do (the sound engine, the store, the event dispatcher) hold it read-only
+// and see at once whichever observer is set, or none.
+class monitor_slot {
+public:
+    void set(monitor* m) { current_ = m; }
+    monitor* get() const { return current_; }
+    explicit operator bool() const { return current_ != nullptr; }
+    monitor* operator->() const { return current_; }
+
+private:
+    monitor* current_ = nullptr;
+};
+
 } // namespace engine

@@ -9,11 +9,11 @@
 
 namespace engine {
 
-class monitor;
+class monitor_slot;
 
 class sound_engine {
 public:
-    sound_engine(sound_backend& backend, monitor*& observer)
+    sound_engine(sound_backend& backend, const monitor_slot& observer)
         : backend_(backend), monitor_(observer) {}
 
     void play_music(const std::string& file, bool loop);
@@ -35,7 +35,7 @@ public:
 private:
     void failed(const std::string& file);
     sound_backend& backend_;
-    monitor*& monitor_;
+    const monitor_slot& monitor_;
     float music_volume_ = 1;
     float effects_volume_ = 1;
     std::set<std::string> failed_;

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-key_value_store::key_value_store(store_file& file, monitor*& observer)
+key_value_store::key_value_store(store_file& file, const monitor_slot& observer)
     : file_(file), monitor_(observer) {
     if (auto text = file_.load()) {
         if (auto parsed = parse(*text)) {

@@ -13,13 +13,13 @@
 
 namespace engine {
 
-class monitor;
+class monitor_slot;
 
 class key_value_store {
 public:
     using value = std::variant<int, bool>;
 
-    key_value_store(store_file& file, monitor*& observer);
+    key_value_store(store_file& file, const monitor_slot& observer);
 
     int get_int(const std::string& key) const;
     bool get_bool(const std::string& key) const;
@@ -36,7 +36,7 @@ public:
 
 private:
     store_file& file_;
-    monitor*& monitor_;
+    const monitor_slot& monitor_;
     std::map<std::string, value> values_;
 };
 

@@ -27,10 +27,6 @@ nlohmann::json as_json() {
         {"sprinkle_count", sprinkle_count},
         {"fruite_count", fruite_count},
         {"bg_count", bg_count},
-        {"Setting_Playarea", ref(Setting_Playarea)},
-        {"Setting_Playarea_making", ref(Setting_Playarea_making)},
-        {"Setting_Playarea_machine", ref(Setting_Playarea_machine)},
-        {"Setting_Playarea_decoration", ref(Setting_Playarea_decoration)},
         {"set_language", ref(set_language)},
         {"temp_lang", ref(temp_lang)},
         {"chack_lock", ref(chack_lock)},
@@ -46,8 +42,6 @@ void reset() {
     scale_view = 1.0f;
     FullScreen_ad = 0;
     cone_count = cream_count = caibain_count = sprinkle_count = fruite_count = bg_count = 0;
-    Setting_Playarea = Setting_Playarea_making = Setting_Playarea_machine =
-        Setting_Playarea_decoration = nullptr;
     set_language = temp_lang = chack_lock = temp = nullptr;
 }
 

@@ -11,8 +11,6 @@ class key_value_store;
 
 namespace scoop {
 
-class Setting_Playarea; // the in-game settings panel
-
 namespace state {
 
 // The chosen flavour: 1 vanilla, 2 chocolate, 3 greentea, 4 cookie, 5 strawberry.
@@ -32,11 +30,6 @@ inline int caibain_count = 0;
 inline int sprinkle_count = 0;
 inline int fruite_count = 0;
 inline int bg_count = 0;
-// The in-game settings panel of the market, the mixing, the machine and the decoration.
-inline Setting_Playarea* Setting_Playarea = nullptr;
-inline scoop::Setting_Playarea* Setting_Playarea_making = nullptr;
-inline scoop::Setting_Playarea* Setting_Playarea_machine = nullptr;
-inline scoop::Setting_Playarea* Setting_Playarea_decoration = nullptr;
 // Cached handles of the shared store; they hold no game state.
 inline engine::key_value_store* set_language = nullptr;
 inline engine::key_value_store* temp_lang = nullptr;
@@ -45,7 +38,8 @@ inline engine::key_value_store* temp = nullptr;
 // The host activity's class path, which every host call names (a build setting).
 extern const char* const AppActivityClassName;
 
-// Every variable above by its name, for dumps and traces.
+// Every variable above by its name, for dumps and traces. (The in-game settings panels' four
+// globals live with their panel, screens/panels/settings_panel.h, and are dumped beside these.)
 nlohmann::json as_json();
 // Back to the values of a fresh start (a new process), for tests and repeated demo runs.
 void reset();

@@ -1,17 +1,37 @@
-// The road through the game, in one place: each function replaces the running scene with a new
-// screen of that stage (at the start of the next frame). Screens lead on through these, so a
-// screen never needs the class of the next one.
+// The road through the game, as the screens see it: the stages by name, and the way on to one.
+// The game core keeps one factory a stage; the launch fills them in with the screens that build
+// each stage, so a screen never needs the class of the next one and the game core names none.
 #pragma once
+
+#include <memory>
+
+namespace engine {
+class scene;
+}
 
 namespace scoop {
 
-void open_main_menu();
-void open_flavour_choice();
-void open_market();
-void open_mixing();
-void open_machine_choice();
-void open_machine();
-void open_decoration_choice();
-void open_decoration();
+// The stages a screen may lead on to, in the order a child meets them.
+enum class stage {
+    main_menu,
+    flavour_choice,
+    market,
+    mixing,
+    machine_choice,
+    machine,
+    decoration_choice,
+    decoration,
+};
+inline constexpr int stage_count = static_cast<int>(stage::decoration) + 1;
+
+// What builds a new scene of a stage's screen.
+using stage_factory = std::unique_ptr<engine::scene> (*)();
+
+// The launch's part: the screen that builds a stage (null: none, the stage cannot be reached).
+void set_stage_factory(stage s, stage_factory make);
+
+// Replaces the running scene with a new screen of that stage, at the start of the next frame.
+// A stage that no screen builds is logged and changes nothing.
+void go_to(stage s);
 
 } // namespace scoop

@@ -3,6 +3,7 @@
 #include "engine/director.h"
 #include "engine/log.h"
 #include "game/game_state.h"
+#include "road/stages.h"
 #include "screens/front/Loading_Screen.h"
 
 #include <memory>
@@ -22,11 +23,13 @@ application* application::instance() {
 
 application& native_start() {
     engine::log("main: Scoop Kitchen native part starting");
+    fill_stages();
     if (!the_application()) the_application() = std::make_unique<application>();
     return *the_application();
 }
 
 bool application::applicationDidFinishLaunching() {
+    fill_stages();
     engine::director& director = *engine::director::instance();
     if (!director.has_view()) director.create_view("marbleswirl_studio");
     director.set_display_stats(false);

@@ -1,6 +1,6 @@
-#include "game/stages.h"
+#include "road/stages.h"
 
-#include "engine/director.h"
+#include "game/stages.h"
 #include "screens/decoration/decoration_level_screen.h"
 #include "screens/decoration/icecream_decoration_playarea.h"
 #include "screens/front/HelloWorld.h"
@@ -13,35 +13,27 @@
 namespace scoop {
 
 namespace {
-void replace_with(std::unique_ptr<engine::scene> s) {
-    engine::director::instance()->replace_scene(std::move(s));
-}
-
+// Which screen builds which stage.
+struct stage_screen {
+    stage at;
+    stage_factory make;
+};
+constexpr stage_screen road[] = {
+    {stage::main_menu, &HelloWorld::scene},
+    {stage::flavour_choice, &level_screen::scene},
+    {stage::market, &market_playarea::scene},
+    {stage::mixing, &icecream_making_playarea::scene},
+    {stage::machine_choice, &machine_level_screen::scene},
+    {stage::machine, &icecream_machine_playarea::scene},
+    {stage::decoration_choice, &decoration_level_screen::scene},
+    {stage::decoration, &icecream_decoration_playarea::scene},
+};
+static_assert(std::size(road) == stage_count, "every stage has its screen");
 } // namespace
 
-void open_main_menu() {
-    replace_with(HelloWorld::scene());
-}
-void open_flavour_choice() {
-    replace_with(level_screen::scene());
-}
-void open_market() {
-    replace_with(market_playarea::scene());
-}
-void open_mixing() {
-    replace_with(icecream_making_playarea::scene());
-}
-void open_machine_choice() {
-    replace_with(machine_level_screen::scene());
-}
-void open_machine() {
-    replace_with(icecream_machine_playarea::scene());
-}
-void open_decoration_choice() {
-    replace_with(decoration_level_screen::scene());
-}
-void open_decoration() {
-    replace_with(icecream_decoration_playarea::scene());
+void fill_stages() {
+    for (const stage_screen& s : road)
+        set_stage_factory(s.at, s.make);
 }
 
 } // namespace scoop

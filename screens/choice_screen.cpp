@@ -39,12 +39,12 @@ void choice_screen::on_touch_began() {
     test_video_button(*video_button);
     if (home_button->bounding_box().contains(touch_point)) {
         play_effect("click.mp3");
-        open_main_menu();
+        go_to(stage::main_menu);
     }
     // It answers while it still falls and wobbles: the test uses where it is now.
     if (button_->bounding_box().contains(touch_point)) {
         play_effect("click.mp3");
-        values_.open_next();
+        go_to(values_.next);
     }
 }
 
@@ -56,7 +56,7 @@ std::vector<tappable> choice_screen::tappables() const {
 }
 
 void choice_screen::on_back_key() {
-    open_flavour_choice();
+    go_to(stage::flavour_choice);
 }
 
 } // namespace scoop

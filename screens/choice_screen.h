@@ -5,6 +5,7 @@
 #pragma once
 
 #include "game/screen_frame.h"
+#include "game/stages.h"
 
 namespace scoop {
 
@@ -14,7 +15,7 @@ public:
         const char* class_name;
         const char* button_name; // the member's name of the falling picture
         const char* button_file;
-        void (*open_next)(); // the stage the picture opens
+        stage next; // the stage the picture opens
     };
 
     bool init();

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Counts the #include "..." arrows between the layer folders and fails when one runs back up.
 
-The layers, from the bottom up: each may include what lies below it and nothing above.
+The layers, from the bottom up: each may include what lies below it and nothing above. A source
+file that defines what a header of another layer declares (its own header, X.h for X.cpp, lies in
+another folder) is an arrow back up at link time, which includes alone do not show: it fails too.
   scripts/include-graph.py                    counts, non-zero exit on an arrow back up
   scripts/include-graph.py --order a,b,c      the same for another order of folders (bottom first)
 Tests, benchmarks and tools stand beside the layers and may include any of them; they are not
@@ -35,12 +37,14 @@ def main():
 
     arrows = collections.Counter()
     upward = []
+    defined_elsewhere = []
     for layer in layers:
         for folder, _, files in os.walk(os.path.join(root, layer)):
             for name in sorted(files):
                 if not name.endswith(SOURCES):
                     continue
                 path = os.path.join(folder, name)
+                seen_own = False
                 with open(path, encoding="utf-8") as f:
                     for number, line in enumerate(f, 1):
                         m = INCLUDE.match(line)
@@ -58,6 +62,14 @@ def main():
                         arrows[(layer, target)] += 1
                         if rank[target] > rank[layer]:
                             upward.append(f"{os.path.relpath(path, root)}:{number}: {included}")
+                        # A source's own header is the first include of its name.
+                        if (not seen_own and name.endswith((".cpp", ".cc"))
+                                and os.path.splitext(os.path.basename(included))[0]
+                                == os.path.splitext(name)[0]):
+                            seen_own = True
+                            if target != layer:
+                                defined_elsewhere.append(
+                                    f"{os.path.relpath(path, root)}:{number}: {included}")
 
     print("include arrows between layers (bottom first: %s)" % " <- ".join(layers))
     for (src, dst), count in sorted(arrows.items(), key=lambda a: (rank[a[0][0]], rank[a[0][1]])):
@@ -65,10 +77,19 @@ def main():
             continue
         mark = "  UP" if rank[dst] > rank[src] else ""
         print(f"  {src:>10} -> {dst:<10} {count:4d}{mark}")
+    failed = False
     if upward:
         print(f"{len(upward)} include(s) run back up the layers:", file=sys.stderr)
         for u in upward:
             print("  " + u, file=sys.stderr)
+        failed = True
+    if defined_elsewhere:
+        print(f"{len(defined_elsewhere)} source(s) define what another layer declares:",
+              file=sys.stderr)
+        for d in defined_elsewhere:
+            print("  " + d, file=sys.stderr)
+        failed = True
+    if failed:
         return 1
     print("no include runs back up")
     return 0

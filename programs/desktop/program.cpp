@@ -12,7 +12,6 @@
 #include "engine/sdl/sdl_window.h"
 #include "game/focus.h"
 #include "host/desktop/desktop_host.h"
-#include "host/handover.h"
 #include "programs/desktop/host_in_window.h"
 #include "programs/desktop/options.h"
 #include "programs/desktop/script.h"
@@ -21,6 +20,7 @@
 #include "programs/desktop/trace.h"
 #include "road/application.h"
 #include "road/demo.h"
+#include "road/frame.h"
 
 #include <SDL2/SDL.h>
 
@@ -120,20 +120,14 @@ int run_headless(const program_options& o, const std::vector<std::string>& earli
         // Keys and a switch play through the focus ring; nothing of it shows before they do.
         focus_ring focus(dir);
         focus.set_scan(o.scan);
-        runner.before_frame = [&] {
-            if (demo) demo->before_frame(dir);
-            focus.before_frame();
-        };
+        runner.players = {demo.get(), &focus};
 
         start_game(dir);
         code = runner.run(std::get<std::vector<script_command>>(parsed), std::cerr);
         if (code == 0 && demo && o.script.empty()) {
             // Ten minutes of game time is far more than the road takes.
-            for (int step = 0; step < 60 * 600 && !demo->finished(); ++step) {
-                runner.before_frame();
-                host::run_handed_over();
-                dir.step(script_runner::frame_time);
-            }
+            for (int step = 0; step < 60 * 600 && !demo->finished(); ++step)
+                run_frame(dir, runner.players, script_runner::frame_time, scripted_frames);
             if (!demo->finished()) {
                 std::cerr << "scoop-kitchen: the demo did not reach the finished ice cream\n";
                 code = 1;
@@ -232,23 +226,19 @@ int run_window(const program_options& o, const application::surface_attributes& 
                 input.handle(e);
             }
             if (!running) break;
-            if (dir.paused()) {
-                // In the background: nothing steps; wait for the window to come back.
-                SDL_WaitEventTimeout(nullptr, 100);
-                last = SDL_GetPerformanceCounter();
-                deadline = static_cast<double>(last);
-                continue;
-            }
             const Uint64 now = SDL_GetPerformanceCounter();
             double dt =
                 shown == 0 ? dir.animation_interval() : static_cast<double>(now - last) / frequency;
             last = now;
             // A long stall (a dialog, a dragged window) counts as a short frame, not a jump.
             dt = std::clamp(dt, 0.0, 0.25);
-            if (demo) demo->before_frame(dir);
-            focus.before_frame();
-            host::run_handed_over(); // the rewards the host's thread granted since the last frame
-            dir.step(static_cast<float>(dt));
+            if (!run_frame(dir, {demo.get(), &focus}, static_cast<float>(dt), window_frames)) {
+                // In the background: nothing steps; wait for the window to come back.
+                SDL_WaitEventTimeout(nullptr, 100);
+                last = SDL_GetPerformanceCounter();
+                deadline = static_cast<double>(last);
+                continue;
+            }
             in_window.after_drawing(
                 [&](const std::string& path) { return engine::save_png(window.sdl(), path); });
             window.present();

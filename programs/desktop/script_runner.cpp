@@ -2,15 +2,13 @@
 
 #include "engine/log.h"
 #include "host/handover.h"
+#include "road/frame.h"
 
 namespace scoop::desktop {
 
 void script_runner::frames(int n) {
-    for (int i = 0; i < n; ++i) {
-        if (before_frame) before_frame();
-        host::run_handed_over();
-        director_.step(frame_time);
-    }
+    for (int i = 0; i < n; ++i)
+        run_frame(director_, players, frame_time, scripted_frames);
 }
 
 bool script_runner::resolve(const script_point& p, engine::vec2& out, std::string& error) const {

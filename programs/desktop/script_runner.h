@@ -6,6 +6,7 @@
 #include "host/desktop/desktop_host.h"
 #include "programs/desktop/script.h"
 #include "programs/desktop/trace.h"
+#include "road/frame.h"
 
 #include <functional>
 #include <ostream>
@@ -21,8 +22,8 @@ public:
 
     // Writes the current frame as a PNG; false when it could not be written.
     std::function<bool(const std::string& file)> screenshot;
-    // Called before every frame, for the demo to give its input.
-    std::function<void()> before_frame;
+    // Who plays beside the script in every frame (the demo, the focus ring).
+    frame_players players;
     // The host going to the background and coming back.
     std::function<void()> background;
     std::function<void()> foreground;

@@ -4,6 +4,7 @@
 #include "engine/particles.h"
 #include "engine/sprite.h"
 #include "game/game_state.h"
+#include "screens/panels/settings_panel.h"
 
 #include <cmath>
 #include <unordered_map>
@@ -180,8 +181,10 @@ void trace::dump() {
     engine::scene* s = director_.running_scene();
     json f;
     f["scene"] = s && !s->children().empty() ? s->children().front()->name() : std::string();
-    // The globals, ordered as the game lists them.
-    f["globals"] = rounded(state::as_json());
+    // The globals by name (the game core's and the in-game settings panels'), in name order.
+    nlohmann::json globals = state::as_json();
+    globals.update(state::panels_as_json());
+    f["globals"] = rounded(globals);
     f["nodes"] = s ? nodes_of(*s) : json::array();
     write("dump", std::move(f));
 }

@@ -8,10 +8,10 @@
 #include "engine/sprite.h"
 #include "engine/web/web_backend.h"
 #include "game/focus.h"
-#include "host/handover.h"
 #include "host/web/web_host.h"
 #include "road/application.h"
 #include "road/demo.h"
+#include "road/frame.h"
 
 #include <emscripten.h>
 #include <nlohmann/json.hpp>
@@ -69,10 +69,7 @@ EMSCRIPTEN_KEEPALIVE int scoop_web_start(const char* language, int seed, int dem
 // One frame of dt seconds, drawn on the canvas.
 EMSCRIPTEN_KEEPALIVE void scoop_web_frame(float dt) {
     if (!game) return;
-    if (game->demo && !game->dir.paused()) game->demo->before_frame(game->dir);
-    if (!game->dir.paused()) game->focus.before_frame();
-    scoop::host::run_handed_over();
-    game->dir.step(dt);
+    scoop::run_frame(game->dir, {game->demo.get(), &game->focus}, dt, scoop::page_frames);
 }
 
 // Play with one switch: the focus ring moves by itself every `seconds` (0: by keys only).

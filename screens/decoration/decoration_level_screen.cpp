@@ -6,7 +6,7 @@ namespace scoop {
 
 namespace {
 const choice_screen::design_values decoration_choice{"decoration_level_screen", "decoration_button",
-                                                     "decoration_level.png", open_decoration};
+                                                     "decoration_level.png", stage::decoration};
 }
 
 decoration_level_screen::decoration_level_screen() : screen(decoration_choice, decoration_button) {}

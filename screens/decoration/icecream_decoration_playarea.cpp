@@ -345,7 +345,7 @@ std::vector<tappable> icecream_decoration_playarea::tappables() const {
 }
 
 void icecream_decoration_playarea::on_back_key() {
-    open_decoration_choice();
+    go_to(stage::decoration_choice);
 }
 
 } // namespace scoop

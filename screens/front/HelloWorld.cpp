@@ -106,7 +106,7 @@ void HelloWorld::on_touch_began() {
     }
     if (play_button->bounding_box().contains(touch_point)) {
         play_effect("play_btn.mp3");
-        open_flavour_choice();
+        go_to(stage::flavour_choice);
     }
     test_video_button(*video_button);
 }

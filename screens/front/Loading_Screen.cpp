@@ -20,7 +20,7 @@ bool Loading_Screen::init() {
 }
 
 void Loading_Screen::Replace_scene(float) {
-    open_main_menu();
+    go_to(stage::main_menu);
 }
 
 void Loading_Screen::on_back_key() {

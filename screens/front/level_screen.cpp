@@ -125,7 +125,7 @@ void level_screen::on_touch_began() {
     test_video_button(*video_button);
     if (home_button->bounding_box().contains(touch_point)) {
         play_effect("click.mp3");
-        open_main_menu();
+        go_to(stage::main_menu);
     }
     // The burst goes where the finger is, not where the banner lowering moved the hit point.
     const engine::vec2 finger = touch_location();
@@ -162,23 +162,23 @@ void level_screen::particle(float) {
 }
 
 void level_screen::vanilla_icecream_level_replace(float) {
-    open_market();
+    go_to(stage::market);
 }
 void level_screen::chocolate_icecream_level_replace(float) {
-    open_market();
+    go_to(stage::market);
 }
 void level_screen::cookie_icecream_level_replace(float) {
-    open_market();
+    go_to(stage::market);
 }
 void level_screen::greentea_icecream_level_replace(float) {
-    open_market();
+    go_to(stage::market);
 }
 void level_screen::strawberry_icecream_level_replace(float) {
-    open_market();
+    go_to(stage::market);
 }
 
 void level_screen::on_back_key() {
-    open_main_menu();
+    go_to(stage::main_menu);
 }
 
 } // namespace scoop

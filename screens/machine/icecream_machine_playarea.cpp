@@ -15,6 +15,11 @@ namespace scoop {
 
 using M = icecream_machine_playarea;
 
+namespace {
+// The machine's layout, in design points.
+constexpr engine::vec2 bowl_home{130, 200}; // where the bowl stands before it is carried up
+} // namespace
+
 struct icecream_machine_playarea::flavour_row {
     int level;
     const char* bowl_mix;
@@ -29,15 +34,23 @@ namespace {
 // In slot order: vanilla, chocolate, greentea, cookie, strawberry.
 // clang-format off
 const M::flavour_row flavour_rows[] = {
-    {1, "machine_icecreem_04.png", "machine__down_icecream_%02d.png", 10, "vanilla", "vanilla"},
-    {2, "machine_icecreem_05.png", "machine__down_icecream_%02d.png", 13, "choco", "chocolate"},
-    {3, "machine_icecreem_02.png", "machine__down_icecream_%02d.png", 4, "green", "greentea"},
-    {4, "machine_icecreem_01.png", "machine__down_icecream_%02d.png", 1, "cookie", "cookie"},
-    {5, "machine_icecreem_03.png", "machine__down_icecream_%02d.png", 7, "strawbery", "strawberry"},
+    {.level = 1, .bowl_mix = "machine_icecreem_04.png",
+     .pour_first = "machine__down_icecream_%02d.png", .pour_from = 10,
+     .crush = "vanilla", .cream = "vanilla"},
+    {.level = 2, .bowl_mix = "machine_icecreem_05.png",
+     .pour_first = "machine__down_icecream_%02d.png", .pour_from = 13,
+     .crush = "choco", .cream = "chocolate"},
+    {.level = 3, .bowl_mix = "machine_icecreem_02.png",
+     .pour_first = "machine__down_icecream_%02d.png", .pour_from = 4,
+     .crush = "green", .cream = "greentea"},
+    {.level = 4, .bowl_mix = "machine_icecreem_01.png",
+     .pour_first = "machine__down_icecream_%02d.png", .pour_from = 1,
+     .crush = "cookie", .cream = "cookie"},
+    {.level = 5, .bowl_mix = "machine_icecreem_03.png",
+     .pour_first = "machine__down_icecream_%02d.png", .pour_from = 7,
+     .crush = "strawbery", .cream = "strawberry"},
 };
 // clang-format on
-
-const engine::vec2 bowl_home{130, 200};
 
 std::string numbered(const char* pattern, int n) {
     char file[64];
@@ -165,7 +178,7 @@ void icecream_machine_playarea::on_touch_began() {
     test_video_button(*video_button);
     if (next_button->bounding_box().contains(touch_point)) {
         play_effect("click.mp3");
-        open_decoration_choice();
+        go_to(stage::decoration_choice);
     }
     touch_point = touch_layer->convert_to_node_space(touch_point);
 
@@ -298,7 +311,7 @@ std::vector<tappable> icecream_machine_playarea::tappables() const {
 }
 
 void icecream_machine_playarea::on_back_key() {
-    open_machine_choice();
+    go_to(stage::machine_choice);
 }
 
 } // namespace scoop

@@ -6,7 +6,7 @@ namespace scoop {
 
 namespace {
 const choice_screen::design_values machine_choice{"machine_level_screen", "machine_button",
-                                                  "machine_level.png", open_machine};
+                                                  "machine_level.png", stage::machine};
 }
 
 machine_level_screen::machine_level_screen() : screen(machine_choice, machine_button) {}

@@ -12,6 +12,21 @@
 
 namespace scoop {
 
+namespace {
+// The shop's layout, in design points.
+constexpr engine::vec2 sign_scoop_place{320, 868}; // the scoop on the shop sign's cone
+// The place of each done mark on the list, by mark.
+// clang-format off
+constexpr engine::vec2 done_mark_places[] = {{0, 0},
+                                             {309.12323f, 617.825867f},
+                                             {309.12323f, 502.016449f},
+                                             {309.12323f, 380.204956f},
+                                             {534.751892f, 617.825867f},
+                                             {534.751892f, 502.016449f},
+                                             {534.751892f, 379.218506f}};
+// clang-format on
+} // namespace
+
 // One ingredient of the shop: where it stands, how it flies into the basket, which tick it has.
 struct market_playarea::item {
     const char* name; // the item's own word, for the node names
@@ -21,10 +36,11 @@ struct market_playarea::item {
     const char* area_file;
     const char* picture_file;
     engine::vec2 shelf; // the shelf area's design point
-    bool turns;         // turns once on the way; the egg does not
-    engine::vec2 drop;  // where it lands in the basket
-    int done_mark;
-    int flavour; // 0 for the five common items, else the flavour number it belongs to
+    // How it flies into the basket: turning once on the way, or upright (the egg).
+    enum class flight { turning, upright } flies;
+    engine::vec2 drop; // where it lands in the basket
+    int done_mark;     // its tick on the list, by mark (see done_mark_places)
+    int flavour;       // 0 for the five common items, else the flavour number it belongs to
 };
 
 using M = market_playarea;
@@ -32,26 +48,46 @@ using M = market_playarea;
 // The ten ingredients, in the order their shelf areas are built.
 // clang-format off
 const M::item M::items[] = {
-    {"bowl", &M::bowl_state, &M::bowl_picture, &M::bowl_area, "panel_bowl.png", "bowl.png",
-     {128.419403f, 571.901611f}, true, {300, 200}, 2, 0},
-    {"milk", &M::milk_state, &M::milk_picture, &M::milk_area, "panel_milk1.png", "milk.png",
-     {631.592896f, 574.896729f}, true, {480, 240}, 5, 0},
-    {"sugar", &M::sugar_state, &M::sugar_picture, &M::sugar_area, "panel_suger.png", "suger.png",
-     {174.343948f, 494.029541f}, true, {430, 180}, 4, 0},
-    {"egg", &M::egg_state, &M::egg_picture, &M::egg_area, "panel_egg.png", "egg.png",
-     {80.498085f, 331.296814f}, false, {420, 200}, 3, 0},
-    {"whisk", &M::whisk_state, &M::whisk_picture, &M::whisk_area, "panel_whisk.png", "whisk.png",
-     {171.348862f, 672.736023f}, true, {390, 210}, 1, 0},
-    {"vanilla", &M::vanilla_state, &M::vanilla_picture, &M::vanilla_area, "panel_vanilla.png", "vanilla.png",
-     {385.996307f, 497.024628f}, true, {390, 180}, 6, 1},
-    {"chocolate", &M::chocolate_state, &M::chocolate_picture, &M::chocolate_area, "panel_chocolate.png",
-     "chocolate.png", {135.407913f, 408.170532f}, true, {400, 190}, 6, 2},
-    {"greentea", &M::greentea_state, &M::greentea_picture, &M::greentea_area, "panel_greentea.png",
-     "greentea.png", {628.597839f, 490.036072f}, true, {400, 190}, 6, 3},
-    {"cookie", &M::cookie_state, &M::cookie_picture, &M::cookie_area, "panel_cookie.png", "cookie.png",
-     {382.002869f, 409.168915f}, true, {400, 190}, 6, 4},
-    {"strawberry", &M::strawberry_state, &M::strawberry_picture, &M::strawberry_area, "panel_strawberry.png",
-     "strawberry.png", {631.592896f, 412.163971f}, true, {400, 190}, 6, 5},
+    {.name = "bowl", .state = &M::bowl_state, .picture = &M::bowl_picture,
+     .area = &M::bowl_area, .area_file = "panel_bowl.png",
+     .picture_file = "bowl.png", .shelf = {128.419403f, 571.901611f},
+     .flies = item::flight::turning, .drop = {300, 200}, .done_mark = 2, .flavour = 0},
+    {.name = "milk", .state = &M::milk_state, .picture = &M::milk_picture,
+     .area = &M::milk_area, .area_file = "panel_milk1.png",
+     .picture_file = "milk.png", .shelf = {631.592896f, 574.896729f},
+     .flies = item::flight::turning, .drop = {480, 240}, .done_mark = 5, .flavour = 0},
+    {.name = "sugar", .state = &M::sugar_state, .picture = &M::sugar_picture,
+     .area = &M::sugar_area, .area_file = "panel_suger.png",
+     .picture_file = "suger.png", .shelf = {174.343948f, 494.029541f},
+     .flies = item::flight::turning, .drop = {430, 180}, .done_mark = 4, .flavour = 0},
+    {.name = "egg", .state = &M::egg_state, .picture = &M::egg_picture,
+     .area = &M::egg_area, .area_file = "panel_egg.png",
+     .picture_file = "egg.png", .shelf = {80.498085f, 331.296814f},
+     .flies = item::flight::upright, .drop = {420, 200}, .done_mark = 3, .flavour = 0},
+    {.name = "whisk", .state = &M::whisk_state, .picture = &M::whisk_picture,
+     .area = &M::whisk_area, .area_file = "panel_whisk.png",
+     .picture_file = "whisk.png", .shelf = {171.348862f, 672.736023f},
+     .flies = item::flight::turning, .drop = {390, 210}, .done_mark = 1, .flavour = 0},
+    {.name = "vanilla", .state = &M::vanilla_state, .picture = &M::vanilla_picture,
+     .area = &M::vanilla_area, .area_file = "panel_vanilla.png",
+     .picture_file = "vanilla.png", .shelf = {385.996307f, 497.024628f},
+     .flies = item::flight::turning, .drop = {390, 180}, .done_mark = 6, .flavour = 1},
+    {.name = "chocolate", .state = &M::chocolate_state, .picture = &M::chocolate_picture,
+     .area = &M::chocolate_area, .area_file = "panel_chocolate.png",
+     .picture_file = "chocolate.png", .shelf = {135.407913f, 408.170532f},
+     .flies = item::flight::turning, .drop = {400, 190}, .done_mark = 6, .flavour = 2},
+    {.name = "greentea", .state = &M::greentea_state, .picture = &M::greentea_picture,
+     .area = &M::greentea_area, .area_file = "panel_greentea.png",
+     .picture_file = "greentea.png", .shelf = {628.597839f, 490.036072f},
+     .flies = item::flight::turning, .drop = {400, 190}, .done_mark = 6, .flavour = 3},
+    {.name = "cookie", .state = &M::cookie_state, .picture = &M::cookie_picture,
+     .area = &M::cookie_area, .area_file = "panel_cookie.png",
+     .picture_file = "cookie.png", .shelf = {382.002869f, 409.168915f},
+     .flies = item::flight::turning, .drop = {400, 190}, .done_mark = 6, .flavour = 4},
+    {.name = "strawberry", .state = &M::strawberry_state, .picture = &M::strawberry_picture,
+     .area = &M::strawberry_area, .area_file = "panel_strawberry.png",
+     .picture_file = "strawberry.png", .shelf = {631.592896f, 412.163971f},
+     .flies = item::flight::turning, .drop = {400, 190}, .done_mark = 6, .flavour = 5},
 };
 // clang-format on
 
@@ -76,18 +112,6 @@ const char* const sign_scoops[] = {nullptr,
                                    "sign_scoop_greentea.png",
                                    "sign_scoop_cookie.png",
                                    "sign_scoop_strawberry.png"};
-constexpr engine::vec2 sign_scoop_place{320, 868};
-
-// The place of each done mark on the list, by mark.
-// clang-format off
-constexpr engine::vec2 done_mark_places[] = {{0, 0},
-                                             {309.12323f, 617.825867f},
-                                             {309.12323f, 502.016449f},
-                                             {309.12323f, 380.204956f},
-                                             {534.751892f, 617.825867f},
-                                             {534.751892f, 502.016449f},
-                                             {534.751892f, 379.218506f}};
-// clang-format on
 
 // Grows a node from nothing to full size after a wait.
 engine::action_ptr grow(float wait, float seconds) {
@@ -263,7 +287,7 @@ void market_playarea::on_touch_began() {
 
     if (next_button->bounding_box().contains(touch_point)) {
         play_effect("click.mp3");
-        open_mixing();
+        go_to(stage::mixing);
     }
 }
 
@@ -275,7 +299,7 @@ void market_playarea::take(const item& it) {
     picture->set_position((this->*it.area)->position());
     std::vector<engine::action_ptr> flight;
     flight.push_back(engine::move_to(0.5f, design(380, 380)));
-    if (it.turns) flight.push_back(engine::rotate_by(0.5f, 360));
+    if (it.flies == item::flight::turning) flight.push_back(engine::rotate_by(0.5f, 360));
     flight.push_back(engine::move_to(0.5f, design(it.drop.x, it.drop.y)));
     picture->run_action(engine::sequence_of(std::move(flight)));
 
@@ -329,7 +353,7 @@ void market_playarea::next_method(float) {
 }
 
 void market_playarea::on_back_key() {
-    open_flavour_choice();
+    go_to(stage::flavour_choice);
 }
 
 } // namespace scoop

@@ -17,6 +17,14 @@ namespace scoop {
 
 using M = icecream_making_playarea;
 
+namespace {
+// The table's layout, in design points (the ingredients' own places are in their rows below).
+constexpr engine::vec2 whisk_home{657.550293f, 490.036072f};
+constexpr engine::vec2 flavour_item_home{535, 300};
+// The whisk's circle round the bowl, four times, back to where it began.
+constexpr engine::vec2 whisk_circle[] = {{410, 600}, {450, 510}, {384, 444}, {312, 530}};
+} // namespace
+
 // What the chosen flavour brings to the table: its layer in the bowl, its item (none for
 // strawberry, whose three berries have a table of their own) and the order of its mix frames.
 struct icecream_making_playarea::flavour_row {
@@ -38,7 +46,8 @@ struct icecream_making_playarea::pour_row {
     engine::node* M::*ingredient;
     hold M::*state;
     const char* sound;
-    bool stops_actions;
+    // What its own actions (the hop that calls the child) do when it pours: the eggs stop theirs.
+    enum class actions { run_on, stop } its_actions;
     step next_step;
     engine::vec2 over_star;
     const char* frame_pattern;
@@ -46,7 +55,9 @@ struct icecream_making_playarea::pour_row {
     const char* rest_frame; // shown after the frames, or none
     engine::vec2 home;      // its place on the table
     float wait;
-    bool goes_home;         // else into the bowl, beside the sugar layer
+    // Where it goes once poured: back to its place on the table, or into the bowl beside the
+    // sugar layer (the egg shells).
+    enum class then { home, into_bowl } goes;
     engine::vec2 into_bowl; // from the sugar layer's position
     engine::node* M::*bowl_layer;
     float layer_wait, layer_seconds;
@@ -70,53 +81,66 @@ constexpr std::array<int, 17> usual_mix{1, 2, 3, 2, 3, 2, 3, 2, 3, 2, 3, 2, 3, 2
 
 // clang-format off
 const M::flavour_row M::flavour_rows[] = {
-    {1, &M::vanilla_layer, "vanilla_layer", "vanilla_bowl.png", &M::vanilla_bottle, "vanilla_bottle",
-     "vanilla_bottle_01.png", &M::vanilla_state, "vanilla", usual_mix},
-    {2, &M::chocolate_layer, "chocolate_layer", "chocolate_01.png", &M::chocolate_box, "chocolate_box",
-     "chocolate_box.png", &M::chocolate_state, "chocolate", usual_mix},
-    {3, &M::greentea_layer, "greentea_layer", "greentea_flavor.png", &M::greentea_box, "greentea_box",
-     "greentea_box.png", &M::greentea_state, "greentea", {1, 2, 3, 1, 2, 3, 2, 3, 2, 3, 2, 3, 2, 3, 2, 3, 4}},
-    {4, &M::cookie_layer, "cookie_layer", "cookies_01.png", &M::cookie_box, "cookie_box", "cookie_box.png",
-     &M::cookie_state, "cookie", usual_mix},
-    {5, &M::strawberry_layer, "strawberry_layer", "_strawberry.png", nullptr, nullptr, nullptr, nullptr,
-     "strawberry", {1, 2, 3, 2, 3, 2, 3, 2, 3, 2, 2, 3, 2, 2, 3, 2, 4}},
+    {.level = 1, .layer = &M::vanilla_layer, .layer_name = "vanilla_layer",
+     .layer_file = "vanilla_bowl.png", .item = &M::vanilla_bottle, .item_name = "vanilla_bottle",
+     .item_file = "vanilla_bottle_01.png", .state = &M::vanilla_state, .mix = "vanilla",
+     .mix_order = usual_mix},
+    {.level = 2, .layer = &M::chocolate_layer, .layer_name = "chocolate_layer",
+     .layer_file = "chocolate_01.png", .item = &M::chocolate_box, .item_name = "chocolate_box",
+     .item_file = "chocolate_box.png", .state = &M::chocolate_state, .mix = "chocolate",
+     .mix_order = usual_mix},
+    {.level = 3, .layer = &M::greentea_layer, .layer_name = "greentea_layer",
+     .layer_file = "greentea_flavor.png", .item = &M::greentea_box, .item_name = "greentea_box",
+     .item_file = "greentea_box.png", .state = &M::greentea_state, .mix = "greentea",
+     .mix_order = {1, 2, 3, 1, 2, 3, 2, 3, 2, 3, 2, 3, 2, 3, 2, 3, 4}},
+    {.level = 4, .layer = &M::cookie_layer, .layer_name = "cookie_layer",
+     .layer_file = "cookies_01.png", .item = &M::cookie_box, .item_name = "cookie_box",
+     .item_file = "cookie_box.png", .state = &M::cookie_state, .mix = "cookie",
+     .mix_order = usual_mix},
+    {.level = 5, .layer = &M::strawberry_layer, .layer_name = "strawberry_layer",
+     .layer_file = "_strawberry.png", .item = nullptr, .item_name = nullptr,
+     .item_file = nullptr, .state = nullptr, .mix = "strawberry",
+     .mix_order = {1, 2, 3, 2, 3, 2, 3, 2, 3, 2, 2, 3, 2, 2, 3, 2, 4}},
 };
-// clang-format on
 
-// clang-format off
 const M::pour_row M::pour_rows[] = {
-    {&M::milk_bottle, &M::milk_state, "milk_add.mp3", false, step::sugar, {60, -20}, "milk_anim_%02d.png", 8,
-     "ice_make_milk.png", {209.286545f, 729.642578f}, 1.8f, true, {}, &M::milk_layer, 0.8f, 1.0f,
-     &M::suger_jump_method, 2.0f},
-    {&M::sugar_jar, &M::sugar_state, "suger_add.mp3", false, step::first_egg, {60, -20}, "suger_anim_%02d.png", 7,
-     "ice_make_suger.png", {108.452164f, 529.97052f}, 1.6f, true, {}, &M::sugar_layer, 0.6f, 0.8f,
-     &M::egg_jump_method, 2.0f},
-    {&M::egg1, &M::egg1_state, "egg.mp3", true, step::second_egg, {0, -20}, "ice_make_egg_%02d.png", 4, nullptr,
-     {541.740479f, 727.645813f}, 0.5f, false, {0, 20}, nullptr, 0, 0, &M::egg_jump_method, 1.0f},
-    {&M::egg2, &M::egg2_state, "egg.mp3", true, step::flavour, {0, -20}, "ice_make_egg_%02d.png", 4, nullptr,
-     {635.586304f, 724.650757f}, 0.5f, false, {0, -10}, nullptr, 0, 0, &M::flevore_jump_method, 1.0f},
+    {.ingredient = &M::milk_bottle, .state = &M::milk_state, .sound = "milk_add.mp3",
+     .its_actions = pour_row::actions::run_on, .next_step = step::sugar, .over_star = {60, -20},
+     .frame_pattern = "milk_anim_%02d.png", .frame_count = 8, .rest_frame = "ice_make_milk.png",
+     .home = {209.286545f, 729.642578f}, .wait = 1.8f, .goes = pour_row::then::home,
+     .into_bowl = {}, .bowl_layer = &M::milk_layer, .layer_wait = 0.8f, .layer_seconds = 1.0f,
+     .hop = &M::suger_jump_method, .hop_delay = 2.0f},
+    {.ingredient = &M::sugar_jar, .state = &M::sugar_state, .sound = "suger_add.mp3",
+     .its_actions = pour_row::actions::run_on, .next_step = step::first_egg, .over_star = {60, -20},
+     .frame_pattern = "suger_anim_%02d.png", .frame_count = 7, .rest_frame = "ice_make_suger.png",
+     .home = {108.452164f, 529.97052f}, .wait = 1.6f, .goes = pour_row::then::home,
+     .into_bowl = {}, .bowl_layer = &M::sugar_layer, .layer_wait = 0.6f, .layer_seconds = 0.8f,
+     .hop = &M::egg_jump_method, .hop_delay = 2.0f},
+    {.ingredient = &M::egg1, .state = &M::egg1_state, .sound = "egg.mp3",
+     .its_actions = pour_row::actions::stop, .next_step = step::second_egg, .over_star = {0, -20},
+     .frame_pattern = "ice_make_egg_%02d.png", .frame_count = 4, .rest_frame = nullptr,
+     .home = {541.740479f, 727.645813f}, .wait = 0.5f, .goes = pour_row::then::into_bowl,
+     .into_bowl = {0, 20}, .bowl_layer = nullptr, .layer_wait = 0, .layer_seconds = 0,
+     .hop = &M::egg_jump_method, .hop_delay = 1.0f},
+    {.ingredient = &M::egg2, .state = &M::egg2_state, .sound = "egg.mp3",
+     .its_actions = pour_row::actions::stop, .next_step = step::flavour, .over_star = {0, -20},
+     .frame_pattern = "ice_make_egg_%02d.png", .frame_count = 4, .rest_frame = nullptr,
+     .home = {635.586304f, 724.650757f}, .wait = 0.5f, .goes = pour_row::then::into_bowl,
+     .into_bowl = {0, -10}, .bowl_layer = nullptr, .layer_wait = 0, .layer_seconds = 0,
+     .hop = &M::flevore_jump_method, .hop_delay = 1.0f},
 };
-// clang-format on
 
-namespace {
-constexpr engine::vec2 whisk_home{657.550293f, 490.036072f};
-} // namespace
-
-// clang-format off
 const M::berry_row M::berry_rows[] = {
-    {&M::berry1, "berry1", &M::berry1_state, &M::berry1_ready, &M::berry2_ready, {495.815887f, 292.360779f},
-     {0, -100}},
-    {&M::berry2, "berry2", &M::berry2_state, &M::berry2_ready, &M::berry3_ready, {547.730652f, 302.34436f},
-     {-60, -60}},
-    {&M::berry3, "berry3", &M::berry3_state, &M::berry3_ready, nullptr, {579.678162f, 327.303375f}, {50, -50}},
+    {.berry = &M::berry1, .name = "berry1", .state = &M::berry1_state, .ready = &M::berry1_ready,
+     .next_ready = &M::berry2_ready, .home = {495.815887f, 292.360779f}, .landing = {0, -100}},
+    {.berry = &M::berry2, .name = "berry2", .state = &M::berry2_state, .ready = &M::berry2_ready,
+     .next_ready = &M::berry3_ready, .home = {547.730652f, 302.34436f}, .landing = {-60, -60}},
+    {.berry = &M::berry3, .name = "berry3", .state = &M::berry3_state, .ready = &M::berry3_ready,
+     .next_ready = nullptr, .home = {579.678162f, 327.303375f}, .landing = {50, -50}},
 };
 // clang-format on
 
 namespace {
-
-constexpr engine::vec2 flavour_item_home{535, 300};
-// The whisk's circle round the bowl, four times, back to where it began.
-constexpr engine::vec2 whisk_circle[] = {{410, 600}, {450, 510}, {384, 444}, {312, 530}};
 
 // The hop that tells the child which ingredient to take next.
 engine::action_ptr hop() {
@@ -216,7 +240,7 @@ void icecream_making_playarea::on_touch_began() {
     test_video_button(*video_button);
     if (next_button->bounding_box().contains(touch_point)) {
         play_effect("click.mp3");
-        open_machine_choice();
+        go_to(stage::machine_choice);
     }
 
     const flavour_row* f = flavour();
@@ -308,7 +332,7 @@ void icecream_making_playarea::on_touch_ended() {
 
 void icecream_making_playarea::pour(const pour_row& row) {
     engine::node& ingredient = *(this->*row.ingredient);
-    if (row.stops_actions) ingredient.stop_all_actions();
+    if (row.its_actions == pour_row::actions::stop) ingredient.stop_all_actions();
     play_effect(row.sound);
     this->*row.state = hold::used;
     making_step_ = row.next_step;
@@ -320,8 +344,9 @@ void icecream_making_playarea::pour(const pour_row& row) {
     if (row.rest_frame) frames.emplace_back(row.rest_frame);
     ingredient.run_action(engine::animate(std::move(frames), 0.2f));
     const engine::vec2 then =
-        row.goes_home ? design(row.home.x, row.home.y)
-                      : sugar_layer->position() + design(row.into_bowl.x, row.into_bowl.y);
+        row.goes == pour_row::then::home
+            ? design(row.home.x, row.home.y)
+            : sugar_layer->position() + design(row.into_bowl.x, row.into_bowl.y);
     ingredient.run_action(engine::sequence(engine::delay(row.wait), engine::move_to(0.5f, then)));
 
     if (row.bowl_layer)
@@ -500,7 +525,7 @@ std::vector<tappable> icecream_making_playarea::tappables() const {
 }
 
 void icecream_making_playarea::on_back_key() {
-    open_flavour_choice();
+    go_to(stage::flavour_choice);
 }
 
 } // namespace scoop

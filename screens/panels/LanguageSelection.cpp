@@ -112,7 +112,7 @@ void LanguageSelection::Button_TouchMethod(engine::menu_item_image* button) {
             state::set_language ? *state::set_language : director().store();
         store.set_int("set_language", state::LanguageID + 1);
         store.flush();
-        open_main_menu();
+        go_to(stage::main_menu);
     }
     // The backdrop: nothing.
 }

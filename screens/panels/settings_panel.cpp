@@ -7,6 +7,8 @@
 #include "game/game_state.h"
 #include "game/stages.h"
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 
 namespace scoop {
@@ -15,35 +17,35 @@ namespace {
 
 constexpr int tag_settings = 1, tag_second = 2, tag_sound = 3, tag_share = 4, tag_more = 5;
 
-// clang-format off
-const settings_panel::design_values in_game_panel{
-    "Setting_Playarea",
-    3,
-    {60, 960},
-    "Menu-Button.png",
-    false,
-    true,
-    false,
-    {{}, {}, {{0.9f, 0.2f}, {1.0f, 0.2f}}, {}, {{0.5f, 0.2f}, {1.0f, 0.2f}},
-     {{0.5f, 0.3f}, {1.0f, 0.3f}, {1.0f, 0.2f}}},
-};
-// clang-format on
+using panel = settings_panel;
 
 // clang-format off
-const settings_panel::design_values home_panel{
-    "Baby_setting_panel",
-    2,
-    {700, 200},
-    "Rate-Us.png",
-    true,
-    false,
-    true,
-    {{},
-     {},
-     {{0.5f, 0.3f}, {1.2f, 0.3f}, {1.0f, 0.2f}},
-     {{0.5f, 0.3f}, {1.2f, 0.3f}, {1.0f, 0.2f}},
-     {{0.5f, 0.2f}, {1.0f, 0.2f}},
-     {{0.5f, 0.3f}, {1.2f, 0.3f}, {1.0f, 0.2f}}},
+const panel::design_values in_game_panel{
+    .class_name = "Setting_Playarea",
+    .unfolds = panel::unfolding::to_the_right,
+    .place = {60, 960},
+    .second_picture = "Menu-Button.png",
+    .second = panel::second_button::way_back,
+    .settings_button = panel::settings_turn::turns,
+    .share = panel::share_sound::once,
+    .bounces = {{}, {}, {{0.9f, 0.2f}, {1.0f, 0.2f}}, {}, {{0.5f, 0.2f}, {1.0f, 0.2f}},
+                {{0.5f, 0.3f}, {1.0f, 0.3f}, {1.0f, 0.2f}}},
+};
+
+const panel::design_values home_panel{
+    .class_name = "Baby_setting_panel",
+    .unfolds = panel::unfolding::upwards,
+    .place = {700, 200},
+    .second_picture = "Rate-Us.png",
+    .second = panel::second_button::rate,
+    .settings_button = panel::settings_turn::stays,
+    .share = panel::share_sound::twice,
+    .bounces = {{},
+                {},
+                {{0.5f, 0.3f}, {1.2f, 0.3f}, {1.0f, 0.2f}},
+                {{0.5f, 0.3f}, {1.2f, 0.3f}, {1.0f, 0.2f}},
+                {{0.5f, 0.2f}, {1.0f, 0.2f}},
+                {{0.5f, 0.3f}, {1.2f, 0.3f}, {1.0f, 0.2f}}},
 };
 // clang-format on
 
@@ -54,6 +56,12 @@ const char* sound_picture() {
 } // namespace
 
 Setting_Playarea::Setting_Playarea() : screen(in_game_panel) {}
+Setting_Playarea::~Setting_Playarea() {
+    for (scoop::Setting_Playarea** held :
+         {&state::Setting_Playarea, &state::Setting_Playarea_making,
+          &state::Setting_Playarea_machine, &state::Setting_Playarea_decoration})
+        if (*held == this) *held = nullptr;
+}
 Baby_setting_panel::Baby_setting_panel() : screen(home_panel) {}
 
 settings_panel::settings_panel(const design_values& values)
@@ -62,7 +70,7 @@ settings_panel::settings_panel(const design_values& values)
 bool settings_panel::init() {
     read_window_size();
     button_count = 5;
-    slide_direction = values_.slide_direction;
+    slide_direction = static_cast<int>(values_.unfolds);
 
     const char* pictures[6] = {nullptr,         "Setting-Button.png",    values_.second_picture,
                                sound_picture(), "main_Share-Button.png", "More.png"};
@@ -102,14 +110,14 @@ void settings_panel::panel_clicked(engine::menu_item_image* button) {
     switch (tag) {
     case tag_settings:
         is_open_ = !is_open_;
-        if (values_.settings_button_turns)
+        if (values_.settings_button == settings_turn::turns)
             button->run_action(engine::sequence(
                 engine::delay(0), engine::rotate_by(0.5f, is_open_ ? 180.0f : -180.0f)));
         slide_row(is_open_);
         break;
     case tag_second:
         bounce(*button, values_.bounces[tag]);
-        if (values_.second_is_rate) {
+        if (values_.second == second_button::rate) {
             engine::log("RATE US");
             AdmobHelper::rateUs();
         } else {
@@ -121,7 +129,7 @@ void settings_panel::panel_clicked(engine::menu_item_image* button) {
         toggle_sound(*button);
         break;
     case tag_share:
-        if (values_.share_taps_twice) play_effect("tap_sound.mp3");
+        if (values_.share == share_sound::twice) play_effect("tap_sound.mp3");
         bounce(*button, values_.bounces[tag]);
         AdmobHelper::shareApp();
         break;
@@ -146,7 +154,7 @@ std::vector<tappable> settings_panel::tappables() const {
     // the right, or down towards it when it unfolds upwards.
     if (!is_open_) {
         add(tag_settings);
-    } else if (slide_direction == 2) {
+    } else if (slide_direction == static_cast<int>(unfolding::upwards)) {
         for (int slot = button_count; slot >= 1; --slot)
             add(slot);
     } else {
@@ -160,8 +168,9 @@ void settings_panel::slide_row(bool out) {
     const float sign = out ? 1.0f : -1.0f;
     for (int i = 1; i <= button_count; ++i) {
         const float step = 120.0f * static_cast<float>(i - 1) * sign;
-        const engine::vec2 by = slide_direction == 2 ? engine::vec2{0, step * scale_y}
-                                                     : engine::vec2{step * scale_x, 0};
+        const engine::vec2 by = slide_direction == static_cast<int>(unfolding::upwards)
+                                    ? engine::vec2{0, step * scale_y}
+                                    : engine::vec2{step * scale_x, 0};
         const float seconds = 0.5f + 0.2f * static_cast<float>(i - 1);
         // Relative moves: a fold started while the unfold still runs ends where the row began.
         menus[i]->run_action(engine::sequence(engine::delay(0),
@@ -204,7 +213,17 @@ void settings_panel::panel_enable(float) {
 }
 
 void settings_panel::goto_levelScreen(float) {
-    open_flavour_choice();
+    go_to(stage::flavour_choice);
+}
+
+nlohmann::json state::panels_as_json() {
+    auto ref = [](const void* p) { return p ? nlohmann::json("set") : nlohmann::json(); };
+    return {
+        {"Setting_Playarea", ref(Setting_Playarea)},
+        {"Setting_Playarea_making", ref(Setting_Playarea_making)},
+        {"Setting_Playarea_machine", ref(Setting_Playarea_machine)},
+        {"Setting_Playarea_decoration", ref(Setting_Playarea_decoration)},
+    };
 }
 
 } // namespace scoop

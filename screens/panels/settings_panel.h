@@ -5,6 +5,8 @@
 
 #include "game/screen_frame.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <vector>
 
 namespace engine {
@@ -21,15 +23,23 @@ public:
         float factor;
         float seconds;
     };
+    // Which way the row unfolds (the numbers are the panel's slide_direction).
+    enum class unfolding { upwards = 2, to_the_right = 3 };
+    // What slot 2 does: lead back to the flavour choice, or ask for a rating.
+    enum class second_button { way_back, rate };
+    // Whether the settings button turns half round as the row unfolds and folds.
+    enum class settings_turn { stays, turns };
+    // How many taps a share sounds: the panel's own, or a second one of the share button's.
+    enum class share_sound { once, twice };
     // What tells the two panels apart.
     struct design_values {
         const char* class_name;
-        int slide_direction;        // 3: the row unfolds to the right; 2: upwards
+        unfolding unfolds;
         engine::vec2 place;         // design point of every menu
         const char* second_picture; // slot 2: the way back to the flavour choice, or rating
-        bool second_is_rate;
-        bool settings_button_turns;
-        bool share_taps_twice;
+        second_button second;
+        settings_turn settings_button;
+        share_sound share;
         std::vector<bounce_step> bounces[6]; // by tag 2-5; empty: none
     };
 
@@ -69,7 +79,23 @@ private:
 class Setting_Playarea : public screen<Setting_Playarea, settings_panel> {
 public:
     Setting_Playarea();
+    // A panel that goes with its scene clears the stage's global that held it.
+    ~Setting_Playarea() override;
 };
+
+namespace state {
+
+// The in-game settings panel of the market, the mixing, the machine and the decoration: set when
+// that stage is built, null again once its scene (and the panel with it) is gone.
+inline Setting_Playarea* Setting_Playarea = nullptr;
+inline scoop::Setting_Playarea* Setting_Playarea_making = nullptr;
+inline scoop::Setting_Playarea* Setting_Playarea_machine = nullptr;
+inline scoop::Setting_Playarea* Setting_Playarea_decoration = nullptr;
+
+// The four by name ("set" or null), for the dumps beside the game core's globals.
+nlohmann::json panels_as_json();
+
+} // namespace state
 
 // The main menu's panel: bottom-right, unfolding upwards, with a rate button.
 class Baby_setting_panel : public screen<Baby_setting_panel, settings_panel> {

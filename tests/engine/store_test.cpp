@@ -1,6 +1,7 @@
 // The key-value store: values, the file format, a broken file, a failed write and a kill in the
 // middle of a flush.
 #include "engine/log.h"
+#include "engine/monitor.h"
 #include "engine/posix/file_store.h"
 #include "engine/store.h"
 #include "support.h"
@@ -17,7 +18,7 @@
 using namespace engine;
 
 namespace {
-monitor* no_monitor = nullptr;
+const monitor_slot no_monitor; // nothing observes these stores
 
 std::string read_file(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -94,7 +94,7 @@ std::vector<std::string> manifest() {
 TEST(Faults, AFirstLaunchKilledAtAnyMomentOfItsSeedingEndsFullySeededNextTime) {
     const fs::path folder = scratch("seeding");
     const std::string path = (folder / "settings.json").string();
-    engine::monitor* none = nullptr;
+    const engine::monitor_slot none;
     auto seed = [&] {
         engine::file_store file(path);
         engine::key_value_store store(file, none);

@@ -2,6 +2,7 @@
 
 #include "game/screen_frame.h"
 #include "host/handover.h"
+#include "road/stages.h"
 
 #include <algorithm>
 
@@ -25,6 +26,7 @@ int recording_host::count(const std::string& method) const {
 
 game_test::game_test() {
     scoop::state::reset();
+    scoop::fill_stages();
     scoop::host::set_host(&host);
     // Nothing a host thread handed over in an earlier test reaches this one.
     scoop::host::run_handed_over();

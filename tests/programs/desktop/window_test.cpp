@@ -5,6 +5,7 @@
 #include "game/game_state.h"
 #include "host/desktop/desktop_host.h"
 #include "programs/desktop/host_in_window.h"
+#include "road/stages.h"
 #include "screens/front/HelloWorld.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,7 @@ protected:
         setenv("HOME", home.string().c_str(), 1);
         setenv("XDG_CONFIG_HOME", (home / ".config").string().c_str(), 1);
         scoop::state::reset();
+        scoop::fill_stages();
         host.quit = [this] { ++quits; };
         in_window = std::make_unique<host_in_window>(game.dir, host);
         scoop::host::set_host(&host);

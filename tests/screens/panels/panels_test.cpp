@@ -1,5 +1,6 @@
 // The two settings panels and the language chooser, played as a parent would.
 #include "engine/sprite.h"
+#include "game/stages.h"
 #include "game_fixture.h"
 #include "road/application.h"
 #include "screens/front/HelloWorld.h"
@@ -39,6 +40,27 @@ protected:
 };
 
 } // namespace
+
+// A stage holds its in-game panel in its global while its scene runs; once the scene has gone
+// with the panel, the global holds nothing rather than the panel that is no more.
+TEST_F(Panels, AStagesPanelGlobalIsClearedWhenItsSceneGoes) {
+    struct held_by {
+        stage at;
+        Setting_Playarea* const* global;
+    };
+    for (const held_by h : {held_by{stage::market, &state::Setting_Playarea},
+                            held_by{stage::mixing, &state::Setting_Playarea_making},
+                            held_by{stage::machine, &state::Setting_Playarea_machine},
+                            held_by{stage::decoration, &state::Setting_Playarea_decoration}}) {
+        go_to(h.at);
+        game.frames(1);
+        ASSERT_NE(*h.global, nullptr);
+        EXPECT_EQ(*h.global, game.find("Setting_Playarea"));
+        go_to(stage::flavour_choice);
+        game.frames(1);
+        EXPECT_EQ(*h.global, nullptr) << static_cast<int>(h.at);
+    }
+}
 
 TEST_F(Panels, ASecondSettingsTapWithinASecondIsIgnored) {
     auto* panel = show_in_game_panel();

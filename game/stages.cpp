@@ -1,0 +1,34 @@
+#include "game/stages.h"
+
+#include "engine/director.h"
+#include "engine/log.h"
+
+#include <array>
+
+namespace scoop {
+
+namespace {
+std::array<stage_factory, stage_count>& factories() {
+    static std::array<stage_factory, stage_count> table{};
+    return table;
+}
+
+int index_of(stage s) {
+    return static_cast<int>(s);
+}
+} // namespace
+
+void set_stage_factory(stage s, stage_factory make) {
+    factories()[index_of(s)] = make;
+}
+
+void go_to(stage s) {
+    const stage_factory make = factories()[index_of(s)];
+    if (!make) {
+        engine::log_error("no screen builds stage %d", index_of(s));
+        return;
+    }
+    engine::director::instance()->replace_scene(make());
+}
+
+} // namespace scoop

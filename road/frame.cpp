@@ -1,0 +1,23 @@
+#include "road/frame.h"
+
+#include "engine/director.h"
+#include "game/focus.h"
+#include "host/handover.h"
+#include "road/demo.h"
+
+namespace scoop {
+
+bool run_frame(engine::director& d, const frame_players& players, float dt,
+               const frame_rules& rules) {
+    const bool away = d.paused();
+    if (away && rules.paused == while_paused::nothing) return false;
+    if (!away || rules.paused == while_paused::everything) {
+        if (players.demo) players.demo->before_frame(d);
+        if (players.focus) players.focus->before_frame();
+    }
+    host::run_handed_over(); // the rewards the host's thread granted since the last frame
+    d.step(dt);
+    return true;
+}
+
+} // namespace scoop
