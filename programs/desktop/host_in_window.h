@@ -35,7 +35,7 @@ private:
 };
 
 // The sign that the frame was kept: a white flash fading out, a camera click, and a note
-// ("Saved to Pictures") that stays a few seconds.
+// (a camera, an arrow and the kept picture with a tick, no words) that stays a few seconds.
 class share_sign {
 public:
     explicit share_sign(engine::director& d) : director_(d) {}

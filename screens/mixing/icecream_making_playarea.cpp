@@ -23,6 +23,14 @@ constexpr engine::vec2 whisk_home{657.550293f, 490.036072f};
 constexpr engine::vec2 flavour_item_home{535, 300};
 // The whisk's circle round the bowl, four times, back to where it began.
 constexpr engine::vec2 whisk_circle[] = {{410, 600}, {450, 510}, {384, 444}, {312, 530}};
+// The scoop on the recipe card's cone, by flavour number: the card shows the flavour being made.
+const char* const recipe_scoops[] = {nullptr,
+                                     "recipe_scoop_vanilla.png",
+                                     "recipe_scoop_chocolate.png",
+                                     "recipe_scoop_greentea.png",
+                                     "recipe_scoop_cookie.png",
+                                     "recipe_scoop_strawberry.png"};
+constexpr engine::vec2 recipe_scoop_place{316, 122};
 } // namespace
 
 // What the chosen flavour brings to the table: its layer in the bowl, its item (none for
@@ -181,6 +189,8 @@ bool icecream_making_playarea::init() {
 
     const flavour_row* f = flavour();
     add_table_picture(&M::mix_bg, "mix_bg", "ice_make_bg.png", {384, 512});
+    if (state::level_choose >= 1 && state::level_choose <= 5)
+        add_picture("recipe_scoop", recipe_scoops[state::level_choose], recipe_scoop_place);
     add_table_picture(&M::bowl, "bowl", "ice_make_bowl.png", {384, 512});
     add_table_picture(&M::milk_layer, "milk_layer", "bowl-milk.png", {384, 512}, true);
     add_table_picture(&M::sugar_layer, "sugar_layer", "bowl-suger.png", {384, 512}, true);

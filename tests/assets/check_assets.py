@@ -173,6 +173,8 @@ ice_make_egg_Bowl_02.png ice_make_milk.png ice_make_suger.png ice_make_whisk_01.
 ice_make_whisk_02.png vanilla_bowl.png chocolate_01.png greentea_flavor.png cookies_01.png
 _strawberry.png vanilla_bottle_01.png vanilla_bottle_02.png chocolate_box.png greentea_box.png
 cookie_box.png strawberry_bowl_01.png strawberry_bowl_02.png strawberry_bowl_03.png
+recipe_scoop_vanilla.png recipe_scoop_chocolate.png recipe_scoop_greentea.png
+recipe_scoop_cookie.png recipe_scoop_strawberry.png
 machine_level.png machine_playarea_bg.png machine.png machine_01.png switch_01.png switch_02.png
 light_01.png light_02.png handle_01.png handle_02.png cone_01.png cone_02.png cone_03.png cone_04.png
 machine_bowl_01.png machine_bowl_02.png machine__down_bowl_01_anim.png

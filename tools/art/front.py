@@ -1,6 +1,7 @@
 """Splash, main menu, flavour choice and language chooser pictures."""
 
 import math
+import cairo
 
 import food
 from core import (FLAVOURS, TAU, Pic, circle, ellipse, flat, gloss, light, line, outline_of, poly, rgb,
@@ -63,7 +64,9 @@ def cream_floor(cr, y, colour, w=W, n=7, depth=34):
 
 def mascot(cr, cx, base_y, s, flavours=("strawberry", "vanilla", "chocolate")):
     """The game's friend: a cone with three scoops, a cherry and a smile."""
-    food.cone(cr, cx, base_y + 1.0 * s, base_y, 0.9 * s, lw=5)
+    # The cone is narrow enough, and drawn without its rim, for the wavy lower
+    # edge of the bottom scoop to cover its top everywhere.
+    food.cone(cr, cx, base_y + 1.0 * s, base_y, 0.86 * s, lw=5, rim=False)
     ys = [base_y + 1.12 * s, base_y + 1.48 * s, base_y + 1.82 * s]
     rs = [0.5 * s, 0.44 * s, 0.38 * s]
     for f, y, r in zip(flavours, ys, rs):
@@ -110,10 +113,16 @@ def main_bg():
     return p
 
 
+LEVEL_SKY = [(0, "#a8e6ff"), (0.55, "#d9f4ff"), (1, "#e8d9ff")]
+# The flavour choice shows the chocolate card at 200 of 255; its picture is
+# drawn to make up for that (see drawn_for_opacity).
+CARD_OPACITY = {"chocolate": 200 / 255}
+
+
 def level_bg():
     p = Pic(W, H)
     cr = p.cr
-    vgrad(cr, 0, 0, W, H, [(0, "#a8e6ff"), (0.55, "#d9f4ff"), (1, "#e8d9ff")])
+    vgrad(cr, 0, 0, W, H, LEVEL_SKY)
     rays(cr, 384, 512, "#ffffff", 0.25, n=16)
     dots(cr, "#ffffff", 0.32, step=120, r=18)
     cream_floor(cr, 120, "#ffd6ea")
@@ -274,7 +283,51 @@ def flavour_picture(flavour):
     for x, y in ((200, 760), (560, 300), (570, 720)):
         smooth(cr, star_pts(x, y, 18, 8), k=0.1)
         shade(cr, "#ffd84a", lw=3)
+    if flavour in CARD_OPACITY:
+        drawn_for_opacity(p, CARD_OPACITY[flavour])
     return p
+
+
+def drawn_for_opacity(p, opacity):
+    """Redraw a card that the screen shows at `opacity` so that, over the
+    flavour choice's sky, it looks as full as the cards shown whole: every
+    colour c becomes (c - (1 - opacity) * sky) / opacity, which the screen's
+    blend turns back into c.  The sky is the choice's gradient a little lifted
+    for its white rays and dots; where the sum would leave 0..1 it is clamped,
+    so the darkest browns come out a shade light.  Done with cairo operators:
+    c - k * sky as the inverse of (1 - c) + k * sky, which adds up saturating,
+    then the division as the picture added onto itself."""
+    k = 1 - opacity
+    card = cairo.ImageSurface(cairo.FORMAT_ARGB32, p.w, p.h)  # the card as drawn
+    cr = cairo.Context(card)
+    cr.set_source_surface(p.surf)
+    cr.paint()
+    sky = Pic(p.w, p.h, p.cx, p.cy)
+    vgrad(sky.cr, 0, 0, W, H, [(t, light(c, 0.1)) for t, c in LEVEL_SKY])
+    out = cairo.Context(p.surf)
+    out.set_operator(cairo.OPERATOR_SOURCE)
+    out.set_source_rgb(1, 1, 1)
+    out.paint()
+    out.set_operator(cairo.OPERATOR_DIFFERENCE)  # 1 - c
+    out.set_source_surface(card)
+    out.paint()
+    out.set_operator(cairo.OPERATOR_ADD)  # + k * sky, saturating at 1
+    out.set_source_surface(sky.surf)
+    out.paint_with_alpha(k)
+    out.set_operator(cairo.OPERATOR_DIFFERENCE)  # 1 - that: c - k * sky, at least 0
+    out.set_source_rgb(1, 1, 1)
+    out.paint()
+    once = cairo.ImageSurface(cairo.FORMAT_ARGB32, p.w, p.h)
+    cr = cairo.Context(once)
+    cr.set_source_surface(p.surf)
+    cr.paint()
+    out.set_operator(cairo.OPERATOR_ADD)  # / opacity, at most 1
+    out.set_source_surface(once)
+    out.paint_with_alpha(1 / opacity - 1)
+    out.set_operator(cairo.OPERATOR_DEST_IN)  # back to the card's own shape
+    out.set_source_surface(card)
+    out.paint()
+    p.surf.flush()
 
 
 picture("Splash-Screen.png", splash)

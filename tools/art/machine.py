@@ -162,11 +162,13 @@ def light_pic(on):
 
 
 def draw_handle(cr, x, y, pulled):
+    """The lever: up and a little to the left at rest, swung over to the right
+    once pulled.  The pulled arm is shorter (it leans towards the player) but
+    still shows well between the hub and the knob, so the knob never floats;
+    the swing stays inside the picture, whose size is the lever's hit area."""
     hub = (x, y - 30)
-    ang = math.radians(-62 if pulled else 8)
-    kx, ky = hub[0] + 72 * math.sin(ang) * -1, hub[1] + 72 * math.cos(ang)
-    if pulled:
-        kx, ky = hub[0] + 34, hub[1] + 26
+    length, ang = (60, math.radians(-36)) if pulled else (72, math.radians(8))
+    kx, ky = hub[0] - length * math.sin(ang), hub[1] + length * math.cos(ang)
     cr.move_to(*hub)
     cr.line_to(kx, ky)
     line(cr, "#3f5f8a", 16)

@@ -30,16 +30,20 @@ SHELF_FILES = {"bowl": "panel_bowl.png", "milk": "panel_milk1.png", "suger": "pa
                "chocolate": "panel_chocolate.png", "greentea": "panel_greentea.png",
                "cookie": "panel_cookie.png", "strawberry": "panel_strawberry.png"}
 # size of each item picture (it flies into the basket)
-ITEM_SIZE = {"bowl": (92, 62), "milk": (56, 86), "suger": (66, 70), "egg": (94, 62), "whisk": (94, 86),
+ITEM_SIZE = {"bowl": (92, 62), "milk": (56, 86), "suger": (66, 70), "egg": (78, 62), "whisk": (94, 86),
              "vanilla": (52, 80), "chocolate": (92, 62), "greentea": (62, 70), "cookie": (84, 72),
              "strawberry": (88, 68)}
 
 # items are drawn a little inside their pictures, so no outline is cut
 ITEM_K = 0.88
-# The sugar jar lands in the basket low down and behind the eggs, which come
-# after it: it is drawn right of its picture's centre (on the shelf as well),
-# so that it stands out beside the eggs instead of vanishing under them.
-ITEM_SHIFT = {"suger": 26}
+# The sugar jar lands in the basket low down and behind the eggs, the whisk
+# and the flavour, which are all drawn over it whatever the order of buying.
+# So the jar is drawn as far right of its picture's centre as its shelf area
+# allows, and the egg box, a small one, left of its own (both on the shelf as
+# well): the eggs then end where the jar's lid begins, and the jar stands
+# beside them in the basket.  (dx, dy) in design points; a shifted picture
+# grows by twice the shift, so the egg's size above is its box's, 78 + 2 * 8.
+ITEM_SHIFT = {"suger": (29, 0), "egg": (-8, 0)}
 
 # the shopping list: done mark positions and the entry each one belongs to
 MARKS = [("whisk", 309.12323, 617.825867), ("bowl", 309.12323, 502.016449),
@@ -77,13 +81,13 @@ def item(cr, name, x, y, k=1.0):
     elif name == "suger":
         food.sugar_jar(cr, 0, 0, 62, 66, lw=lw)
     elif name == "egg":
-        rrect_c(cr, 0, -14, 90, 30, 8)
+        rrect_c(cr, 0, -14, 74, 30, 8)
         shade(cr, "#d9b38a", lw=lw)
-        for dx in (-28, 0, 28):
-            food.egg(cr, dx, 8, 13, 17, lw=3)
-        rrect_c(cr, 0, -12, 90, 26, 8)
+        for dx in (-22, 0, 22):
+            food.egg(cr, dx, 8, 11, 17, lw=3)
+        rrect_c(cr, 0, -12, 74, 26, 8)
         shade(cr, "#e8c9a0", lw=lw)
-        for dx in (-30, -10, 10, 30):
+        for dx in (-24, -8, 8, 24):
             circle(cr, dx, -12, 4)
             flat(cr, "#c49a6c")
     elif name == "whisk":
@@ -150,9 +154,9 @@ def matcha_tin(cr, x, y, w, h, lw=3.5):
 
 def item_picture(name):
     w, h = ITEM_SIZE[name]
-    dx = ITEM_SHIFT.get(name, 0)
-    p = Pic(w + 2 * abs(dx), h)
-    item(p.cr, name, p.w / 2 + dx, h / 2, ITEM_K)
+    dx, dy = ITEM_SHIFT.get(name, (0, 0))
+    p = Pic(w + 2 * abs(dx), h + 2 * abs(dy))
+    item(p.cr, name, p.w / 2 + dx, p.h / 2 + dy, ITEM_K)
     return p
 
 
@@ -232,9 +236,9 @@ def market_bg():
         board = y - ih / 2 - 2
         rrect(cr, cab[0] + 10, board - 12, cab[1] - cab[0] - 20, 14, 4)
         shade(cr, "#d99a68", outline="#7a4a2a", lw=3)
-        dx = ITEM_SHIFT.get(name, 0)
-        shadow(cr, x + dx, board + 2, iw * 0.45, 6, 0.3)
-        item(cr, name, x + dx, y, ITEM_K)
+        dx, dy = ITEM_SHIFT.get(name, (0, 0))
+        shadow(cr, x + dx, board + dy + 2, iw * 0.45, 6, 0.3)
+        item(cr, name, x + dx, y + dy, ITEM_K)
     # a poster of a sundae over the middle cabinet
     rrect_c(cr, 386, 676, 150, 140, 16)
     shade(cr, "#ffffff", outline="#7a4a2a", lw=6, hi=0, lo=0.05)

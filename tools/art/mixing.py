@@ -363,35 +363,48 @@ def radial_yolk(cr, x, y, r):
 
 
 def egg_cosy(cr, ex, ey):
-    """A knitted cosy over the egg that stays in the bowl: the two eggs to be
-    used are the only ones that show."""
-    def dome():
-        cr.move_to(ex - 35, ey - 22)
-        cr.curve_to(ex - 37, ey + 22, ex - 22, ey + 43, ex, ey + 43)
-        cr.curve_to(ex + 22, ey + 43, ex + 37, ey + 22, ex + 35, ey - 22)
+    """The egg that stays in the bowl is asleep, tucked up to its chin under a
+    little knitted blanket: its closed eyes and the "z" over it tell that it is
+    not one to take, and once the two others are poured the bowl still shows
+    a sleeping egg, not a hat left behind.  The egg itself is the egg picture
+    lying under the bowl's front; this draws the blanket and the face on it."""
+    top = ey + 8  # the blanket's hem, just under the egg's face
+
+    def blanket():
+        cr.move_to(ex - 38, ey - 24)
+        cr.curve_to(ex - 40, top - 6, ex - 36, top + 2, ex - 30, top + 2)
+        cr.curve_to(ex - 12, top + 6, ex + 12, top + 6, ex + 30, top + 2)
+        cr.curve_to(ex + 36, top + 2, ex + 40, top - 6, ex + 38, ey - 24)
         cr.close_path()
 
     base = "#a9d9ff"
-    dome()
+    blanket()
     shade(cr, base, lw=4, hi=0.4, lo=0.15)
     cr.save()
-    dome()
+    blanket()
     cr.clip()
-    for k in (-2, -1, 0, 1, 2):
-        cr.move_to(ex + k * 12, ey - 22)
-        cr.curve_to(ex + k * 13, ey + 10, ex + k * 9, ey + 32, ex + k * 3, ey + 44)
+    for k in range(-3, 4):  # the knitted ribs
+        cr.move_to(ex + k * 11, ey - 24)
+        cr.line_to(ex + k * 11, top + 6)
         line(cr, dark(base, 0.15), 2.5, 0.55)
-    gloss(cr, ex - 18, ey + 20, 6, 14, 0.6, -0.3)
     cr.restore()
-    heart(cr, ex, ey + 16, 9)
-    flat(cr, "#ffffff", 0.95)
-    rrect_c(cr, ex, ey - 10, 76, 18, 9)
+    rrect_c(cr, ex, top - 2, 72, 14, 7)  # the folded hem
     shade(cr, "#ffffff", outline="#4aa3ff", lw=3, hi=0, lo=0.08)
     for dx in (-24, -8, 8, 24):
-        circle(cr, ex + dx, ey - 10, 3.2)
+        circle(cr, ex + dx, top - 2, 3)
         flat(cr, "#ff9cc2")
-    circle(cr, ex, ey + 47, 7)
-    radial(cr, "#ff9cc2", ex, ey + 47, 7, lw=3)
+    # the sleeping face on the egg's shell
+    for s in (-1, 1):
+        cr.move_to(ex + s * 11 - 6, ey + 24)
+        cr.curve_to(ex + s * 11 - 3, ey + 20, ex + s * 11 + 3, ey + 20, ex + s * 11 + 6, ey + 24)
+        line(cr, "#5a3a2a", 3)
+        ellipse(cr, ex + s * 17, ey + 17, 5, 3)
+        flat(cr, "#ff9cc2", 0.8)
+    # "z z": fast asleep
+    for zx, zy, zs in ((ex + 30, ey + 32, 6), (ex + 45, ey + 47, 4.5)):
+        poly(cr, [(zx - zs, zy + zs), (zx + zs, zy + zs), (zx - zs, zy - zs), (zx + zs, zy - zs)],
+             close=False)
+        line(cr, "#4aa3ff", 3)
 
 
 EGG_BOWL_CANVAS = (200, 140)
@@ -543,7 +556,7 @@ def kitchen_bg():
         circle(cr, i, 812, 10)
     flat(cr, "#ff6f91")
     # the near end of the table: the recipe in pictures, and a tea towel
-    recipe_card(cr, 232, 138)
+    recipe_card(cr, *RECIPE_CARD)
     tea_towel(cr, 640, 96)
     return p
 
@@ -593,8 +606,24 @@ def recipe_card(cr, x, y):
         cr.line_to(40, -40 + dy)
     line(cr, "#ff6f91", 5)
     food.cone(cr, 84, -36, -86, 44, lw=2.5)
-    food.scoop(cr, 84, -18, 24, FLAVOURS["strawberry"], lw=2.5)
     cr.restore()
+
+
+# The recipe card on the table: the scoop on its cone is the flavour being
+# made, a picture of its own that the mixing lays over the card.
+RECIPE_CARD = (232, 138)
+RECIPE_SCOOP = (316, 122)
+RECIPE_SCOOP_FILES = {f: "recipe_scoop_%s.png" % f for f in FLAVOUR_ORDER}
+
+
+def recipe_scoop(flavour):
+    p = Pic(72, 72, *RECIPE_SCOOP)
+    cr = p.cr
+    cr.translate(*RECIPE_CARD)
+    cr.rotate(math.radians(3))  # as the card lies
+    food.scoop(cr, 84, -18, 24, FLAVOURS[flavour], lw=2.5,
+               bits=food.CRUMB if flavour == "cookie" else None)
+    return p
 
 
 def tea_towel(cr, x, y):
@@ -624,6 +653,8 @@ def tea_towel(cr, x, y):
 
 # ----------------------------------------------------------------- register
 picture("ice_make_bg.png", kitchen_bg)
+for _f, _file in RECIPE_SCOOP_FILES.items():
+    picture(_file, recipe_scoop, _f)
 picture("ice_make_bowl.png", bowl)
 picture("bowl-milk.png", milk_layer)
 picture("bowl-suger.png", sugar_layer)

@@ -1,10 +1,13 @@
 """What the desktop program lays over the game in its window: the question
-before the game closes (a panel with a picture of leaving; its yes and no
-buttons are round buttons of buttons.py) and the note that a picture of the
-frame was kept."""
+before the game closes (a panel with a picture of leaving and a big question
+mark; its yes and no buttons are round buttons of buttons.py) and the note
+that a picture of the frame was kept (a camera, an arrow and the kept picture
+with a tick).  Both are wordless: the game is played in eleven languages by
+children who may not read yet, and a picture says the same to all of them
+(and one picture each keeps the page's first download small)."""
 
 import food
-from core import Pic, circle, ellipse, flat, line, poly, rrect_c, shade, shadow, smooth, text
+from core import Pic, circle, ellipse, flat, line, poly, radial, rrect_c, shade, shadow, smooth, text
 from front import TITLE_OUT
 from reg import picture
 
@@ -50,8 +53,7 @@ def exit_question_panel():
     rrect_c(cr, PANEL_X, PANEL_Y + 85, w - 50, h - 200, 32)
     shade(cr, "#fff8fc", outline="#f2a6c9", lw=4, hi=0, lo=0.04)
     door_going_out(cr, PANEL_X + 20, PANEL_Y + 150, 200)
-    text(cr, PANEL_X, PANEL_Y - 10, "Leave the game?", 34, colour="#ffffff", outline=TITLE_OUT,
-         lw=9, max_w=w - 90)
+    text(cr, PANEL_X, PANEL_Y - 18, "?", 76, colour="#ff6fa8", outline=TITLE_OUT, lw=10)
     return p
 
 
@@ -75,21 +77,38 @@ def photo_icon(cr, x, y, s):
     line(cr, "#3d2346", 3)
 
 
+def camera(cr, x, y, s):
+    """A little camera seen from the front."""
+    rrect_c(cr, x - 0.18 * s, y + 0.36 * s, 0.3 * s, 0.16 * s, 0.05 * s)
+    shade(cr, "#8a6cf0", outline="#3d2346", lw=3)
+    rrect_c(cr, x, y, s, 0.7 * s, 0.14 * s)
+    shade(cr, "#b9a6ff", outline="#3d2346", lw=4, hi=0.4)
+    circle(cr, x, y - 0.02 * s, 0.25 * s)
+    shade(cr, "#ffffff", outline="#3d2346", lw=4, hi=0)
+    circle(cr, x, y - 0.02 * s, 0.14 * s)
+    radial(cr, "#3fb6ff", x, y - 0.02 * s, 0.14 * s, lw=2)
+    circle(cr, x + 0.34 * s, y + 0.2 * s, 0.06 * s)
+    flat(cr, "#ffe066")
+
+
 def saved_note():
-    """"Saved to Pictures" beside a little picture, on a white pill with a
-    tick: shown a few seconds after a picture of the frame was kept."""
-    w, h = 440, 112
+    """Shown a few seconds after a picture of the frame was kept, on a white
+    pill: the camera, an arrow, and the kept picture with a green tick."""
+    w, h = 300, 112
     p = Pic(w, h)
     cr = p.cr
     shadow(cr, w / 2, h / 2 - 8, w * 0.5, h * 0.46, 0.35)
     rrect_c(cr, w / 2, h / 2, w - 10, h - 14, (h - 14) / 2)
     shade(cr, "#ffffff", outline="#2ec4a0", lw=6, hi=0, lo=0.06)
-    photo_icon(cr, 70, h / 2, 70)
-    circle(cr, 96, h / 2 - 22, 16)
+    camera(cr, 72, h / 2, 62)
+    poly(cr, [(114, h / 2 - 7), (140, h / 2 - 7), (140, h / 2 - 17), (160, h / 2),
+              (140, h / 2 + 17), (140, h / 2 + 7), (114, h / 2 + 7)])
     shade(cr, "#4cd964", outline="#1f6b32", lw=3)
-    smooth(cr, [(88, h / 2 - 22), (94, h / 2 - 28), (104, h / 2 - 15)], close=False, k=0.0)
+    photo_icon(cr, 212, h / 2, 76)
+    circle(cr, 244, h / 2 - 24, 17)
+    shade(cr, "#4cd964", outline="#1f6b32", lw=3)
+    smooth(cr, [(236, h / 2 - 24), (242, h / 2 - 30), (253, h / 2 - 16)], close=False, k=0.0)
     line(cr, "#ffffff", 4)
-    text(cr, 268, h / 2 + 1, "Saved to Pictures", 28, colour="#2a7a66", outline=None, max_w=290)
     return p
 
 

@@ -26,7 +26,9 @@ VOICE_MODEL=/usr/share/festival/voices/us/$VOICE/hts/$VOICE.htsvoice
 VOICE_PITCH=3                         # half-tones up: brighter, friendlier (median about 170 -> 200 Hz)
 VOICE_WARP=0.47                       # frequency warping, the model's own is 0.45: a slightly shorter
                                       # vocal tract, so a younger, lighter timbre
-VOICE_SPEED=0.85                      # speech rate: the words last 15 % longer, easy for children to follow
+VOICE_SPEED=0.8                       # speech rate: the words last 25 % longer, easy for children to follow
+                                      # (and "Pretty!" comes across whole: at 0.85 its "pr" is
+                                      # heard as "cr")
 VOICE_MELODY=1.3                      # weight of the pitch variance, 1 is the model's: a livelier tune
 VOICE_HEADROOM=-8                     # dB: hts_engine writes 16 bits, the open vowels need the room
 # A gentle EQ: rumble out, a little warmth at 220 Hz, a little presence at 3.2 kHz, the vocoder's

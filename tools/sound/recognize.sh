@@ -5,9 +5,9 @@
 #   tools/sound/recognize.sh           the voice files in assets/
 #   tools/sound/recognize.sh REV       the same, and beside them the files as committed at REV
 #
-# Every file is decoded, converted to 16 kHz mono (what the recogniser's model expects) and given
-# 0.3 s of silence on both sides, so that the recogniser has quiet to settle on before the word:
-# "heard" is what it makes of the file at the file's own level. A single short word sits close to
+# Every file is decoded and converted to 16 kHz mono (what the recogniser's model expects), and
+# nothing else: "heard" is what it makes of the file as the game plays it, at the file's own level
+# and with only the file's own quiet around the words (a plain pass). A single short word sits close to
 # the recogniser's decision boundaries, and what it hears shifts with the level and the silence
 # around the word, so each file is also tried at peaks of -6, -12 and -18 dBFS with 0.1, 0.3 and
 # 0.6 s of silence: "hits" counts the tries that heard exactly the words.
@@ -33,7 +33,7 @@ hear() { # WAV16 -> the words heard
 measure() {
   local mp3=$1 want pad level heard hits=0 tries=0
   want=$(tr '[:upper:]' '[:lower:]' <<<"$2" | tr -cd 'a-z \n' | tr -s ' ')
-  sox -V1 "$mp3" -r 16000 -c 1 -b 16 -e signed-integer "$work/16k.wav" pad 0.3 0.3
+  sox -V1 "$mp3" -r 16000 -c 1 -b 16 -e signed-integer "$work/16k.wav"
   heard=$(hear "$work/16k.wav")
   for level in $LEVELS; do
     for pad in $PADS; do

@@ -321,6 +321,26 @@ TEST_F(Mixing, TheFinishBurstsOnceAtTheLastTouchAndTheNextButtonLeadsOn) {
     EXPECT_EQ(game.effects().back(), "click.mp3");
 }
 
+TEST_F(Mixing, TheRecipeCardShowsAScoopOfTheChosenFlavourOnly) {
+    const char* const scoops[] = {"recipe_scoop_vanilla.png", "recipe_scoop_chocolate.png",
+                                  "recipe_scoop_greentea.png", "recipe_scoop_cookie.png",
+                                  "recipe_scoop_strawberry.png"};
+    for (int level = 1; level <= 5; ++level) {
+        SCOPED_TRACE(level);
+        open(level);
+        ASSERT_EQ(game.find_all("recipe_scoop").size(), 1u);
+        auto* scoop = dynamic_cast<engine::sprite*>(game.find("recipe_scoop"));
+        ASSERT_NE(scoop, nullptr);
+        EXPECT_EQ(scoop->picture_name(), scoops[level - 1]);
+        EXPECT_LT(scoop->world_box().centre().y, node("bowl")->world_box().min_y)
+            << "on the card at the near end of the table, under the bowl";
+    }
+    for (int level : {0, 6}) {
+        open(level);
+        EXPECT_EQ(game.find_all("recipe_scoop").size(), 0u) << level;
+    }
+}
+
 TEST_F(Mixing, TheBackKeyLeadsToTheFlavourChoice) {
     open(1);
     pour("milk_bottle");
