@@ -221,16 +221,9 @@ int run_window(const program_options& o, const application::surface_attributes& 
         double deadline = static_cast<double>(last);
         long shown = 0;
         while (running) {
-            SDL_Event e;
-            while (SDL_PollEvent(&e)) {
-                // Enter answers yes to a question over the game; the game itself has no use
-                // for it.
-                if ((e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) && !e.key.repeat &&
-                    (e.key.keysym.scancode == SDL_SCANCODE_RETURN ||
-                     e.key.keysym.scancode == SDL_SCANCODE_KP_ENTER))
-                    dir.queue_key(engine::key_enter, e.type == SDL_KEYDOWN);
-                input.handle(e);
-            }
+            // Each key once: Enter reaches the question over the game and the focus ring alike
+            // through the input's own key map.
+            input.pump();
             if (!running) break;
             if (dir.paused()) {
                 // In the background: nothing steps; wait for the window to come back.
