@@ -202,6 +202,12 @@ int run_window(const program_options& o, const application::surface_attributes& 
         if (o.demo > 0) demo = std::make_unique<demo_player>(o.demo, true, 50);
         focus_ring focus(dir);
         focus.set_scan(o.scan);
+        // A shared picture shows the screen as the child sees it, without the keys' ring (as it
+        // is without the sign that it was kept).
+        host.save_picture = [&focus, keep = std::move(host.save_picture)](const std::string& p) {
+            focus.leave_out_of_picture();
+            if (keep) keep(p);
+        };
 
         start_game(dir);
         if (!window.is_open()) {
