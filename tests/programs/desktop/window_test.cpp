@@ -1,12 +1,15 @@
 // What the desktop host shows in the game's window, played as a child and a parent would: the
 // question before the game closes, and the sign that a shared picture was kept.
+#include "engine/sdl/sdl_input.h"
 #include "engine/sprite.h"
 #include "engine/testing/test_kit.h"
+#include "game/focus.h"
 #include "game/game_state.h"
 #include "host/desktop/desktop_host.h"
 #include "programs/desktop/host_in_window.h"
 #include "screens/front/HelloWorld.h"
 
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -125,6 +128,39 @@ TEST_F(Window, WhileTheQuestionShowsTheGameUnderItHearsNothing) {
     game.tap_node("play_button");
     game.advance(1.0f);
     EXPECT_EQ(running_class(), "level_screen") << "after the answer the game answers again";
+}
+
+TEST_F(Window, OneEnterFromTheWindowIsOnePressAndTheFirstOnlyShowsTheRing) {
+    // The keys as the window's loop takes them: SDL's events, handed to the input once each.
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    on_the_menu();
+    scoop::focus_ring ring(game.dir);
+    engine::sdl_input input(game.dir);
+    auto enter = [&] {
+        for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+            SDL_Event e{};
+            e.type = type;
+            e.key.keysym.scancode = SDL_SCANCODE_RETURN;
+            SDL_PushEvent(&e);
+        }
+        EXPECT_EQ(input.pump(), 2);
+        for (int i = 0; i < 3; ++i) {
+            ring.before_frame();
+            game.dir.step(engine::testing::test_game::frame_time);
+        }
+    };
+    enter();
+    ASSERT_NE(ring.ringed(), nullptr);
+    EXPECT_EQ(ring.ringed()->name(), "play_button");
+    EXPECT_EQ(effect_count("click.mp3"), 0) << "the video button was not taken";
+    EXPECT_EQ(effect_count("play_btn.mp3"), 0) << "nothing was taken";
+    enter();
+    EXPECT_EQ(effect_count("play_btn.mp3"), 1);
+    EXPECT_EQ(effect_count("click.mp3"), 0);
+    game.advance(0.1f);
+    EXPECT_EQ(running_class(), "level_screen");
+    SDL_Quit();
 }
 
 class WindowNoQuit : public Window {
