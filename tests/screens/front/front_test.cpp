@@ -176,12 +176,11 @@ TEST_F(Front, QuickTapsOnTheNextArrowOnlyTurnPagesAndAStillCardIsChosen) {
     show(level_screen::scene());
     auto* s = screen<level_screen>();
     state::level_choose = 1;
-    // Six quick taps where the arrow is: past the last page they fall on the sliding strip.
+    // Quick taps where the arrow is, one every other frame: past the last page they fall on the
+    // strip while it slides, and the cards coming in pass under the finger.
     const engine::vec2 arrow = game.centre_of("next_item");
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 16; ++i)
         game.tap(arrow);
-        game.advance(0.05f);
-    }
     EXPECT_EQ(s->page(), 4);
     game.advance(3);
     EXPECT_EQ(running_class(), "level_screen") << "no flavour chosen by itself";
