@@ -204,10 +204,7 @@ int run_window(const program_options& o, const application::surface_attributes& 
         focus.set_scan(o.scan);
         // A shared picture shows the screen as the child sees it, without the keys' ring (as it
         // is without the sign that it was kept).
-        host.save_picture = [&focus, keep = std::move(host.save_picture)](const std::string& p) {
-            focus.leave_out_of_picture();
-            if (keep) keep(p);
-        };
+        in_window.before_picture = [&focus] { focus.leave_out_of_picture(); };
 
         start_game(dir);
         if (!window.is_open()) {

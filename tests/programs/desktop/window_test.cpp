@@ -209,6 +209,47 @@ TEST_F(Window, ShareFlashesClicksAndSaysWhereThePictureWent) {
     EXPECT_TRUE(game.dir.overlays().empty());
 }
 
+TEST_F(Window, APictureSharedWithTheKeysLeavesTheRingOut) {
+    on_the_menu();
+    scoop::focus_ring ring(game.dir);
+    in_window->before_picture = [&] { ring.leave_out_of_picture(); };
+    int pictures = 0;
+    bool ring_in_picture = false;
+    const auto save = [&](const std::string&) {
+        ++pictures;
+        ring_in_picture = game.find("focus_ring") != nullptr;
+        return true;
+    };
+    // A frame as the window runs it: the ring, the step, then the picture asked for is kept.
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            ring.before_frame();
+            game.dir.step(engine::testing::test_game::frame_time);
+            in_window->after_drawing(save);
+        }
+    };
+    auto press = [&](int code, int then) {
+        game.dir.queue_key(code, true);
+        game.dir.queue_key(code, false);
+        frames(then);
+    };
+    auto ring_to = [&](const std::string& name) {
+        for (int i = 0; i < 10 && (!ring.ringed() || ring.ringed()->name() != name); ++i)
+            press(engine::key_tab, 1);
+        ASSERT_NE(ring.ringed(), nullptr);
+        ASSERT_EQ(ring.ringed()->name(), name);
+    };
+    press(engine::key_tab, 1);
+    ring_to("items[1]");
+    press(engine::key_space, 90); // the settings row unfolds
+    ring_to("items[4]");
+    press(engine::key_space, 3);
+    ASSERT_EQ(pictures, 1);
+    EXPECT_FALSE(ring_in_picture);
+    frames(1);
+    EXPECT_NE(game.find("focus_ring"), nullptr) << "the ring shows again after the picture";
+}
+
 TEST_F(Window, ASecondPictureHoldsNoSignAndAPictureNotKeptGetsNone) {
     on_the_menu();
     game.tap_node("items[1]");
