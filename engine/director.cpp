@@ -119,6 +119,16 @@ void director::queue_touch(touch_phase phase, int id, vec2 location) {
     input_.push_back(e);
 }
 
+void director::queue_touch(touch_phase phase, int id, vec2 location,
+                           std::function<bool()> still_aimed) {
+    queued_event e;
+    e.phase = phase;
+    e.id = id;
+    e.location = location;
+    e.still_aimed = std::move(still_aimed);
+    input_.push_back(std::move(e));
+}
+
 void director::queue_key(int code, bool pressed) {
     queued_event e;
     e.is_key = true;
@@ -143,6 +153,7 @@ void director::step(float dt) {
     events.swap(input_);
     for (const auto& e : events) {
         if (!running_) break;
+        if (e.still_aimed && !e.still_aimed()) continue;
         if (overlays_.empty()) {
             if (e.is_key)
                 dispatcher_.dispatch_key(running_.get(), e.code, e.pressed);

@@ -36,6 +36,8 @@ public:
     void replace_scene(std::unique_ptr<scene> s);
     scene* running_scene() const { return running_.get(); }
     bool has_pending_scene() const { return pending_ != nullptr; }
+    // The scene that takes over at the start of the next frame, or null.
+    scene* pending_scene() const { return pending_.get(); }
 
     // One frame of dt seconds. Does nothing while paused.
     void step(float dt);
@@ -56,6 +58,10 @@ public:
 
     // Input from the backend, in design points; delivered at the next frame.
     void queue_touch(touch_phase phase, int id, vec2 location);
+    // The same for a press a program aims at a thing (a player of its own, the keys' ring): when
+    // its turn comes, `still_aimed` is asked, and the event is dropped if the thing has gone from
+    // where it was aimed meanwhile (the input queued before it may have moved it).
+    void queue_touch(touch_phase phase, int id, vec2 location, std::function<bool()> still_aimed);
     void queue_key(int code, bool pressed);
     size_t queued_input() const { return input_.size(); }
 
@@ -103,6 +109,7 @@ private:
         vec2 location;
         int code = 0;
         bool pressed = false;
+        std::function<bool()> still_aimed; // none: always delivered
     };
     void apply_pending_scene();
     // What input is offered to now, the topmost first.

@@ -61,18 +61,31 @@ public:
     }
     void draw(engine::renderer& r, const engine::affine& world) const override {
         const float grow = 3 * (1 + std::sin(breath_ * 4.0f)); // 0 to 6 points, about 1.5 s
-        frame(r, world, 6 + grow, 24, 30, {20, 40, 110, 255});
-        frame(r, world, 10 + grow, 16, 26, {255, 214, 0, 255});
+        // The whole ring stays inside the frame: by an edge of the screen (a corner button) it
+        // is drawn that much further in, over the thing's own edge.
+        const float reach = 30 + grow;
+        const engine::size2 s = content_size();
+        const engine::vec2 at = position();
+        const inset in{std::max(0.0f, reach - at.x), std::max(0.0f, reach - at.y),
+                       std::max(0.0f, at.x + s.width + reach - engine::design_size.width),
+                       std::max(0.0f, at.y + s.height + reach - engine::design_size.height)};
+        frame(r, world, in, 6 + grow, 24, 30, {20, 40, 110, 255});
+        frame(r, world, in, 10 + grow, 16, 26, {255, 214, 0, 255});
     }
 
 private:
-    // A frame `thick` wide whose inner edge lies `gap` outside the box, its outer corners
-    // rounded with `radius`; the corners are drawn as thin strips of a ring's quarter.
-    void frame(engine::renderer& r, const engine::affine& world, float gap, float thick,
+    // How far each edge of the ring is moved in: left, bottom, right, top.
+    struct inset {
+        float left, bottom, right, top;
+    };
+    // A frame `thick` wide whose inner edge lies `gap` outside the box (less the inset), its
+    // outer corners rounded with `radius`; the corners are drawn as thin strips of a ring's
+    // quarter.
+    void frame(engine::renderer& r, const engine::affine& world, inset edge, float gap, float thick,
                float radius, engine::rgba colour) const {
         const engine::size2 s = content_size();
-        const float x0 = -gap - thick, y0 = -gap - thick;
-        const float x1 = s.width + gap + thick, y1 = s.height + gap + thick;
+        const float x0 = -gap - thick + edge.left, y0 = -gap - thick + edge.bottom;
+        const float x1 = s.width + gap + thick - edge.right, y1 = s.height + gap + thick - edge.top;
         const float inner = radius - thick;
         auto bar = [&](float x, float y, float w, float h) {
             if (w > 0 && h > 0)
@@ -136,32 +149,59 @@ std::vector<tappable> focus_ring::offered() const {
     return out;
 }
 
-void focus_ring::follow_scene() {
-    engine::scene* s = director_.running_scene();
-    if (s == scene_ && !listener_.expired()) return;
-    // A new screen: the keys are listened for on its scene, and the ring starts afresh on it.
-    scene_ = s;
-    ring_ = nullptr;
-    target_ = nullptr;
-    shown_ = false;
-    held_ = nullptr;
-    places_.clear();
-    frames_.clear();
-    since_move_ = 0;
-    listener_.reset();
-    if (!s) return;
-    engine::key_listener keys;
-    keys.on_pressed = [this](int code) { on_key(code); };
-    listener_ = s->add_key_listener(std::move(keys));
+bool focus_ring::follow_scene() {
+    // A screen about to take over gets the keys of the coming frame: they are listened for on
+    // it already, so that a key pressed as it comes in counts.
+    engine::scene* coming = director_.pending_scene();
+    engine::scene* s = coming ? coming : director_.running_scene();
+    if (s != scene_ || listener_.expired()) {
+        // A new screen: the keys are listened for on its scene, and the ring starts afresh on it.
+        scene_ = s;
+        ring_ = nullptr;
+        target_ = nullptr;
+        way_on_ = nullptr;
+        shown_ = false;
+        held_ = nullptr;
+        taking_.reset();
+        places_.clear();
+        frames_.clear();
+        since_move_ = 0;
+        listener_.reset();
+        if (s) {
+            engine::key_listener keys;
+            keys.on_pressed = [this](int code) { on_key(code); };
+            listener_ = s->add_key_listener(std::move(keys));
+        }
+    }
+    return coming == nullptr;
 }
 
 void focus_ring::before_frame() {
     const double now = director_.time();
     const float dt = last_time_ < 0 ? 0 : static_cast<float>(now - last_time_);
     last_time_ = now;
-    follow_scene();
+    if (!follow_scene()) return;
+    if (taking_ && taking_->dropped) {
+        // The thing was gone before the ring's finger came down on it: nothing is held.
+        if (held_ == taking_->thing) {
+            held_ = nullptr;
+            places_.clear();
+        }
+        taking_.reset();
+    }
+    if (held_ && frames_.empty() && !listed(held_)) {
+        // A finger carried the thing the ring took (to its place, or away): the carry is over,
+        // and the ring goes back to what the screen offers.
+        held_ = nullptr;
+        places_.clear();
+        taking_.reset();
+        target_ = nullptr;
+    }
     if (awake_) {
+        const bool was_shown = shown_;
         refresh();
+        // The ring that comes back after a time with nothing to take gives the whole time again.
+        if (shown_ && !was_shown) since_move_ = 0;
         if (scan_ > 0 && !busy()) {
             since_move_ += dt;
             // A press already on its way to this frame is meant for what the ring is on now:
@@ -173,9 +213,34 @@ void focus_ring::before_frame() {
         }
     }
     if (frames_.empty()) return;
-    for (const event& e : frames_.front())
-        director_.queue_touch(e.phase, touch_id, e.at);
+    for (const event& e : frames_.front()) {
+        if (!e.of) {
+            director_.queue_touch(e.phase, touch_id, e.at);
+            continue;
+        }
+        std::shared_ptr<press> p = e.of;
+        if (e.phase == engine::touch_phase::begin) {
+            engine::director* d = &director_;
+            director_.queue_touch(e.phase, touch_id, e.at, [d, p] {
+                p->dropped = !still_offered(*d, p->thing, p->at);
+                return !p->dropped;
+            });
+        } else {
+            director_.queue_touch(e.phase, touch_id, e.at, [p] { return !p->dropped; });
+        }
+    }
     frames_.pop_front();
+}
+
+bool focus_ring::listed(const engine::node* n) const {
+    if (const screen_frame* s = running_screen())
+        for (const tappable& t : s->tappables())
+            if (t.node == n) return true;
+    return false;
+}
+
+void focus_ring::leave_out_of_picture() {
+    if (ring_) ring_->set_visible(false);
 }
 
 void focus_ring::on_key(int code) {
@@ -221,6 +286,12 @@ void focus_ring::wake() {
     refresh();
 }
 
+engine::node* focus_ring::way_on_of(const std::vector<tappable>& list) {
+    for (const tappable& t : list)
+        if (t.way_on) return t.node;
+    return nullptr;
+}
+
 void focus_ring::refresh() {
     const std::vector<tappable> list = offered();
     if (list.empty()) {
@@ -230,10 +301,22 @@ void focus_ring::refresh() {
         if (ring_) ring_->ring(nullptr);
         return;
     }
+    // The screen's way on is the ring's first stop, and its stop after each step (a new way on:
+    // the next ingredient, the button that has come): a child does not scan past the corner
+    // buttons to go on. While a thing is held, its places are all there is.
+    engine::node* way = held_ ? nullptr : way_on_of(list);
+    const bool new_way = way && way != way_on_;
+    way_on_ = way;
+    if (new_way) {
+        since_move_ = 0;
+        return ring(way);
+    }
     const tappable* keep = nullptr;
     for (const tappable& t : list)
         if (t.node == target_) keep = &t;
-    if (!keep && target_) {
+    if (keep) return ring(keep->node);
+    if (way) return ring(way);
+    if (target_) {
         // What the ring was on has gone: the nearest thing left.
         float best = std::numeric_limits<float>::max();
         for (const tappable& t : list)
@@ -301,18 +384,20 @@ void focus_ring::take() {
     if (held_) {
         engine::node* thing = held_;
         held_ = nullptr;
+        taking_.reset();
         if (target_ == thing) {
             // Put back: the finger lifts where it took the thing.
-            frames_.push_back({{engine::touch_phase::end, taken_at_}});
+            frames_.push_back({{engine::touch_phase::end, taken_at_, nullptr}});
         } else {
             // Carried along the way a finger would go, one move a frame, and let go there.
             const int steps =
                 std::max(1, static_cast<int>(std::lround(carry_seconds / frame_time)));
             for (int i = 1; i <= steps; ++i) {
                 const float t = static_cast<float>(i) / static_cast<float>(steps);
-                frames_.push_back({{engine::touch_phase::move, taken_at_ + (c - taken_at_) * t}});
+                frames_.push_back(
+                    {{engine::touch_phase::move, taken_at_ + (c - taken_at_) * t, nullptr}});
             }
-            frames_.push_back({{engine::touch_phase::end, c}});
+            frames_.push_back({{engine::touch_phase::end, c, nullptr}});
         }
         places_.clear();
         // Back to the screen's list, on the thing carried if it is still there (else the
@@ -326,17 +411,19 @@ void focus_ring::take() {
     for (tappable& t : offered())
         if (t.node == target_) what = std::move(t);
     if (!what.node) return;
+    auto p = std::make_shared<press>(press{what.node, c, false});
     switch (what.how) {
     case tappable::kind::button:
-        frames_.push_back({{engine::touch_phase::begin, c}});
-        frames_.push_back({{engine::touch_phase::end, c}});
+        frames_.push_back({{engine::touch_phase::begin, c, p}});
+        frames_.push_back({{engine::touch_phase::end, c, p}});
         return;
     case tappable::kind::tap:
-        frames_.push_back({{engine::touch_phase::begin, aim(c)}});
-        frames_.push_back({{engine::touch_phase::end, aim(c)}});
+        frames_.push_back({{engine::touch_phase::begin, aim(c), p}});
+        frames_.push_back({{engine::touch_phase::end, aim(c), p}});
         return;
     case tappable::kind::drag:
-        frames_.push_back({{engine::touch_phase::begin, aim(c)}});
+        frames_.push_back({{engine::touch_phase::begin, aim(c), p}});
+        taking_ = p;
         held_ = what.node;
         taken_at_ = c;
         places_ = what.onto;

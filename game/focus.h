@@ -47,10 +47,22 @@ public:
     // How long a carry takes, as a child's finger would.
     static constexpr float carry_seconds = 0.6f;
 
+    // Leaves the ring out of the frame drawn next (a picture of the screen being kept), as a
+    // child sees the screen without keys; it shows again the frame after.
+    void leave_out_of_picture();
+
 private:
+    // One press of the ring's finger is delivered whole or not at all: dropped when what it was
+    // aimed at has gone from under it by the time its first touch lands.
+    struct press {
+        engine::node* thing = nullptr;
+        engine::vec2 at;
+        bool dropped = false;
+    };
     struct event {
         engine::touch_phase phase;
         engine::vec2 at;
+        std::shared_ptr<press> of; // null: the rest of a carry, always delivered
     };
     class ring_node;
 
@@ -59,7 +71,13 @@ private:
     // thing itself, to put it back), leaving out what cannot be seen (but for the hit areas
     // and places a screen keeps hidden on purpose) and what lies outside the frame.
     std::vector<tappable> offered() const;
-    void follow_scene();
+    // Keeps up with the running screen; false while another screen is about to take over (the
+    // keys of the coming frame are listened for on that one already).
+    bool follow_scene();
+    // The first thing the screen offers as its way on, or null.
+    static engine::node* way_on_of(const std::vector<tappable>& list);
+    // Whether the running screen lists the thing now.
+    bool listed(const engine::node* n) const;
     void on_key(int code);
     void wake();
     // Keeps the ring on its thing, or on the nearest one left, or on the first one.
@@ -83,7 +101,9 @@ private:
     std::weak_ptr<engine::key_listener> listener_;
     ring_node* ring_ = nullptr;
     engine::node* target_ = nullptr;
+    engine::node* way_on_ = nullptr; // the screen's way on when last looked at
     engine::vec2 last_centre_;
+    std::shared_ptr<press> taking_; // the press that took the thing held
 
     engine::node* held_ = nullptr;
     engine::vec2 taken_at_;

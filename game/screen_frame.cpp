@@ -144,6 +144,16 @@ bool screen_frame::within_reach(const engine::node& n) {
            b.min_y < frame.height;
 }
 
+bool still_offered(engine::director& d, const engine::node* thing, engine::vec2 at) {
+    engine::scene* sc = d.running_scene();
+    if (!thing || !sc || sc->children().empty()) return false;
+    const auto* s = dynamic_cast<const screen_frame*>(sc->children().front().get());
+    if (!s) return false;
+    for (const tappable& t : s->tappables())
+        if (t.node == thing) return t.node->world_box().contains(at);
+    return false;
+}
+
 void screen_frame::play_effect(const char* file) {
     director().sound().play_effect(file);
 }

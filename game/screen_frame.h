@@ -34,6 +34,11 @@ struct tappable {
     bool hidden_area = false;
 };
 
+// Whether the running screen still offers the thing, with its box over the point: what a press
+// aimed there a moment ago asks before it lands (the thing may have been taken, moved or sent
+// away by other input since).
+bool still_offered(engine::director& d, const engine::node* thing, engine::vec2 at);
+
 class screen_frame : public engine::layer {
 public:
     // What may be tapped or taken now, in reading order: the screen's own things first, then

@@ -125,25 +125,30 @@ engine::vec2 demo_player::aim(engine::vec2 at) const {
     return at;
 }
 
-void demo_player::tap_button(engine::vec2 at) {
-    frames_.push_back({{engine::touch_phase::begin, at}});
-    frames_.push_back({{engine::touch_phase::end, at}});
+void demo_player::tap_button(const engine::node* thing) {
+    const engine::vec2 at = centre(thing);
+    auto p = std::make_shared<press>(press{thing, at, false});
+    frames_.push_back({{engine::touch_phase::begin, at, p}});
+    frames_.push_back({{engine::touch_phase::end, at, p}});
 }
 
-void demo_player::tap(engine::vec2 at) {
-    at = aim(at);
-    frames_.push_back({{engine::touch_phase::begin, at}});
-    frames_.push_back({{engine::touch_phase::end, at}});
+void demo_player::tap(const engine::node* thing) {
+    const engine::vec2 on = centre(thing), at = aim(on);
+    auto p = std::make_shared<press>(press{thing, on, false});
+    frames_.push_back({{engine::touch_phase::begin, at, p}});
+    frames_.push_back({{engine::touch_phase::end, at, p}});
 }
 
-void demo_player::drag(engine::vec2 from, engine::vec2 to, float seconds) {
-    frames_.push_back({{engine::touch_phase::begin, aim(from)}});
+void demo_player::drag(const engine::node* thing, engine::vec2 to, float seconds) {
+    const engine::vec2 from = centre(thing);
+    auto p = std::make_shared<press>(press{thing, from, false});
+    frames_.push_back({{engine::touch_phase::begin, aim(from), p}});
     const int steps = std::max(1, static_cast<int>(std::lround(seconds / frame_time)));
     for (int i = 1; i <= steps; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(steps);
-        frames_.push_back({{engine::touch_phase::move, from + (to - from) * t}});
+        frames_.push_back({{engine::touch_phase::move, from + (to - from) * t, p}});
     }
-    frames_.push_back({{engine::touch_phase::end, to}});
+    frames_.push_back({{engine::touch_phase::end, to, p}});
 }
 
 void demo_player::wait(float seconds) {
@@ -177,19 +182,29 @@ void demo_player::before_frame(engine::director& d) {
         plan(d);
     }
     if (frames_.empty()) return;
-    for (const auto& e : frames_.front())
-        d.queue_touch(e.phase, touch_id_, e.at);
+    for (const auto& e : frames_.front()) {
+        std::shared_ptr<press> p = e.of;
+        if (e.phase == engine::touch_phase::begin) {
+            engine::director* on = &d;
+            d.queue_touch(e.phase, touch_id_, e.at, [on, p] {
+                p->dropped = !still_offered(*on, p->thing, p->at);
+                return !p->dropped;
+            });
+        } else {
+            d.queue_touch(e.phase, touch_id_, e.at, [p] { return !p->dropped; });
+        }
+    }
     frames_.pop_front();
 }
 
 void demo_player::take(const tappable& t, float drag_seconds) {
     switch (t.how) {
     case tappable::kind::tap:
-        return tap(centre(t.node));
+        return tap(t.node);
     case tappable::kind::button:
-        return tap_button(centre(t.node));
+        return tap_button(t.node);
     case tappable::kind::drag:
-        if (!t.onto.empty()) drag(centre(t.node), centre(t.onto.front()), drag_seconds);
+        if (!t.onto.empty()) drag(t.node, centre(t.onto.front()), drag_seconds);
         return;
     }
 }
@@ -329,14 +344,14 @@ void demo_player::plan_decoration(engine::node& screen) {
     if (decoration_step_ < static_cast<int>(moves.size())) {
         const decoration_move& move = moves[static_cast<size_t>(decoration_step_++)];
         if (engine::node* n = engine::find_visible_named(screen, move.target); n && on_screen(n))
-            tap(centre(n));
+            tap(n);
         return wait(move.wait);
     }
     // Finished once done has cleared the panels away.
     if (engine::node* panel = find_named(screen, "main_panel");
         panel && panel->position().x < 1999) {
         if (engine::node* done = find_named(screen, "done_button"); done && on_screen(done))
-            tap(centre(done));
+            tap(done);
         return wait(1.1f);
     }
     finished_ = true;

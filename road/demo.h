@@ -8,6 +8,7 @@
 #include "engine/director.h"
 
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,17 +30,25 @@ public:
     int flavour() const { return flavour_; }
 
 private:
+    // A press is delivered whole or not at all: dropped when what it was aimed at has gone
+    // from under it (taken, moved, sent away by other input) by the time its first touch lands.
+    struct press {
+        const engine::node* thing = nullptr;
+        engine::vec2 at;
+        bool dropped = false;
+    };
     struct event {
         engine::touch_phase phase;
         engine::vec2 at;
+        std::shared_ptr<press> of;
     };
     void plan(engine::director& d);
     // A tap on a screen's own target (lowered by the screen while a banner shows).
-    void tap(engine::vec2 at);
+    void tap(const engine::node* thing);
     // A tap on a menu button, which takes the point as it is.
-    void tap_button(engine::vec2 at);
+    void tap_button(const engine::node* thing);
     engine::vec2 aim(engine::vec2 at) const;
-    void drag(engine::vec2 from, engine::vec2 to, float seconds);
+    void drag(const engine::node* thing, engine::vec2 to, float seconds);
     void wait(float seconds);
     void press_back();
 

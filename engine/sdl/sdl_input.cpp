@@ -60,6 +60,16 @@ void sdl_input::foreground() {
     if (on_foreground) on_foreground();
 }
 
+int sdl_input::pump() {
+    int count = 0;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        handle(e);
+        ++count;
+    }
+    return count;
+}
+
 bool sdl_input::handle(const SDL_Event& e) {
     const size2 design = design_size;
     switch (e.type) {

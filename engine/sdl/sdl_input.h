@@ -35,6 +35,9 @@ public:
     }
     // Queues what the event means on the director; false when it means nothing to the game.
     bool handle(const SDL_Event& e);
+    // Takes every event SDL holds and handles each once: the window's whole input of a frame.
+    // Returns how many events there were.
+    int pump();
 
     bool in_background() const { return in_background_; }
     bool mouse_down() const { return mouse_down_; }

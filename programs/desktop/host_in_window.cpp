@@ -147,6 +147,7 @@ host_in_window::host_in_window(engine::director& d, host::desktop_host& h) : que
     };
     h.save_picture = [this](const std::string& path) {
         share.clear();
+        if (before_picture) before_picture();
         pending_picture_ = path;
     };
 }

@@ -68,6 +68,10 @@ public:
     // save (false when it could not be written) and shows the sign when it was.
     void after_drawing(const std::function<bool(const std::string& path)>& save);
 
+    // Called when a picture is asked for, before the frame it keeps is drawn: what the child
+    // does not see without keys (the keys' ring) is left out of it there.
+    std::function<void()> before_picture;
+
     exit_question question;
     share_sign share;
 

@@ -196,6 +196,9 @@ int run_window(const program_options& o, const application::surface_attributes& 
         if (o.demo > 0) demo = std::make_unique<demo_player>(o.demo, true, 50);
         focus_ring focus(dir);
         focus.set_scan(o.scan);
+        // A shared picture shows the screen as the child sees it, without the keys' ring (as it
+        // is without the sign that it was kept).
+        in_window.before_picture = [&focus] { focus.leave_out_of_picture(); };
 
         start_game(dir);
         if (!window.is_open()) {
@@ -215,16 +218,9 @@ int run_window(const program_options& o, const application::surface_attributes& 
         double deadline = static_cast<double>(last);
         long shown = 0;
         while (running) {
-            SDL_Event e;
-            while (SDL_PollEvent(&e)) {
-                // Enter answers yes to a question over the game; the game itself has no use
-                // for it.
-                if ((e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) && !e.key.repeat &&
-                    (e.key.keysym.scancode == SDL_SCANCODE_RETURN ||
-                     e.key.keysym.scancode == SDL_SCANCODE_KP_ENTER))
-                    dir.queue_key(engine::key_enter, e.type == SDL_KEYDOWN);
-                input.handle(e);
-            }
+            // Each key once: Enter reaches the question over the game and the focus ring alike
+            // through the input's own key map.
+            input.pump();
             if (!running) break;
             const Uint64 now = SDL_GetPerformanceCounter();
             double dt =

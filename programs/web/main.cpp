@@ -16,8 +16,10 @@
 #include <emscripten.h>
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -33,6 +35,9 @@ struct web_game {
     std::unique_ptr<scoop::demo_player> demo;
     scoop::focus_ring focus{dir}; // keys and a switch; nothing of it shows before they play
     std::string answer;           // the last answer to a question of the debug hook
+    // A shared picture is offered once its frame is drawn, so that it leaves the ring out.
+    std::function<void(const std::string&)> offer;
+    std::string picture_to_offer;
 };
 
 web_game* game = nullptr;
@@ -61,6 +66,11 @@ EMSCRIPTEN_KEEPALIVE int scoop_web_start(const char* language, int seed, int dem
     game->dir.set_view_backend(&game->view);
     game->dir.set_renderer(&game->painter);
     scoop::host::set_host(&game->host);
+    game->offer = std::move(game->host.offer_picture);
+    game->host.offer_picture = [](const std::string& file) {
+        game->focus.leave_out_of_picture();
+        game->picture_to_offer = file;
+    };
     if (demo >= 1 && demo <= 5) game->demo = std::make_unique<scoop::demo_player>(demo, true);
     app.applicationDidFinishLaunching();
     return 1;
@@ -70,6 +80,10 @@ EMSCRIPTEN_KEEPALIVE int scoop_web_start(const char* language, int seed, int dem
 EMSCRIPTEN_KEEPALIVE void scoop_web_frame(float dt) {
     if (!game) return;
     scoop::run_frame(game->dir, {game->demo.get(), &game->focus}, dt, scoop::page_frames);
+    if (!game->picture_to_offer.empty()) {
+        const std::string file = std::exchange(game->picture_to_offer, {});
+        if (game->offer) game->offer(file);
+    }
 }
 
 // Play with one switch: the focus ring moves by itself every `seconds` (0: by keys only).

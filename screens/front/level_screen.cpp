@@ -104,21 +104,39 @@ bool level_screen::init() {
 }
 
 void level_screen::next_clicked(engine::menu_item_image*) {
+    // A press that arrives once the last page shows (two fingers on the arrow, a press aimed
+    // before it went) turns no page: the strip has nothing beyond strawberry.
+    if (page_ >= last_page) return;
     play_effect("click.mp3");
     page_ += 1;
     flavour_strip->run_action(
         engine::ease_back_in_out(engine::move_by(0.5f, {-engine::design_size.width, 0})));
-    if (page_ == 4) next_menu->set_position(1200, 220);
-    back_menu->set_position(design(70, 220));
+    place_arrows();
 }
 
 void level_screen::previous_clicked(engine::menu_item_image*) {
+    if (page_ <= 0) return; // nothing before vanilla
     play_effect("click.mp3");
     page_ -= 1;
     flavour_strip->run_action(
         engine::ease_back_in_out(engine::move_by(0.5f, {engine::design_size.width, 0})));
-    if (page_ == 0) back_menu->set_position(-200, 220);
-    next_menu->set_position(design(700, 220));
+    place_arrows();
+}
+
+void level_screen::place_arrows() {
+    // Each arrow shows while there is a page its way, and is out of sight on the last page.
+    if (page_ >= last_page)
+        next_menu->set_position(1200, 220);
+    else
+        next_menu->set_position(design(700, 220));
+    if (page_ <= 0)
+        back_menu->set_position(-200, 220);
+    else
+        back_menu->set_position(design(70, 220));
+}
+
+bool level_screen::strip_slides() const {
+    return flavour_strip->running_actions() > 0;
 }
 
 void level_screen::on_touch_began() {
@@ -130,6 +148,9 @@ void level_screen::on_touch_began() {
     // The burst goes where the finger is, not where the banner lowering moved the hit point.
     const engine::vec2 finger = touch_location();
     touch_point = flavour_strip->convert_to_node_space(touch_point);
+    // A flavour is chosen on a card that stands still: while the strip slides, the card under
+    // the finger is only passing by (a child tapping the arrow quickly must not choose it).
+    if (strip_slides()) return;
     for (int index : hit_test_order) {
         const flavour_page& p = pages[index];
         if (!(this->*p.picture)->bounding_box().contains(touch_point)) continue;
@@ -146,11 +167,14 @@ std::vector<tappable> level_screen::tappables() const {
     std::vector<tappable> out;
     for (engine::node* n : {home_button, video_button})
         out.push_back({n, tappable::kind::tap, {}, false});
-    if (page_ >= 0 && page_ < static_cast<int>(std::size(pages)))
+    if (page_ >= 0 && page_ < static_cast<int>(std::size(pages)) && !strip_slides())
         out.push_back({this->*pages[page_].picture, tappable::kind::tap, {}, true});
-    for (engine::node* n :
-         {static_cast<engine::node*>(back_item), static_cast<engine::node*>(next_item)})
-        if (within_reach(*n)) out.push_back({n, tappable::kind::button, {}, false});
+    // An arrow only while there is a page its way (at the start the back arrow still peeps in
+    // at the edge, but turns no page).
+    if (page_ > 0 && within_reach(*back_item))
+        out.push_back({back_item, tappable::kind::button, {}, false});
+    if (page_ < last_page && within_reach(*next_item))
+        out.push_back({next_item, tappable::kind::button, {}, false});
     return out;
 }
 

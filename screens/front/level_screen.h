@@ -29,6 +29,9 @@ public:
 
     // The flavour on show, 0-4 in strip order.
     int page() const { return page_; }
+    static constexpr int last_page = 4;
+    // The strip is sliding to another page: no card stands still to be chosen.
+    bool strip_slides() const;
 
     // Home, video, the flavour on show (which leads on) and the paging buttons that show.
     std::vector<tappable> tappables() const override;
@@ -38,6 +41,9 @@ protected:
     void on_back_key() override;
 
 private:
+    // Puts each paging arrow where the page wants it: in sight while there is a page its way.
+    void place_arrows();
+
     // One flavour of the strip (the table of five is in the source).
     struct flavour_page;
     static const flavour_page pages[5];

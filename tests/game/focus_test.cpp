@@ -365,4 +365,72 @@ TEST_F(Focus, APressInTheFrameTheScanIsDueTakesWhatTheChildSaw) {
     EXPECT_EQ(b->hits, std::vector<std::string>{"a"});
 }
 
+// Every rectangle drawn, as the frame's corners.
+struct rect_recorder : engine::renderer {
+    void draw_picture(const engine::picture&, const engine::affine&, engine::size2,
+                      float) override {}
+    void draw_rect(const engine::affine& world, engine::size2 size, engine::rgba, float) override {
+        const engine::vec2 a = world.apply({0, 0}), b = world.apply({size.width, size.height});
+        rects.push_back(
+            {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)});
+    }
+    void draw_particles(const engine::picture&, const engine::particle_vertex*, int,
+                        const engine::affine&, engine::blend_mode) override {}
+    std::vector<engine::rect> rects;
+};
+
+TEST_F(Focus, TheRingIsDrawnWhollyInsideTheFrameAroundACornerThing) {
+    press(engine::key_tab);
+    for (const engine::vec2 corner : {engine::vec2{40, 990}, engine::vec2{730, 30}}) {
+        b->things["a"]->set_position(corner);
+        ring_on("a");
+        frames(1);
+        rect_recorder r;
+        ring_node()->draw(
+            r, engine::affine::translation(ring_node()->position().x, ring_node()->position().y));
+        ASSERT_FALSE(r.rects.empty());
+        for (const engine::rect& d : r.rects) {
+            EXPECT_GE(d.min_x, 0);
+            EXPECT_GE(d.min_y, 0);
+            EXPECT_LE(d.max_x, 768);
+            EXPECT_LE(d.max_y, 1024);
+        }
+    }
+}
+
+TEST_F(Focus, AKeyInTheFirstFrameOfANewScreenCounts) {
+    press(engine::key_tab);
+    // The new screen comes in with the frame that delivers the key.
+    game.dir.replace_scene(board::scene());
+    game.dir.queue_key(engine::key_space, true);
+    game.dir.queue_key(engine::key_space, false);
+    frames(3);
+    b = screen<board>();
+    EXPECT_EQ(b->hits, std::vector<std::string>{"a"});
+}
+
+TEST_F(Focus, TheScanStartsAfreshWhenTheRingComesBack) {
+    ring.set_scan(1.0f);
+    frames(1);
+    ASSERT_EQ(ringed(), "a");
+    auto all = b->list;
+    b->list.clear();
+    frames(150); // longer than a scan with nothing to take
+    b->list = all;
+    frames(1);
+    EXPECT_EQ(ringed(), "a");
+    frames(58);
+    EXPECT_EQ(ringed(), "a") << "the child gets the whole time on what came back";
+    frames(2);
+    EXPECT_EQ(ringed(), "b");
+}
+
+TEST_F(Focus, ThePictureOfTheScreenLeavesTheRingOutForOneFrame) {
+    press(engine::key_tab);
+    ring.leave_out_of_picture();
+    EXPECT_EQ(ring_node(), nullptr) << "not drawn in the picture";
+    frames(1);
+    EXPECT_NE(ring_node(), nullptr) << "shown again after it";
+}
+
 } // namespace

@@ -6,8 +6,15 @@
 #include "game/focus.h"
 #include "game_fixture.h"
 #include "road/application.h"
+#include "road/demo.h"
+#include "screens/decoration/decoration_level_screen.h"
 #include "screens/decoration/icecream_decoration_playarea.h"
+#include "screens/front/HelloWorld.h"
 #include "screens/front/level_screen.h"
+#include "screens/machine/icecream_machine_playarea.h"
+#include "screens/machine/machine_level_screen.h"
+#include "screens/market/market_playarea.h"
+#include "screens/mixing/icecream_making_playarea.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +40,29 @@ int strip_page(int flavour) {
 
 class KeysRoad : public scoop_test::game_test {
 protected:
+    // A frame as the programs run it: the ring first, then the step.
+    void frames(focus_ring& ring, int n) {
+        for (int i = 0; i < n; ++i) {
+            ring.before_frame();
+            game.dir.step(engine::testing::test_game::frame_time);
+        }
+    }
+    void press(focus_ring& ring, int code, int then = 3) {
+        game.dir.queue_key(code, true);
+        game.dir.queue_key(code, false);
+        frames(ring, then);
+    }
+    std::string ringed(const focus_ring& ring) const {
+        return ring.ringed() ? ring.ringed()->name() : "";
+    }
+    // How many touches the running screen's own listener heard end (it writes where each was).
+    int touches_heard() const {
+        int n = 0;
+        for (const std::string& line : game.log.lines())
+            n += line.rfind("x= ", 0) == 0;
+        return n;
+    }
+
     // What the child means to take now: on the flavour choice the flavour's picture (or the
     // paging button towards it), elsewhere the first thing that moves the stage on.
     engine::node* wanted(int flavour) const {
@@ -105,4 +135,102 @@ TEST_F(KeysRoad, EveryFlavourPlaysToTheFinishedIceCreamWithTabAndSpace) {
 
 TEST_F(KeysRoad, OneSwitchPlaysTheRoadWithTheRingScanningByItself) {
     play(4, 0.5f);
+}
+
+TEST_F(KeysRoad, TheRingStartsOnEachScreensWayOnAndGoesBackToItAfterAStep) {
+    // Each screen as a child meets it: a moment to come in, the first key (it only shows the
+    // ring), then the ring's stop after taking the way on once, where one follows on the screen.
+    const struct {
+        const char* screen;
+        std::unique_ptr<engine::scene> (*make)();
+        const char* first;
+        const char* after_a_step; // "" where the step leaves the screen
+    } screens[] = {
+        {"main menu", &HelloWorld::scene, "play_button", ""},
+        {"flavour choice", &level_screen::scene, "vanilla_picture", ""},
+        {"market", &market_playarea::scene, "close_button", "whisk_area"},
+        {"mixing", &icecream_making_playarea::scene, "milk_bottle", "sugar_jar"},
+        {"machine choice", &machine_level_screen::scene, "machine_button", ""},
+        {"machine", &icecream_machine_playarea::scene, "bowl_back", "switch_button"},
+        {"decoration choice", &decoration_level_screen::scene, "decoration_button", ""},
+        {"decoration", &icecream_decoration_playarea::scene, "done_button", ""},
+    };
+    for (const auto& s : screens) {
+        SCOPED_TRACE(s.screen);
+        state::reset();
+        focus_ring ring(game.dir);
+        show(s.make());
+        frames(ring, 180);
+        press(ring, engine::key_tab, 1);
+        EXPECT_EQ(ringed(ring), s.first);
+        if (!*s.after_a_step) continue;
+        // Taken (and carried to its first place, for a thing that is carried), then time for
+        // the screen to answer.
+        press(ring, engine::key_space, 2);
+        if (ring.holding()) press(ring, engine::key_space, 2);
+        frames(ring, 180);
+        EXPECT_EQ(ringed(ring), s.after_a_step);
+    }
+}
+
+TEST_F(KeysRoad, AFingerThatEndsACarryTheRingBeganSendsTheRingBackToTheList) {
+    focus_ring ring(game.dir);
+    show(icecream_machine_playarea::scene());
+    frames(ring, 120);
+    press(ring, engine::key_tab, 1);
+    ASSERT_EQ(ringed(ring), "bowl_back");
+    press(ring, engine::key_space, 2);
+    ASSERT_TRUE(ring.holding());
+    // A finger takes the bowl from there and puts it on the machine.
+    const engine::vec2 from = game.centre_of("bowl_back");
+    const engine::vec2 to = game.find_any("drop_marker")->world_box().centre();
+    game.drag(from, to, 0.5f, 1);
+    frames(ring, 120);
+    EXPECT_EQ(screen<icecream_machine_playarea>()->bowl_step(),
+              icecream_machine_playarea::bowl::in_machine);
+    EXPECT_FALSE(ring.holding());
+    EXPECT_EQ(ringed(ring), "switch_button") << "the ring is on the screen's way on again";
+    press(ring, engine::key_space, 3);
+    EXPECT_EQ(screen<icecream_machine_playarea>()->switch_state(),
+              icecream_machine_playarea::control::done);
+}
+
+TEST_F(KeysRoad, APressWhoseTargetLeftBeforeItLandsIsDropped) {
+    // The ring on the back arrow; a finger lifts from the same arrow first, in the frame the
+    // ring's press goes out: the page turns back once, and the ring's press reaches nothing.
+    {
+        focus_ring ring(game.dir);
+        show(level_screen::scene());
+        auto* s = screen<level_screen>();
+        game.tap(game.centre_of("next_item"));
+        frames(ring, 60);
+        press(ring, engine::key_tab, 1);
+        for (int i = 0; i < 6 && ringed(ring) != "back_item"; ++i)
+            press(ring, engine::key_tab, 1);
+        ASSERT_EQ(ringed(ring), "back_item");
+        game.dir.queue_touch(engine::touch_phase::begin, 1, game.centre_of("back_item"));
+        frames(ring, 1);
+        game.dir.queue_key(engine::key_space, true);
+        game.dir.queue_key(engine::key_space, false);
+        frames(ring, 1); // the key: the ring's press is made, for the next frame
+        game.log.clear();
+        game.dir.queue_touch(engine::touch_phase::end, 1, game.centre_of("back_item"));
+        frames(ring, 3);
+        EXPECT_EQ(s->page(), 0);
+        EXPECT_EQ(touches_heard(), 0) << "the ring's press was dropped, not let fall on the strip";
+    }
+    // The demo's press on the play button, with the flavour choice coming in before it lands.
+    state::reset();
+    show(HelloWorld::scene());
+    demo_player demo(1);
+    for (int i = 0; i < 600 && game.dir.queued_input() == 0; ++i) {
+        game.dir.step(engine::testing::test_game::frame_time);
+        demo.before_frame(game.dir);
+    }
+    ASSERT_GT(game.dir.queued_input(), 0u) << "the demo pressed";
+    game.dir.replace_scene(level_screen::scene());
+    game.log.clear();
+    game.frames(1); // the demo stops playing: only its press on its way goes on
+    EXPECT_EQ(running_class(), "level_screen");
+    EXPECT_FALSE(game.dir.dispatcher().touch_down()) << "the press never came down";
 }

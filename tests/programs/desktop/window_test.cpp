@@ -1,13 +1,16 @@
 // What the desktop host shows in the game's window, played as a child and a parent would: the
 // question before the game closes, and the sign that a shared picture was kept.
+#include "engine/sdl/sdl_input.h"
 #include "engine/sprite.h"
 #include "engine/testing/test_kit.h"
+#include "game/focus.h"
 #include "game/game_state.h"
 #include "host/desktop/desktop_host.h"
 #include "programs/desktop/host_in_window.h"
 #include "road/stages.h"
 #include "screens/front/HelloWorld.h"
 
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -129,6 +132,39 @@ TEST_F(Window, WhileTheQuestionShowsTheGameUnderItHearsNothing) {
     EXPECT_EQ(running_class(), "level_screen") << "after the answer the game answers again";
 }
 
+TEST_F(Window, OneEnterFromTheWindowIsOnePressAndTheFirstOnlyShowsTheRing) {
+    // The keys as the window's loop takes them: SDL's events, handed to the input once each.
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    on_the_menu();
+    scoop::focus_ring ring(game.dir);
+    engine::sdl_input input(game.dir);
+    auto enter = [&] {
+        for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+            SDL_Event e{};
+            e.type = type;
+            e.key.keysym.scancode = SDL_SCANCODE_RETURN;
+            SDL_PushEvent(&e);
+        }
+        EXPECT_EQ(input.pump(), 2);
+        for (int i = 0; i < 3; ++i) {
+            ring.before_frame();
+            game.dir.step(engine::testing::test_game::frame_time);
+        }
+    };
+    enter();
+    ASSERT_NE(ring.ringed(), nullptr);
+    EXPECT_EQ(ring.ringed()->name(), "play_button");
+    EXPECT_EQ(effect_count("click.mp3"), 0) << "the video button was not taken";
+    EXPECT_EQ(effect_count("play_btn.mp3"), 0) << "nothing was taken";
+    enter();
+    EXPECT_EQ(effect_count("play_btn.mp3"), 1);
+    EXPECT_EQ(effect_count("click.mp3"), 0);
+    game.advance(0.1f);
+    EXPECT_EQ(running_class(), "level_screen");
+    SDL_Quit();
+}
+
 class WindowNoQuit : public Window {
 protected:
     WindowNoQuit() : Window({1.0f, false, true, 30.0}) {}
@@ -173,6 +209,47 @@ TEST_F(Window, ShareFlashesClicksAndSaysWhereThePictureWent) {
     game.advance(2.0f);
     EXPECT_EQ(game.find("share_note"), nullptr);
     EXPECT_TRUE(game.dir.overlays().empty());
+}
+
+TEST_F(Window, APictureSharedWithTheKeysLeavesTheRingOut) {
+    on_the_menu();
+    scoop::focus_ring ring(game.dir);
+    in_window->before_picture = [&] { ring.leave_out_of_picture(); };
+    int pictures = 0;
+    bool ring_in_picture = false;
+    const auto save = [&](const std::string&) {
+        ++pictures;
+        ring_in_picture = game.find("focus_ring") != nullptr;
+        return true;
+    };
+    // A frame as the window runs it: the ring, the step, then the picture asked for is kept.
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            ring.before_frame();
+            game.dir.step(engine::testing::test_game::frame_time);
+            in_window->after_drawing(save);
+        }
+    };
+    auto press = [&](int code, int then) {
+        game.dir.queue_key(code, true);
+        game.dir.queue_key(code, false);
+        frames(then);
+    };
+    auto ring_to = [&](const std::string& name) {
+        for (int i = 0; i < 10 && (!ring.ringed() || ring.ringed()->name() != name); ++i)
+            press(engine::key_tab, 1);
+        ASSERT_NE(ring.ringed(), nullptr);
+        ASSERT_EQ(ring.ringed()->name(), name);
+    };
+    press(engine::key_tab, 1);
+    ring_to("items[1]");
+    press(engine::key_space, 90); // the settings row unfolds
+    ring_to("items[4]");
+    press(engine::key_space, 3);
+    ASSERT_EQ(pictures, 1);
+    EXPECT_FALSE(ring_in_picture);
+    frames(1);
+    EXPECT_NE(game.find("focus_ring"), nullptr) << "the ring shows again after the picture";
 }
 
 TEST_F(Window, ASecondPictureHoldsNoSignAndAPictureNotKeptGetsNone) {

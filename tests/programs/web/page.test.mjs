@@ -281,6 +281,23 @@ test('keys alone: Tab rings the play button and Space takes it; with ?scan the r
     }
 });
 
+test('Enter once: the first shows the ring on play and takes nothing, the next takes play', async () => {
+    const same = (a, b) => a && b && a.box.every((v, i) => Math.abs(v - b.box[i]) < 0.5);
+    const g = await fresh('?manual');
+    await G.step(g, 540);
+    await g.page.keyboard.press('Enter');
+    await G.step(g, 3);
+    check(same(await G.node(g, 'focus_ring'), await G.node(g, 'play_button')),
+          'the first Enter did not show the ring on play');
+    await G.step(g, 30);
+    check((await G.scene(g)) === 'HelloWorld', 'the first Enter took something');
+    await g.page.keyboard.press('Enter');
+    await G.step(g, 3);
+    await G.stepUntil(g, 'level_screen', 120);
+    clean(g);
+    await g.page.close();
+});
+
 test('the back key: Escape and the browser back leave the flavour choice; on the menu it asks', async () => {
     const g = await fresh('?manual');
     await G.step(g, 540);

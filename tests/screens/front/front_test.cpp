@@ -135,6 +135,64 @@ TEST_F(Front, PagingReachesBothEndsAndHidesTheButtonThatWouldLeaveThem) {
     EXPECT_EQ(game.effects().size(), 8u);
 }
 
+TEST_F(Front, PagingStaysWithinTheFivePagesWhateverPressesArrive) {
+    // Two fingers hold the arrow; the first lift turns the page and sends the arrow away, the
+    // second lifts where the arrow has gone (a press that still holds it): no page beyond.
+    const struct {
+        const char* arrow;
+        int pages_on; // where the press starts
+        int page;     // where it must end
+    } cases[] = {{"back_item", 1, 0}, {"next_item", 3, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arrow);
+        show(level_screen::scene());
+        auto* s = screen<level_screen>();
+        for (int i = 0; i < c.pages_on; ++i) {
+            tap("next_item");
+            game.advance(0.6f);
+        }
+        const engine::vec2 at = game.centre_of(c.arrow);
+        game.touch_down(at, 1);
+        game.touch_down(at, 2);
+        game.touch_up(at, 1);
+        EXPECT_EQ(s->page(), c.page);
+        game.touch_up(game.find_any(c.arrow)->world_box().centre(), 2);
+        game.advance(0.6f);
+        EXPECT_EQ(s->page(), c.page);
+        // The arrows agree with the page: the one that would leave it is out of sight, the
+        // other is in its place.
+        const engine::rect back = game.find_any("back_item")->world_box();
+        const engine::rect next = game.find_any("next_item")->world_box();
+        EXPECT_EQ(back.max_x < 0, c.page == 0);
+        EXPECT_EQ(next.min_x > 768, c.page == 4);
+        EXPECT_NEAR(game.find_any("flavour_strip")->position().x, -768.0f * c.page, 1e-2);
+        EXPECT_TRUE(game.find(s->page() == 0 ? "vanilla_picture" : "strawberry_picture")
+                        ->world_box()
+                        .contains({384, 512}));
+    }
+}
+
+TEST_F(Front, QuickTapsOnTheNextArrowOnlyTurnPagesAndAStillCardIsChosen) {
+    show(level_screen::scene());
+    auto* s = screen<level_screen>();
+    state::level_choose = 1;
+    // Quick taps where the arrow is, one every other frame: past the last page they fall on the
+    // strip while it slides, and the cards coming in pass under the finger.
+    const engine::vec2 arrow = game.centre_of("next_item");
+    for (int i = 0; i < 16; ++i)
+        game.tap(arrow);
+    EXPECT_EQ(s->page(), 4);
+    game.advance(3);
+    EXPECT_EQ(running_class(), "level_screen") << "no flavour chosen by itself";
+    EXPECT_EQ(state::level_choose, 1);
+    EXPECT_FALSE(game.logged("level_strawberry=5"));
+    // Once the strip stands, the card on show is chosen by a tap.
+    game.tap(game.centre_of("strawberry_picture"));
+    EXPECT_EQ(state::level_choose, 5);
+    game.advance(1.1f);
+    EXPECT_EQ(running_class(), "market_playarea");
+}
+
 TEST_F(Front, EachFlavourSetsItsNumberAndLeadsOnAfterItsDelay) {
     struct row {
         const char* picture;
