@@ -77,6 +77,11 @@ std::optional<float> banner_scale() {
     return answer;
 }
 
+bool offers(operation op) {
+    host_activity* h = current_host();
+    return !h || h->offers(op);
+}
+
 void reward_callback() {
     hand_over([] { engine::log("get_free_item_video callRewardedVideo"); });
 }

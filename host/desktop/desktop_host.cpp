@@ -131,6 +131,11 @@ std::optional<float> desktop_host::banner_scale() {
     return options_.banner_scale;
 }
 
+bool desktop_host::offers(operation op) const {
+    if (options_.scripted) return true;
+    return op != operation::video && op != operation::rate && op != operation::more_games;
+}
+
 std::string pictures_folder(const std::function<const char*(const char*)>& getenv) {
     const char* home_env = getenv("HOME");
     const std::string home = home_env && *home_env ? home_env : ".";

@@ -41,6 +41,9 @@ public:
     bool rate() override;
     bool more_games() override;
     std::optional<float> banner_scale() override;
+    // No videos, store page or other games in a window; a scripted run answers everything, as
+    // the phone's host does, so that its traces are the phone's.
+    bool offers(operation op) const override;
 
     void set_banner_scale(float v) { options_.banner_scale = v; }
     // The host has no method of that name from now on (a name it never had changes nothing).

@@ -85,6 +85,10 @@ std::optional<float> web_host::banner_scale() {
     return 1.0f; // the page shows no banner
 }
 
+bool web_host::offers(operation op) const {
+    return op != operation::video && op != operation::rate && op != operation::more_games;
+}
+
 std::string share_file_name(int year, int month, int day, int hour, int minute, int second) {
     char name[64];
     std::snprintf(name, sizeof name, "scoop-kitchen-%04d%02d%02d-%02d%02d%02d.png", year, month,

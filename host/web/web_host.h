@@ -23,6 +23,8 @@ public:
     bool rate() override;
     bool more_games() override;
     std::optional<float> banner_scale() override;
+    // A page has no videos, store page or other games to show.
+    bool offers(operation op) const override;
 
     // Asks a yes/no question; the default is the browser's confirm().
     std::function<bool(const std::string& question)> ask;

@@ -62,6 +62,9 @@ private:
     int slide_direction = 0;
     engine::menu_item_image* items[100] = {};
     engine::menu* menus[100] = {};
+    // Where each slot stands in the unfolded row (0 under the settings button); -1 for a button
+    // whose service the host has not, which is never shown, so the row closes up over it.
+    int row_place[100] = {};
 };
 
 // The in-game panel of the market, the mixing, the machine and the decoration: top-left,

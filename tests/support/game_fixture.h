@@ -27,11 +27,13 @@ public:
     bool rate() override { return record(scoop::host::operation::rate); }
     bool more_games() override { return record(scoop::host::operation::more_games); }
     std::optional<float> banner_scale() override;
+    bool offers(scoop::host::operation op) const override { return !without.count(op); }
     int count(const std::string& method) const;
 
     // By the host methods' names.
-    std::vector<std::string> calls; // the methods called, in order
-    std::set<std::string> missing;  // methods the host does not have
+    std::vector<std::string> calls;           // the methods called, in order
+    std::set<std::string> missing;            // methods the host does not have
+    std::set<scoop::host::operation> without; // services it has not (their buttons are hidden)
     std::function<float()> scale_answer = [] { return 1.0f; };
 
 private:
