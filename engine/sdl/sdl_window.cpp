@@ -29,7 +29,8 @@ sdl_window::~sdl_window() {
     if (own_video_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void sdl_window::open(const std::string& name) {
+void sdl_window::open(const std::string& view_name) {
+    const std::string& name = options_.title.empty() ? view_name : options_.title;
     if (window_) {
         SDL_SetWindowTitle(window_, name.c_str());
         return;
