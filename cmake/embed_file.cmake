@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+# SPDX-License-Identifier: MIT
 # Puts a file's bytes into a C++ source as `extern const unsigned char NAME[]` and
 # `extern const std::size_t NAME_size`, so that a program carries the file in itself. The source
 # is remade whenever the file changes.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // What every screen of the game repeats, written once: how a screen is made and wrapped in a
 // scene, the window size and design-frame scale, the touch point with the banner adjustment, the
 // input lock, the back key, and the banner polling. A screen derives from screen<itself> and adds

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The road through the game, in one place: each function replaces the running scene with a new
 // screen of that stage (at the start of the next frame). Screens lead on through these, so a
 // screen never needs the class of the next one.

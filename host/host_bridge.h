@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // How the game reaches its host activity: one function a host operation. The host on Android
 // (host/jni), on the desktop (host/desktop) and in the browser (host/web) each implement the
 // operations; only the JNI host needs the Java names of the methods, which the table below

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+# SPDX-License-Identifier: MIT
 # Sets Scoop Kitchen up on a Debian machine and then plays or tests it.
 #   scripts/setup.sh play [game options]   install what is missing, build, start the game
 #   scripts/setup.sh test                  install what is missing, build, run every test

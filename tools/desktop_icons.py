@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+# SPDX-License-Identifier: MIT
 """The desktop's icons for the hicolor theme: the very picture of the page's home-screen icons
 (tools/web_icons.py: the vanilla flavour card centred on a square of the page's pink), at the
 sizes a desktop asks for, written to programs/desktop/icons/scoop-kitchen-SIZE.png.  The 64 px one

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+# SPDX-License-Identifier: MIT
 # Regenerates every asset of the game into assets/ from the tools in tools/:
 #   1. tools/art/make.py      every picture, the contact sheet and the screen previews (docs/art/)
 #   2. tools/sound/make.sh    the sounds (when present)

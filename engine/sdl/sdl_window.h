@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The game's window on the desktop: portrait, titled as the program says (else with the view's
 // name), sized to fit the display at 3:4 (or as asked), resizable, optionally full screen. It is
 // the engine's view: the launch opens it by name, and the design frame is stretched over its

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The host activity as the desktop program plays it. There are no ads on the desktop; a watched
 // video is granted a moment later; the exit dialog is a real question, asked by the program in its
 // own window; sharing saves a picture of the frame for the child to keep. Scripted runs never

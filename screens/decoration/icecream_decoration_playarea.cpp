@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 #include "screens/decoration/icecream_decoration_playarea.h"
 
 #include "engine/action.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The fold-out settings row: one settings button that unfolds four more in a row (sound on and
 // off, share, more games, and the way back or rating). The in-game panel of the four stages and
 // the home panel of the main menu are this one design with two sets of values.

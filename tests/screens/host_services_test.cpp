@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // A host without videos, a store page or other games (the desktop window, the page): every
 // screen leaves those buttons out, the settings rows close up over them, and a tap where they
 // would stand does nothing. The phone's host and scripted runs keep every button.

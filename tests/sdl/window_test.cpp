@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The game's window on SDL's dummy video driver: its name, its portrait size, its flags, and the
 // frame drawn in it.
 #include "engine/director.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // A whole game in a test: the engine's test kit on the real assets, a host that records what it
 // is asked (and can lack methods or answer a banner scale), and the process-wide state fresh.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The desktop host: the host methods' table, what each operation does on the desktop, and where a
 // shared picture goes.
 #include "engine/log.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The command line: what each option sets, the defaults, and the refusals (exit code 2).
 #include "programs/desktop/options.h"
 #include "screens/front/HelloWorld.h"

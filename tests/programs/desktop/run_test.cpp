@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // Scripted headless runs of the built program: the trace holds what the game did, repeats byte
 // for byte, and a script that cannot run stops with its line number and exit code 2.
 #include <SDL2/SDL_image.h>

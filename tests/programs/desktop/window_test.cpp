@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // What the desktop host shows in the game's window, played as a child and a parent would: the
 // question before the game closes, and the sign that a shared picture was kept.
 #include "engine/sprite.h"
