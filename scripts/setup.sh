@@ -41,6 +41,8 @@ play)
 test)
     build release
     ctest --preset release -j "$jobs"
+    # Installed as a packager would: the DESTDIR tree, its validators, the installed demo, licences.
+    bash scripts/check-install.sh build
     # The benchmarks once, briefly, so that they keep building and running.
     for b in build/bench/*_bench; do
         [ -x "$b" ] && "$b" --benchmark_min_time=0.05
