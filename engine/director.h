@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The director drives the game one frame at a time: it replaces scenes (at the start of the next
 // frame), hands queued input to the event dispatcher (engine/input.h), steps actions, runs timers
 // and draws. It also keeps the overlays laid over whatever scene runs and the game-wide timers.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // Input as the engine hands it to the game: the key codes, the phases of a touch, and the one
 // event dispatcher that offers touches and keys to the listeners of the running scene and of the
 // overlays over it.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The scene graph: nodes with a transform, drawing order, the actions and timers that run on them
 // and the input listeners bound to them. A parent owns its children; everything bound to a node
 // (actions, timers, listeners) lives and dies with it.

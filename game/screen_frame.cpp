@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 #include "game/screen_frame.h"
 
 #include "engine/action.h"
@@ -6,6 +8,7 @@
 #include "engine/sprite.h"
 #include "game/AdmobHelper.h"
 #include "game/game_state.h"
+#include "host/host_bridge.h"
 
 namespace scoop {
 
@@ -130,8 +133,18 @@ engine::particle_system* screen_frame::add_particles(const std::string& name, co
     return add_named(std::move(p), name, z);
 }
 
+engine::sprite* screen_frame::add_video_button(engine::vec2 at) {
+    engine::sprite* button = add_picture("video_button", "video_ads_button.png", at);
+    if (!host::offers(host::operation::video)) {
+        // Hidden the game's way, far outside the frame, and not drawn either.
+        button->set_position(design(2000, 2000));
+        button->set_visible(false);
+    }
+    return button;
+}
+
 void screen_frame::test_video_button(const engine::node& button) {
-    if (!button.bounding_box().contains(touch_point)) return;
+    if (!button.visible() || !button.bounding_box().contains(touch_point)) return;
     play_effect("click.mp3");
     AdmobHelper::showVideo();
     lock_input(0.8f);

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // What every screen of the game repeats, written once: how a screen is made and wrapped in a
 // scene, the window size and design-frame scale, the touch point with the banner adjustment, the
 // input lock, the back key, and the banner polling. A screen derives from screen<itself> and adds
@@ -111,8 +113,12 @@ protected:
     // added) when its description cannot be loaded.
     engine::particle_system* add_particles(const std::string& name, const char* file,
                                            engine::vec2 at, int z = 0);
+    // The video button, the same on every screen: "video_ads_button.png" named "video_button"
+    // at a design point (the top-right corner unless told), with the design scale. On a host
+    // without videos it is out of sight and out of reach, so it is neither drawn, hit nor offered.
+    engine::sprite* add_video_button(engine::vec2 at = {700.430603f, 958.25061f});
     // The video button's hit test, the same on every screen: a click, a video asked of the host,
-    // and all input off for 0.8 s.
+    // and all input off for 0.8 s; nothing where the button is hidden.
     void test_video_button(const engine::node& button);
 
     // Adds a node to the screen under a member's name.

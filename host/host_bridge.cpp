@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 #include "host/host_bridge.h"
 
 #include "engine/log.h"
@@ -75,6 +77,11 @@ std::optional<float> banner_scale() {
         if (answer) the_observer->on_answer(operation::banner_scale, *answer);
     }
     return answer;
+}
+
+bool offers(operation op) {
+    host_activity* h = current_host();
+    return !h || h->offers(op);
 }
 
 void reward_callback() {

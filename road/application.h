@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The application object the platform drives: the launch (window, design frame, music, the
 // first-run seeding, the splash) and the trips to the background and back.
 #pragma once

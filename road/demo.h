@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The demo: plays the whole road by itself, from the splash to the finished ice cream, the way a
 // child would: it tells the running screen by its name, takes what the screen offers as its way
 // on (its list of tappable things), finds the rest by node names and boxes, and taps and drags

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // Turns SDL's events into the game's input: the left mouse button and every finger are touches
 // (in design points, y up), Escape and the Android back key are the back key, Tab, Space, Enter
 // and the arrows are the keys of play without a finger, and the window being hidden or minimised

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // A game engine in a box for tests: a director on the headless backend with the real assets, a
 // captured log, recorded sounds, a store in memory, and the player's hands (touches, the back key,
 // time). Targets are found by node name, from their boxes, not from copied coordinates.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The browser side of the web backend, bundled at the start of the module's script: the assets
 // fetched from the page's folder as the game needs them, drawing on a Canvas 2D, sound through
 // Web Audio, the stored settings in localStorage, and pointer, touch and key events as the game's

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The two ways the host's Java side enters the game: loading the game's library, and the native
 // method of the host activity class that reports a watched rewarded video. The callback's
 // exported name follows from the host class setting (see CMakeLists.txt).

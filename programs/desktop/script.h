@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The language of scripted runs: one command a line, '#' starts a comment. Parsing is a pure
 // function of the text, so that it can be tested and fuzzed on its own.
 #pragma once

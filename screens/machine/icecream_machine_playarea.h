@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The freezing machine: the child carries the bowl up to the machine's opening, switches the
 // machine on and pulls the handle; the cone fills with ice cream of the chosen flavour.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The mixing table: the child drags milk, sugar, two eggs and the flavour (three strawberries
 // for strawberry) into the bowl, each ingredient hopping when its turn comes, then drops the
 // whisk in and watches the mix swirl. A celebration and a growing next button finish it.

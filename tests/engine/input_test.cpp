@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // Touch and key delivery: priority, claiming and swallowing, menus of picture buttons, and the
 // dispatcher's on/off switch.
 #include "engine/director.h"

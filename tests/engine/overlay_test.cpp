@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // Overlays of the director: drawn over whatever scene runs, stepped like it, offered input first;
 // a modal one keeps every touch and key from the scene, and one may take itself away.
 #include "engine/action.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The host bridge over a real JVM. The JVM is started here; loading the Java host activity class
 // makes Java load the bridge library itself (System.load, as the real host's loadLibrary does),
 // which runs JNI_OnLoad and binds the native callCppMethod by its exported name. The cases then

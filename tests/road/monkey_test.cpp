@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The monkey: random taps, drags, several fingers at once, the back key mashed, trips to the
 // background, banner answers and rewards, mixed with the demo's progress so that every screen is
 // reached. The game must never crash, write an error, stay deaf longer than its longest lock or

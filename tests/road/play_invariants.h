@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // What a child's play must always get from the game, checked frame by frame under any input:
 //
 // - a finger held on something the running screen lists as tappable lands exactly once, however

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // SDL events as the game receives them: touches in design points, the back key, the trips to
 // the background.
 #include "engine/director.h"

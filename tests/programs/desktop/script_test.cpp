@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The script language: what each line means, and where and why a bad line is refused.
 #include "programs/desktop/script.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The browser test of Scoop Kitchen's page, in Debian's headless Chromium driven by Playwright.
 // scripts/web.sh test builds the page, serves it and runs this with:
 //   SCOOP_WEB_URL  the served page (http://127.0.0.1:PORT/)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The splash, the main menu and the flavour choice, played as a child would.
 #include "engine/particles.h"
 #include "engine/platform_facts.h"
