@@ -1,5 +1,6 @@
 #include "host/host_bridge.h"
 
+#include "engine/director.h"
 #include "engine/log.h"
 #include "host/handover.h"
 
@@ -79,6 +80,12 @@ std::optional<float> banner_scale() {
 
 void reward_callback() {
     hand_over([] { engine::log("get_free_item_video callRewardedVideo"); });
+}
+
+void touches_cancelled() {
+    hand_over([] {
+        if (engine::director* d = engine::director::instance()) d->queue_cancel_all();
+    });
 }
 
 } // namespace scoop::host
