@@ -186,6 +186,7 @@ director* director::instance() {
 void director::run_with_scene(std::unique_ptr<scene> s) {
     if (!running_) {
         running_ = std::move(s);
+        ++generation_;
         dispatcher_.reset();
         if (monitor_ && running_) monitor_->on_scene(*running_);
     } else {
@@ -202,6 +203,7 @@ void director::apply_pending_scene() {
     if (!pending_) return;
     std::unique_ptr<scene> old = std::move(running_);
     running_ = std::move(pending_);
+    ++generation_;
     old.reset(); // with all its nodes, listeners, timers and actions
     dispatcher_.reset();
     pictures_.purge_unused();

@@ -115,6 +115,9 @@ public:
     // Takes effect at the start of the next frame; of several requests the last wins.
     void replace_scene(std::unique_ptr<scene> s);
     scene* running_scene() const { return running_.get(); }
+    // How many scenes have run so far, the running one included: tells one scene from the next
+    // (a new scene, or a screen in it, may be made at the address of the one it replaced).
+    std::uint64_t scene_generation() const { return generation_; }
     bool has_pending_scene() const { return pending_ != nullptr; }
 
     // One frame of dt seconds. Does nothing while paused.
@@ -209,6 +212,7 @@ private:
     double time_ = 0;
     double interval_ = 1.0 / 60;
     std::uint64_t frame_ = 0;
+    std::uint64_t generation_ = 0;
     bool paused_ = false;
     bool just_resumed_ = false;
     std::vector<node*> order_; // reused every frame

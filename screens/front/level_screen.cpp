@@ -104,6 +104,8 @@ bool level_screen::init() {
 }
 
 void level_screen::next_clicked(engine::menu_item_image*) {
+    // A press that reaches the arrow after it left with the last page pages no further.
+    if (page_ >= static_cast<int>(std::size(pages)) - 1) return;
     play_effect("click.mp3");
     page_ += 1;
     flavour_strip->run_action(
@@ -113,6 +115,7 @@ void level_screen::next_clicked(engine::menu_item_image*) {
 }
 
 void level_screen::previous_clicked(engine::menu_item_image*) {
+    if (page_ <= 0) return; // the same before the first page
     play_effect("click.mp3");
     page_ -= 1;
     flavour_strip->run_action(
