@@ -61,8 +61,14 @@ export -f run_seed
 
 echo "monkey: ${#seeds[@]} seeds x $events events, $jobs at once, $binary"
 start=$(date +%s)
-results=$(printf '%s\n' "${seeds[@]}" | xargs -P "$jobs" -I{} bash -c 'run_seed {}' |
-    tee /dev/stderr)
-passed=$(grep -c '  pass' <<<"$results" || true)
+verdicts=$logs/verdicts.txt
+: >"$verdicts"
+# Each verdict as its seed ends, kept for the count.
+printf '%s\n' "${seeds[@]}" | xargs -P "$jobs" -I{} bash -c 'run_seed {}' |
+    while IFS= read -r line; do
+        printf '%s\n' "$line"
+        printf '%s\n' "$line" >>"$verdicts"
+    done
+passed=$(grep -c '  pass' "$verdicts" || true)
 echo "monkey: $passed of ${#seeds[@]} seeds passed in $(($(date +%s) - start)) s (logs in $logs/)"
 [ "$passed" -eq "${#seeds[@]}" ]
