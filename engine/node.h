@@ -28,11 +28,13 @@ struct touch {
 };
 
 // A one-by-one touch listener: begin says whether it claims the touch; only claimers get the
-// touch's moves and end. A swallowing claimer keeps the begin from lower-priority listeners.
+// touch's moves and its end, or its cancel when the touch ends without a lift (a release that
+// takes nothing). A swallowing claimer keeps the begin from lower-priority listeners.
 struct touch_listener {
     std::function<bool(const touch&)> on_begin;
     std::function<void(const touch&)> on_move;
     std::function<void(const touch&)> on_end;
+    std::function<void(const touch&)> on_cancel;
     bool swallow = false;
 };
 

@@ -77,6 +77,13 @@ void screen_frame::register_touch_listener() {
         engine::log("x= %f  y = %f", static_cast<double>(touch_location_.x),
                     static_cast<double>(touch_location_.y));
     };
+    // The finger went away without a lift (the system took it, the game went to the background,
+    // or its lift came while input was locked): the screen lets go of what it held, as when it
+    // is let go away from its place. touch_point stays where the last begin put it.
+    l.on_cancel = [this](const engine::touch& t) {
+        touch_location_ = t.location;
+        on_touch_cancelled();
+    };
     add_touch_listener(std::move(l));
 }
 

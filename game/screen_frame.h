@@ -82,7 +82,7 @@ protected:
     // window size and the scale factors. Returns false if the layer cannot be initialised.
     bool init_frame();
     void read_window_size();
-    // The one-by-one touch listener of the screen: begin, move and end call the touch
+    // The one-by-one touch listener of the screen: begin, move, end and cancel call the touch
     // operations below; the begin always claims the touch; touches are not swallowed.
     void register_touch_listener();
 
@@ -92,6 +92,9 @@ protected:
     virtual void on_touch_began() {}
     virtual void on_touch_moved() {}
     virtual void on_touch_ended() {}
+    // A touch that ended without a lift: a release that takes nothing. A screen that carries
+    // something with a finger sends it home; a screen that only answers taps has nothing to do.
+    virtual void on_touch_cancelled() {}
     // Called on release of the back key after "You pressed back button" is written.
     virtual void on_back_key() {}
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "host/host_bridge.h"
 
+#include "engine/director.h"
 #include "engine/log.h"
 #include "host/handover.h"
 
@@ -86,6 +87,12 @@ bool offers(operation op) {
 
 void reward_callback() {
     hand_over([] { engine::log("get_free_item_video callRewardedVideo"); });
+}
+
+void touches_cancelled() {
+    hand_over([] {
+        if (engine::director* d = engine::director::instance()) d->queue_cancel_all();
+    });
 }
 
 } // namespace scoop::host

@@ -97,4 +97,9 @@ bool offers(operation op);
 // reward is handed over to the game thread (host/handover.h) and logged there.
 void reward_callback();
 
+// What the host calls when the system has taken every finger on the game's view (a gesture of
+// its own, a dialog over the game), from any thread: handed over to the game thread, where every
+// touch down ends without a lift.
+void touches_cancelled();
+
 } // namespace scoop::host

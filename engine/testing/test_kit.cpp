@@ -53,6 +53,11 @@ void test_game::touch_up(vec2 p, int id) {
     frames(1);
 }
 
+void test_game::touch_cancel(int id) {
+    dir.queue_touch(touch_phase::cancel, id, {});
+    frames(1);
+}
+
 void test_game::tap(vec2 p, int id) {
     touch_down(p, id);
     touch_up(p, id);

@@ -36,6 +36,8 @@ public:
     void touch_down(vec2 p, int id = 0);
     void touch_move(vec2 p, int id = 0);
     void touch_up(vec2 p, int id = 0);
+    // The touch ends without a lift (the system took it), where it is now.
+    void touch_cancel(int id = 0);
     // Down, one frame, up, one frame.
     void tap(vec2 p, int id = 0);
     void tap_node(const std::string& node_name);

@@ -30,6 +30,7 @@ enum class script_op {
     down,   // id, a
     move,   // id, a
     up,     // id, a
+    cancel, // id: the touch ends without a lift
     drag,   // a, b, seconds
     key_back,
     key, // id: the key's code (tab, space, enter, left, right, up, down)

@@ -57,6 +57,10 @@ int script_runner::run(const std::vector<script_command>& commands, std::ostream
                                   c.id, a);
             frames(1);
             break;
+        case script_op::cancel:
+            director_.queue_touch(touch_phase::cancel, c.id, {});
+            frames(1);
+            break;
         case script_op::drag:
             director_.queue_touch(touch_phase::begin, 0, a);
             frames(1);

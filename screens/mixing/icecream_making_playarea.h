@@ -53,6 +53,9 @@ protected:
     void on_touch_began() override;
     void on_touch_moved() override;
     void on_touch_ended() override;
+    // A release sends what is carried home wherever the finger is, so a touch that ends without
+    // a lift lets go of it the same way.
+    void on_touch_cancelled() override { on_touch_ended(); }
     void on_back_key() override;
 
 private:

@@ -54,6 +54,9 @@ public:
     void before_step();
     // Call after the step. Returns a description of the first broken rule, or an empty string.
     std::string after_step();
+    // Call when every touch down is cancelled (a gesture the system took, the background): the
+    // held finger goes too, and its press need not land.
+    void fingers_taken();
 
     // Lifts a finger still held, then hands the game to a fresh demo (playing the flavour being
     // made) and steps it until another stage runs. Returns what went wrong, or an empty string.
