@@ -62,7 +62,7 @@ public:
     void celebrate_at(engine::vec2 at);
 
 protected:
-    void on_touch_began() override;
+    void on_touch_began(engine::vec2 at) override;
     void on_back_key() override;
 
 private:

@@ -176,20 +176,19 @@ void icecream_machine_playarea::place_bowl(engine::vec2 at) {
     if (slot_ >= 0) bowl_mix[slot_]->set_position(at);
 }
 
-void icecream_machine_playarea::on_touch_began() {
-    test_video_button(*video_button);
-    if (next_button->bounding_box().contains(touch_point)) {
+void icecream_machine_playarea::on_touch_began(engine::vec2 at) {
+    test_video_button(*video_button, at);
+    if (hit(*next_button, at)) {
         play_effect("click.mp3");
         go_to(stage::decoration_choice);
     }
-    touch_point = touch_layer->convert_to_node_space(touch_point);
-
-    if (bowl_step_ == bowl::waits && bowl_back->bounding_box().contains(touch_point)) {
+    // The table's things are tested in the space of the touch layer laid over them.
+    if (bowl_step_ == bowl::waits && hit(*bowl_back, at, touch_layer)) {
         play_effect("click.mp3");
         bowl_step_ = bowl::follows;
         hide_hint_hand();
     }
-    if (switch_state_ == control::active && switch_button->bounding_box().contains(touch_point)) {
+    if (switch_state_ == control::active && hit(*switch_button, at, touch_layer)) {
         play_effect("switch.mp3");
         hum_ = director().sound().play_effect("icecream_making.mp3", true);
         switch_state_ = control::done;
@@ -198,7 +197,7 @@ void icecream_machine_playarea::on_touch_began() {
         static_cast<engine::sprite*>(power_light)->set_picture("light_02.png");
         schedule_once(&M::machine_off, 2.0f);
     }
-    if (handle_state_ == control::active && handle->bounding_box().contains(touch_point)) {
+    if (handle_state_ == control::active && hit(*handle, at, touch_layer)) {
         play_effect("click.mp3");
         hide_hint_hand();
         static_cast<engine::sprite*>(handle)->set_picture("handle_02.png");
@@ -217,16 +216,16 @@ void icecream_machine_playarea::on_touch_began() {
     }
 }
 
-void icecream_machine_playarea::on_touch_moved() {
+void icecream_machine_playarea::on_touch_moved(engine::vec2 at) {
     if (bowl_step_ != bowl::follows) return;
-    place_bowl(touch_point);
+    place_bowl(at);
     if (!bowl_front->bounding_box().intersects(drop_marker->bounding_box())) return;
     bowl_step_ = bowl::in_machine;
     machine_lid->run_action(engine::move_to(1.0f, design(556.045471f, 829.491638f)));
     schedule_once(&M::bowl_down_method, 1.5f);
 }
 
-void icecream_machine_playarea::on_touch_ended() {
+void icecream_machine_playarea::on_touch_ended(engine::vec2 /*at*/) {
     if (bowl_step_ == bowl::follows) place_bowl(design(bowl_home.x, bowl_home.y));
 }
 

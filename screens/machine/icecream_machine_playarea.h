@@ -42,12 +42,12 @@ public:
     struct flavour_row;
 
 protected:
-    void on_touch_began() override;
-    void on_touch_moved() override;
-    void on_touch_ended() override;
+    void on_touch_began(engine::vec2 at) override;
+    void on_touch_moved(engine::vec2 at) override;
+    void on_touch_ended(engine::vec2 at) override;
     // A release sends what is carried home wherever the finger is, so a touch that ends without
     // a lift lets go of it the same way.
-    void on_touch_cancelled() override { on_touch_ended(); }
+    void on_touch_cancelled(engine::vec2 at) override { on_touch_ended(at); }
     void on_back_key() override;
 
 private:

@@ -232,10 +232,10 @@ bool market_playarea::in_basket(const item& it) const {
     return this->*it.state == place::in_basket;
 }
 
-void market_playarea::on_touch_began() {
-    test_video_button(*video_button);
+void market_playarea::on_touch_began(engine::vec2 at) {
+    test_video_button(*video_button, at);
 
-    if (close_button->bounding_box().contains(touch_point)) {
+    if (hit(*close_button, at)) {
         play_effect("click.mp3");
         list_state_ = list_view::closed;
         touch_var_ = picking::open;
@@ -253,7 +253,7 @@ void market_playarea::on_touch_began() {
         }
     }
 
-    if (list_state_ == list_view::closed && list_button->bounding_box().contains(touch_point)) {
+    if (list_state_ == list_view::closed && hit(*list_button, at)) {
         play_effect("click.mp3");
         list_state_ = list_view::shown;
         touch_var_ = picking::after_list;
@@ -274,12 +274,9 @@ void market_playarea::on_touch_began() {
         const item* flavour = flavour_item();
         for (int i = 0; i < common_items; ++i) {
             const item& it = items[i];
-            if (this->*it.state == place::on_shelf &&
-                (this->*it.area)->bounding_box().contains(touch_point))
-                take(it);
+            if (this->*it.state == place::on_shelf && hit(*(this->*it.area), at)) take(it);
         }
-        if (flavour && this->*flavour->state == place::on_shelf &&
-            (this->*flavour->area)->bounding_box().contains(touch_point))
+        if (flavour && this->*flavour->state == place::on_shelf && hit(*(this->*flavour->area), at))
             take(*flavour);
         bool complete = flavour && in_basket(*flavour);
         for (int i = 0; i < common_items; ++i)
@@ -287,7 +284,7 @@ void market_playarea::on_touch_began() {
         if (complete) schedule_once(&market_playarea::next_method, 3.0f);
     }
 
-    if (next_button->bounding_box().contains(touch_point)) {
+    if (hit(*next_button, at)) {
         play_effect("click.mp3");
         go_to(stage::mixing);
     }

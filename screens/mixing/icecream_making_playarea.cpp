@@ -239,17 +239,17 @@ bool icecream_making_playarea::init() {
 
 // --- touches ---------------------------------------------------------------------------------
 
-bool icecream_making_playarea::pick(engine::node& ingredient, hold& item_state) {
-    if (!ingredient.bounding_box().contains(touch_point)) return false;
+bool icecream_making_playarea::pick(engine::node& ingredient, hold& item_state, engine::vec2 at) {
+    if (!hit(ingredient, at)) return false;
     ingredient.stop_all_actions(); // ends its hop
     play_effect("tap_sound.mp3");
     item_state = hold::held;
     return true;
 }
 
-void icecream_making_playarea::on_touch_began() {
-    test_video_button(*video_button);
-    if (next_button->bounding_box().contains(touch_point)) {
+void icecream_making_playarea::on_touch_began(engine::vec2 at) {
+    test_video_button(*video_button, at);
+    if (hit(*next_button, at)) {
         play_effect("click.mp3");
         go_to(stage::machine_choice);
     }
@@ -261,7 +261,7 @@ void icecream_making_playarea::on_touch_began() {
     case step::first_egg:
     case step::second_egg: {
         const pour_row& row = pour_rows[static_cast<int>(making_step_) - 1];
-        pick(*(this->*row.ingredient), this->*row.state);
+        pick(*(this->*row.ingredient), this->*row.state, at);
         break;
     }
     case step::flavour:
@@ -269,29 +269,29 @@ void icecream_making_playarea::on_touch_began() {
             engine::node& item = *(this->*f->item);
             // The bottle shows its pouring picture whenever a finger takes it, also when it is
             // touched again after a release away from the bowl (it was still held then).
-            if (pick(item, this->*f->state) && vanilla_bottle == &item)
+            if (pick(item, this->*f->state, at) && vanilla_bottle == &item)
                 static_cast<engine::sprite&>(item).set_picture("vanilla_bottle_02.png");
         } else if (f) {
             // Strawberry: while the first berry waits, every touch sounds.
             if (berry1_ready == turn::may_pick) {
                 play_effect("tap_sound.mp3");
-                if (berry1->bounding_box().contains(touch_point)) {
+                if (hit(*berry1, at)) {
                     berry1->stop_all_actions();
                     berry1_state = hold::held;
                 }
             }
-            if (berry2_ready == turn::may_pick && berry2->bounding_box().contains(touch_point)) {
+            if (berry2_ready == turn::may_pick && hit(*berry2, at)) {
                 berry2->stop_all_actions();
                 berry2_state = hold::held;
             }
-            if (berry3_ready == turn::may_pick && berry3->bounding_box().contains(touch_point)) {
+            if (berry3_ready == turn::may_pick && hit(*berry3, at)) {
                 berry3->stop_all_actions();
                 berry3_state = hold::held;
             }
         }
         break;
     case step::whisk:
-        pick(*whisk, whisk_state);
+        pick(*whisk, whisk_state, at);
         if (whisk_state == hold::held && vanilla_bottle)
             static_cast<engine::sprite*>(vanilla_bottle)->set_picture("vanilla_bottle_01.png");
         break;
@@ -300,26 +300,28 @@ void icecream_making_playarea::on_touch_began() {
     }
 }
 
-bool icecream_making_playarea::drag_to_finger(engine::node& ingredient) {
-    ingredient.set_position(touch_point);
+bool icecream_making_playarea::drag_to_finger(engine::node& ingredient, engine::vec2 at) {
+    ingredient.set_position(at);
     return ingredient.bounding_box().intersects(drop_star->bounding_box());
 }
 
-void icecream_making_playarea::on_touch_moved() {
+void icecream_making_playarea::on_touch_moved(engine::vec2 at) {
     // Each held ingredient follows the finger and pours the moment it meets the bowl's star.
     for (const auto& row : pour_rows)
-        if (this->*row.state == hold::held && drag_to_finger(*(this->*row.ingredient))) pour(row);
-    if (whisk_state == hold::held && drag_to_finger(*whisk)) drop_whisk();
+        if (this->*row.state == hold::held && drag_to_finger(*(this->*row.ingredient), at))
+            pour(row);
+    if (whisk_state == hold::held && drag_to_finger(*whisk, at)) drop_whisk();
     const flavour_row* f = flavour();
-    if (f && f->item && this->*f->state == hold::held && drag_to_finger(*(this->*f->item)))
+    if (f && f->item && this->*f->state == hold::held && drag_to_finger(*(this->*f->item), at))
         pour_flavour_item();
     if (f && !f->item) {
         for (const auto& b : berry_rows)
-            if (this->*b.state == hold::held && drag_to_finger(*(this->*b.berry))) land_berry(b);
+            if (this->*b.state == hold::held && drag_to_finger(*(this->*b.berry), at))
+                land_berry(b);
     }
 }
 
-void icecream_making_playarea::on_touch_ended() {
+void icecream_making_playarea::on_touch_ended(engine::vec2 /*at*/) {
     // A released ingredient jumps home and stays held: the next move of any finger brings it back.
     for (const auto& row : pour_rows)
         if (this->*row.state == hold::held)
