@@ -144,9 +144,7 @@ bool icecream_decoration_playarea::init() {
     done_button_ = picture("done_button", "done.png", {60, 850});
     give_design_scale(*done_button_, 1.2f);
 
-    auto panel = Setting_Playarea::create();
-    state::Setting_Playarea_decoration = panel.get();
-    settings_ = add_child(std::move(panel), 5);
+    add_settings_panel(state::Setting_Playarea_decoration);
 
     engine::log("lock_open2222222");
     set_keypad_enabled(true);
@@ -340,8 +338,7 @@ std::vector<tappable> icecream_decoration_playarea::tappables() const {
     add(next_arrow_);
     add(done_button_, true);
     // The settings panel over the screen: its button and, unfolded, its row.
-    for (const tappable& t : settings_->tappables())
-        out.push_back(t);
+    add_settings_tappables(out);
     return out;
 }
 

@@ -20,6 +20,12 @@ using M = icecream_machine_playarea;
 namespace {
 // The machine's layout, in design points.
 constexpr engine::vec2 bowl_home{130, 200}; // where the bowl stands before it is carried up
+// The next button, once the cone is full: it grows at once, then beats without end.
+constexpr playarea::next_button_show next_button_timing{.grows_after = 0.0f,
+                                                        .growth = {0.5f, 0.9f},
+                                                        .rest = 0.5f,
+                                                        .there = {0.5f, 0.8f},
+                                                        .back = {0.5f, 0.9f}};
 } // namespace
 
 struct icecream_machine_playarea::flavour_row {
@@ -157,9 +163,7 @@ bool icecream_machine_playarea::init() {
     picture(next_button, "next_button", "next.png", design(700, 800));
     next_button->set_scale(0);
 
-    auto panel = Setting_Playarea::create();
-    state::Setting_Playarea_machine = panel.get();
-    settings_ = add_child(std::move(panel), 5);
+    add_settings_panel(state::Setting_Playarea_machine);
 
     register_touch_listener();
     return true;
@@ -275,17 +279,13 @@ void icecream_machine_playarea::handle_anim_done(float) {
     }
     director().sound().stop_all_effects();
     hum_ = 0;
-    next_button->run_action(engine::scale_to(0.5f, 0.9f));
-    next_button->run_action(engine::repeat_forever(engine::sequence(
-        engine::delay(0.5f), engine::scale_to(0.5f, 0.8f), engine::scale_to(0.5f, 0.9f))));
+    show_next_button(*next_button, next_button_timing);
     schedule_once(&M::particle, 0.5f);
 }
 
 void icecream_machine_playarea::particle(float) {
     particle_kind_ = 2;
-    if (auto* p = add_particles("particle_node", "dress.plist",
-                                {touch_point.x * scale_x, touch_point.y * scale_y}, 5000))
-        particle_node = p;
+    if (auto* p = celebrate()) particle_node = p;
 }
 
 std::vector<tappable> icecream_machine_playarea::tappables() const {
@@ -304,10 +304,7 @@ std::vector<tappable> icecream_machine_playarea::tappables() const {
         bowl_step_ == bowl::follows && bowl_back->position() == design(bowl_home.x, bowl_home.y);
     if ((bowl_step_ == bowl::waits || at_home) && within_reach(*bowl_back))
         out.push_back({bowl_back, tappable::kind::drag, {drop_marker}, true});
-    if (settings_) {
-        auto panel = settings_->tappables();
-        out.insert(out.end(), panel.begin(), panel.end());
-    }
+    add_settings_tappables(out);
     return out;
 }
 

@@ -17,6 +17,9 @@ namespace scoop {
 namespace {
 // The shop's layout, in design points.
 constexpr engine::vec2 sign_scoop_place{320, 868}; // the scoop on the shop sign's cone
+// The next arrow, once the basket is full: it shows where it stands and beats without end.
+constexpr playarea::next_button_show next_arrow_show{
+    .grows_after = {}, .growth = {}, .rest = 0, .there = {0.8f, 0.8f}, .back = {0.7f, 0.7f}};
 // The place of each done mark on the list, by mark.
 // clang-format off
 constexpr engine::vec2 done_mark_places[] = {{0, 0},
@@ -198,9 +201,7 @@ bool market_playarea::init() {
 
     next_button = add_picture("next_button", "next.png", {7000.430603f, 860}, 0.8f);
 
-    auto panel = Setting_Playarea::create();
-    state::Setting_Playarea = panel.get();
-    settings_ = add_child(std::move(panel), 5);
+    add_settings_panel(state::Setting_Playarea);
 
     register_touch_listener();
     return true;
@@ -334,10 +335,7 @@ std::vector<tappable> market_playarea::tappables() const {
             if (this->*it.state == place::on_shelf) add(this->*it.area, true, true);
         }
     }
-    if (settings_) {
-        auto panel = settings_->tappables();
-        out.insert(out.end(), panel.begin(), panel.end());
-    }
+    add_settings_tappables(out);
     return out;
 }
 
@@ -347,8 +345,7 @@ void market_playarea::chack_sound_panel(float) {
 
 void market_playarea::next_method(float) {
     next_button->set_position(design(700, 850));
-    next_button->run_action(engine::repeat_forever(
-        engine::sequence(engine::scale_to(0.8f, 0.8f), engine::scale_to(0.7f, 0.7f))));
+    show_next_button(*next_button, next_arrow_show);
 }
 
 void market_playarea::on_back_key() {

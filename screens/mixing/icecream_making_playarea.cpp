@@ -33,6 +33,12 @@ const char* const recipe_scoops[] = {nullptr,
                                      "recipe_scoop_cookie.png",
                                      "recipe_scoop_strawberry.png"};
 constexpr engine::vec2 recipe_scoop_place{316, 122};
+// The next button, once the mix swirls: it grows after 5 s, then beats without end.
+constexpr playarea::next_button_show next_button_timing{.grows_after = 5.0f,
+                                                        .growth = {0.5f, 0.9f},
+                                                        .rest = 0.5f,
+                                                        .there = {0.5f, 0.8f},
+                                                        .back = {0.5f, 0.9f}};
 } // namespace
 
 // What the chosen flavour brings to the table: its layer in the bowl, its item (none for
@@ -228,9 +234,7 @@ bool icecream_making_playarea::init() {
     // Only the milk hops at the start.
     milk_bottle->run_action(hop());
 
-    auto panel = Setting_Playarea::create();
-    state::Setting_Playarea_making = panel.get();
-    settings_ = add_child(std::move(panel), 5);
+    add_settings_panel(state::Setting_Playarea_making);
 
     register_touch_listener();
     set_keypad_enabled(true);
@@ -429,9 +433,7 @@ void icecream_making_playarea::drop_whisk() {
 
     // The finish: the celebration in 4 s, and the next button grows and pulses.
     schedule_once(&M::particle, 4.0f);
-    next_button->run_action(engine::sequence(engine::delay(5.0f), engine::scale_to(0.5f, 0.9f)));
-    next_button->run_action(engine::repeat_forever(engine::sequence(
-        engine::delay(0.5f), engine::scale_to(0.5f, 0.8f), engine::scale_to(0.5f, 0.9f))));
+    show_next_button(*next_button, next_button_timing);
 }
 
 // --- timed steps -----------------------------------------------------------------------------
@@ -465,9 +467,7 @@ void icecream_making_playarea::whisk_jump_method(float) {
 
 void icecream_making_playarea::particle(float) {
     particle_kind_ = 2;
-    if (auto* p = add_particles("particle_node", "dress.plist",
-                                {touch_point.x * scale_x, touch_point.y * scale_y}, 5000))
-        particle_node = p;
+    if (auto* p = celebrate()) particle_node = p;
 }
 
 icecream_making_playarea::hold icecream_making_playarea::state_of(std::string_view word) const {
@@ -530,10 +530,7 @@ std::vector<tappable> icecream_making_playarea::tappables() const {
         break;
     }
     add(turn_now, tappable::kind::drag, true);
-    if (settings_) {
-        auto panel = settings_->tappables();
-        out.insert(out.end(), panel.begin(), panel.end());
-    }
+    add_settings_tappables(out);
     return out;
 }
 

@@ -5,13 +5,13 @@
 // whisk in and watches the mix swirl. A celebration and a growing next button finish it.
 #pragma once
 
-#include "game/screen_frame.h"
+#include "screens/playarea.h"
 
 #include <string_view>
 
 namespace scoop {
 
-class icecream_making_playarea : public screen<icecream_making_playarea> {
+class icecream_making_playarea : public screen<icecream_making_playarea, playarea> {
 public:
     icecream_making_playarea() : screen("icecream_making_playarea", 50) {}
     bool init();
@@ -118,7 +118,6 @@ private:
     engine::node* berry3 = nullptr;
     engine::node* particle_node = nullptr;
     engine::node* next_button = nullptr;
-    const screen_frame* settings_ = nullptr; // the in-game settings panel
 };
 
 } // namespace scoop
