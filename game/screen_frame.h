@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 // What every screen of the game repeats, written once: how a screen is made and wrapped in a
 // scene, the window size and design-frame scale, the touch point with the banner adjustment, the
-// input lock, the back key, and the banner polling. A screen derives from screen<itself> and adds
-// only its own members, layout, hit tests and timed steps.
+// one hit test, the input lock, the back key, and the banner polling. A screen derives from
+// screen<itself> and adds only its own members, layout, hit tests and timed steps.
 #pragma once
 
 #include "engine/director.h"
