@@ -5,34 +5,12 @@
 
 #include "engine/director.h"
 #include "host/desktop/desktop_host.h"
+#include "host/exit_question.h"
 
 #include <functional>
 #include <string>
-#include <vector>
 
 namespace scoop::desktop {
-
-// "Leave the game?": a panel over the dimmed game with a big yes and a big no, answered by a
-// tap, Enter (yes) or the back key (no). While it shows, the game under it hears nothing.
-class exit_question {
-public:
-    explicit exit_question(engine::director& d) : director_(d) {}
-    ~exit_question();
-    exit_question(const exit_question&) = delete;
-    exit_question& operator=(const exit_question&) = delete;
-
-    // Shows the question, unless it shows already; every answer asked for meanwhile gets the
-    // one reply.
-    void ask(std::function<void(bool yes)> reply);
-    bool showing() const { return shown_ != nullptr; }
-    // Takes the question away and hands out the reply.
-    void answer(bool yes);
-
-private:
-    engine::director& director_;
-    engine::node* shown_ = nullptr;
-    std::vector<std::function<void(bool)>> waiting_;
-};
 
 // The sign that the frame was kept: a white flash fading out, a camera click, and a note
 // ("Saved to Pictures") that stays a few seconds.
@@ -68,7 +46,7 @@ public:
     // save (false when it could not be written) and shows the sign when it was.
     void after_drawing(const std::function<bool(const std::string& path)>& save);
 
-    exit_question question;
+    host::exit_question question;
     share_sign share;
 
 private:
