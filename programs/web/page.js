@@ -15,21 +15,6 @@
 'use strict';
 
 (async function start() {
-    // A new version found while an older one played waits for a start: this is one. It takes
-    // over before the game begins, and the page starts again on its files.
-    if (navigator.serviceWorker && navigator.serviceWorker.controller) {
-        const r = await navigator.serviceWorker.getRegistration().catch(() => null);
-        if (r && r.waiting) {
-            const changed = new Promise((done) => {
-                navigator.serviceWorker.addEventListener('controllerchange', done, {once: true});
-                setTimeout(done, 3000);
-            });
-            r.waiting.postMessage('take over');
-            await changed;
-            location.reload();
-            return;
-        }
-    }
     const params = new URLSearchParams(location.search);
     const manual = params.has('manual');
     const demo = parseInt(params.get('demo') || '0', 10) || 0;

@@ -16,6 +16,9 @@ ENCODINGS = (("br", ".br"), ("gzip", ".gz"))
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
+    # Connections are kept for the next request, as a real host does: a tablet on a slow link
+    # then pays for one connection, not one a file.
+    protocol_version = "HTTP/1.1"
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, **TYPES}
 
     def accepted(self):

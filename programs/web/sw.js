@@ -7,7 +7,8 @@
 // The worker is registered once the page has fetched what it fetches by itself (every picture and
 // every sound, in the background after the first frame), so filling the cache costs no second
 // download: the files come from the browser's HTTP cache. A new version found while an older one
-// runs waits: the page lets it take over at its next start, never in the middle of a game.
+// runs waits until the game is closed, and takes over at its next start, never in the middle of
+// a game.
 'use strict';
 
 const BUILD = '@SCOOP_WEB_BUILD@';
@@ -56,14 +57,10 @@ self.addEventListener('install', (event) => {
             while (next < assets.length) await keepAsset(cache, assets[next++]);
         };
         await Promise.all(Array.from({length: 6}, worker));
-        // The first version takes the page at once; a later one waits for the page's next start.
+        // The first version takes the page at once; a later one waits until no page plays the
+        // older one (the game closed), so it takes over at the next start.
         if (!self.registration.active) await self.skipWaiting();
     })());
-});
-
-// The page, starting, asks a waiting version to take over before its game begins.
-self.addEventListener('message', (event) => {
-    if (event.data === 'take over') self.skipWaiting();
 });
 
 self.addEventListener('activate', (event) => {

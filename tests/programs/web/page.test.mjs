@@ -471,7 +471,7 @@ test('the first tap is heard and starts the music; a hidden page pauses the game
 // a host (the compressed copy to a browser that accepts it; "not modified" as any static server
 // answers), which counts every byte it sends, the sounds' apart, and can be switched off like
 // the network.
-async function pageServer() {
+async function pageServer(folder = pageFolder) {
     const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.json': 'application/json',
                    '.webmanifest': 'application/manifest+json', '.png': 'image/png', '.mp3': 'audio/mpeg', '.txt': 'text/plain',
                    '.plist': 'application/xml'};
@@ -480,8 +480,8 @@ async function pageServer() {
     let soundBytes = 0;
     const server = http.createServer((req, res) => {
         let name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
-        const file = path.join(pageFolder, name);
-        if (!file.startsWith(pageFolder) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+        const file = path.join(folder, name);
+        if (!file.startsWith(folder) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
             res.writeHead(404);
             res.end();
             return;
@@ -661,6 +661,72 @@ test('after one visit the page opens with the network off and a finger starts th
     await G.stepUntil(g, 'level_screen', 120);
     clean(g);
     await g.page.close();
+});
+
+// A new version found while a game is under way waits; the next start plays it.
+test('a new version is looked for when the page is shown again and takes over at the next start, not mid-game', async () => {
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'scoop-page-'));
+    fs.cpSync(pageFolder, folder, {recursive: true});
+    const server = await pageServer(folder);
+    try {
+        const g = await open('?manual', undefined, server.url);
+        await G.step(g, 1); // the first frame: the page fetches the rest and then keeps it
+        await g.page.waitForFunction(() => navigator.serviceWorker.controller !== null && scoopKitchen.stats.keptMs > 0, null,
+                                     {timeout: 90000});
+        const versions = () => g.page.evaluate(async () => {
+            const r = await navigator.serviceWorker.getRegistration();
+            return {caches: (await caches.keys()).filter((k) => k.startsWith('scoop-kitchen-')), waiting: !!(r && r.waiting)};
+        });
+        const before = await versions();
+        check(before.caches.length === 1 && !before.waiting, 'after the first visit: ' + JSON.stringify(before));
+        // A new build on the server: another worker (its compressed copies go with it).
+        const worker = path.join(folder, 'sw.js');
+        fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8').replace(/const BUILD = '([^']*)'/, "const BUILD = '$1-new'"));
+        for (const copy of ['.gz', '.br']) fs.rmSync(worker + copy, {force: true});
+        await G.step(g, 60);
+        // The page is hidden and shown again, as a tablet's app is: it looks for the new version.
+        await g.page.evaluate(() => {
+            for (const h of [true, false]) {
+                Object.defineProperty(document, 'hidden', {configurable: true, get: () => h});
+                Object.defineProperty(document, 'visibilityState', {configurable: true, get: () => (h ? 'hidden' : 'visible')});
+                document.dispatchEvent(new Event('visibilitychange'));
+            }
+        });
+        let during = await versions();
+        for (let i = 0; i < 240 && !during.waiting; i++) {
+            await g.page.waitForTimeout(250);
+            during = await versions();
+        }
+        check(during.waiting, 'no new version found: ' + JSON.stringify(during));
+        // Mid-game the old version stays: its copy is there and the game goes on.
+        check(during.caches.includes(before.caches[0]), 'the old copy went mid-game: ' + JSON.stringify(during));
+        const frame = await G.frame(g);
+        await G.step(g, 30);
+        check((await G.frame(g)) === frame + 30, 'the game stopped when the new version came');
+        // The next start (the game closed, then opened again): the new version takes over, the
+        // old copy goes, and the game plays.
+        clean(g);
+        await g.page.close();
+        await new Promise((done) => setTimeout(done, 2000)); // a moment between closing and opening
+        g.page = await browser.newPage();
+        g.loads++;
+        await g.page.goto(server.url + '?manual');
+        let after = null;
+        for (let i = 0; i < 60; i++) {
+            after = await versions().catch(() => null);
+            if (after && !after.waiting && after.caches.length === 1 && after.caches[0] !== before.caches[0]) break;
+            await g.page.waitForTimeout(250);
+        }
+        check(after && !after.waiting && after.caches.length === 1 && after.caches[0] === before.caches[0] + '-new',
+              'at the next start: ' + JSON.stringify(after));
+        await g.page.waitForFunction(() => window.scoopKitchen !== undefined, null, {timeout: 60000});
+        await G.step(g, 540);
+        check((await G.scene(g)) === 'HelloWorld', 'the new version does not play: ' + (await G.scene(g)));
+        await g.page.close();
+    } finally {
+        await server.off();
+        fs.rmSync(folder, {recursive: true, force: true});
+    }
 });
 
 // The renderer's memory: the proportional set size (PSS, from /proc/PID/smaps_rollup) of the
