@@ -19,7 +19,7 @@ while [ $# -gt 0 ]; do
     case "$1" in
     --asan) build=build-asan; shift ;;
     --jobs) jobs=$2; shift 2 ;;
-    -h | --help) sed -n '2,11p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h | --help) sed -n '4,12p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) break ;;
     esac
 done
