@@ -129,9 +129,9 @@ protected:
     void test_video_button(const engine::node& button, engine::vec2 at);
 
     // The hit test of every screen: whether a touch at `at` (a point of the frame, as the
-    // handlers get it) lies on the node's box. A node laid out inside another that may slide or
-    // scale (a card of the flavour strip, the machine's table under its touch layer) is tested
-    // with the point taken into that node's space first.
+    // handlers get it) lies on the node's box. A node whose box belongs to the space of another
+    // that may slide or scale (a card on the flavour strip; the machine's table, tested in the
+    // space of the touch layer laid over it) is tested with the point taken into that space.
     static bool hit(const engine::node& n, engine::vec2 at, const engine::node* space = nullptr) {
         return n.bounding_box().contains(space ? space->convert_to_node_space(at) : at);
     }
