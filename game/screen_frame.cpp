@@ -57,23 +57,23 @@ bool screen_frame::keypad_enabled() const {
 void screen_frame::register_touch_listener() {
     engine::touch_listener l;
     l.on_begin = [this](const engine::touch& t) {
-        touch_point = t.location;
+        touch_point_ = t.location;
         touch_location_ = t.location;
-        if (banner_k_ != 0 && touch_point.y <= engine::design_size.height * scale_y &&
+        if (banner_k_ != 0 && touch_point_.y <= engine::design_size.height * scale_y &&
             state::scale_view != 1.0f)
-            touch_point.y -= banner_k_ * scale_y;
-        on_touch_began();
+            touch_point_.y -= banner_k_ * scale_y;
+        on_touch_began(touch_point_);
         return true;
     };
     l.on_move = [this](const engine::touch& t) {
-        touch_point = t.location;
+        touch_point_ = t.location;
         touch_location_ = t.location;
-        on_touch_moved();
+        on_touch_moved(touch_point_);
     };
     l.on_end = [this](const engine::touch& t) {
-        touch_point = t.location;
+        touch_point_ = t.location;
         touch_location_ = t.location;
-        on_touch_ended();
+        on_touch_ended(touch_point_);
         engine::log("x= %f  y = %f", static_cast<double>(touch_location_.x),
                     static_cast<double>(touch_location_.y));
     };
@@ -82,7 +82,7 @@ void screen_frame::register_touch_listener() {
     // is let go away from its place. touch_point stays where the last begin put it.
     l.on_cancel = [this](const engine::touch& t) {
         touch_location_ = t.location;
-        on_touch_cancelled();
+        on_touch_cancelled(t.location);
     };
     add_touch_listener(std::move(l));
 }
@@ -150,8 +150,8 @@ engine::sprite* screen_frame::add_video_button(engine::vec2 at) {
     return button;
 }
 
-void screen_frame::test_video_button(const engine::node& button) {
-    if (!button.visible() || !button.bounding_box().contains(touch_point)) return;
+void screen_frame::test_video_button(const engine::node& button, engine::vec2 at) {
+    if (!button.visible() || !hit(button, at)) return;
     play_effect("click.mp3");
     AdmobHelper::showVideo();
     lock_input(0.8f);

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 // What every screen of the game repeats, written once: how a screen is made and wrapped in a
 // scene, the window size and design-frame scale, the touch point with the banner adjustment, the
-// input lock, the back key, and the banner polling. A screen derives from screen<itself> and adds
-// only its own members, layout, hit tests and timed steps.
+// one hit test, the input lock, the back key, and the banner polling. A screen derives from
+// screen<itself> and adds only its own members, layout, hit tests and timed steps.
 #pragma once
 
 #include "engine/director.h"
@@ -48,8 +48,10 @@ public:
     // lock is not the screen's to tell (the dispatcher drops those touches whatever the list).
     virtual std::vector<tappable> tappables() const { return {}; }
 
-    // The frame members.
-    engine::vec2 touch_point;
+    // The frame members. touch_point is where the last touch was, as the frame stores it: a
+    // touch that begins is lowered by the banner amount while a banner shows, a move or an end
+    // lands as it is. Only the frame writes it; the handlers get the same point as an argument.
+    const engine::vec2& touch_point = touch_point_;
     engine::size2 win_size;
     float scale_x = 1;
     float scale_y = 1;
@@ -89,12 +91,14 @@ protected:
     // Where the finger is, as the touch reported it: before the banner lowering of touch_point.
     engine::vec2 touch_location() const { return touch_location_; }
 
-    virtual void on_touch_began() {}
-    virtual void on_touch_moved() {}
-    virtual void on_touch_ended() {}
+    // The touch operations, each with the touch point as the frame stores it (see touch_point).
+    virtual void on_touch_began(engine::vec2 /*at*/) {}
+    virtual void on_touch_moved(engine::vec2 /*at*/) {}
+    virtual void on_touch_ended(engine::vec2 /*at*/) {}
     // A touch that ended without a lift: a release that takes nothing. A screen that carries
     // something with a finger sends it home; a screen that only answers taps has nothing to do.
-    virtual void on_touch_cancelled() {}
+    // `at` is where the finger went away; touch_point stays where the last begin put it.
+    virtual void on_touch_cancelled(engine::vec2 /*at*/) {}
     // Called on release of the back key after "You pressed back button" is written.
     virtual void on_back_key() {}
 
@@ -122,7 +126,15 @@ protected:
     engine::sprite* add_video_button(engine::vec2 at = {700.430603f, 958.25061f});
     // The video button's hit test, the same on every screen: a click, a video asked of the host,
     // and all input off for 0.8 s; nothing where the button is hidden.
-    void test_video_button(const engine::node& button);
+    void test_video_button(const engine::node& button, engine::vec2 at);
+
+    // The hit test of every screen: whether a touch at `at` (a point of the frame, as the
+    // handlers get it) lies on the node's box. A node whose box belongs to the space of another
+    // that may slide or scale (a card on the flavour strip; the machine's table, tested in the
+    // space of the touch layer laid over it) is tested with the point taken into that space.
+    static bool hit(const engine::node& n, engine::vec2 at, const engine::node* space = nullptr) {
+        return n.bounding_box().contains(space ? space->convert_to_node_space(at) : at);
+    }
 
     // Adds a node to the screen under a member's name.
     template <class N> N* add_named(std::unique_ptr<N> n, const std::string& name, int z = 0) {
@@ -140,6 +152,7 @@ protected:
 
 private:
     float banner_k_;
+    engine::vec2 touch_point_;
     std::shared_ptr<engine::key_listener> keys_;
     engine::vec2 touch_location_; // the touch's own location, for the end-of-touch line
 };

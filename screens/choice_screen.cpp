@@ -37,14 +37,14 @@ bool choice_screen::init() {
     return true;
 }
 
-void choice_screen::on_touch_began() {
-    test_video_button(*video_button);
-    if (home_button->bounding_box().contains(touch_point)) {
+void choice_screen::on_touch_began(engine::vec2 at) {
+    test_video_button(*video_button, at);
+    if (hit(*home_button, at)) {
         play_effect("click.mp3");
         go_to(stage::main_menu);
     }
     // It answers while it still falls and wobbles: the test uses where it is now.
-    if (button_->bounding_box().contains(touch_point)) {
+    if (hit(*button_, at)) {
         play_effect("click.mp3");
         go_to(values_.next);
     }

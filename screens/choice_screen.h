@@ -27,7 +27,7 @@ public:
 
 protected:
     choice_screen(const design_values& values, engine::node*& button);
-    void on_touch_began() override;
+    void on_touch_began(engine::vec2 at) override;
     void on_back_key() override;
 
 private:

@@ -144,9 +144,7 @@ bool icecream_decoration_playarea::init() {
     done_button_ = picture("done_button", "done.png", {60, 850});
     give_design_scale(*done_button_, 1.2f);
 
-    auto panel = Setting_Playarea::create();
-    state::Setting_Playarea_decoration = panel.get();
-    settings_ = add_child(std::move(panel), 5);
+    add_settings_panel(state::Setting_Playarea_decoration);
 
     engine::log("lock_open2222222");
     set_keypad_enabled(true);
@@ -154,14 +152,14 @@ bool icecream_decoration_playarea::init() {
     return true;
 }
 
-void icecream_decoration_playarea::on_touch_began() {
-    test_video_button(*video_button_);
-    if (done_button_->bounding_box().contains(touch_point)) finish();
-    if (next_arrow_->bounding_box().contains(touch_point)) page_forward();
-    if (prev_arrow_->bounding_box().contains(touch_point)) page_back();
+void icecream_decoration_playarea::on_touch_began(engine::vec2 at) {
+    test_video_button(*video_button_, at);
+    if (hit(*done_button_, at)) finish();
+    if (hit(*next_arrow_, at)) page_forward();
+    if (hit(*prev_arrow_, at)) page_back();
 
     for (cat c : all_categories)
-        if (open_ != c && shelf_of(c).button->bounding_box().contains(touch_point)) open(c);
+        if (open_ != c && hit(*shelf_of(c).button, at)) open(c);
 
     // A thumbnail at scale 0 has an empty box: only the shown page of the open category answers.
     for (const auto& group : thumbnail_test_groups) {
@@ -170,8 +168,7 @@ void icecream_decoration_playarea::on_touch_began() {
             longest = std::max(longest, row(c).count);
         for (int i = 1; i <= longest; ++i)
             for (cat c : group)
-                if (i <= row(c).count && thumbnail(c, i)->bounding_box().contains(touch_point))
-                    apply(c, i);
+                if (i <= row(c).count && hit(*thumbnail(c, i), at)) apply(c, i);
     }
 }
 
@@ -341,8 +338,7 @@ std::vector<tappable> icecream_decoration_playarea::tappables() const {
     add(next_arrow_);
     add(done_button_, true);
     // The settings panel over the screen: its button and, unfolded, its row.
-    for (const tappable& t : settings_->tappables())
-        out.push_back(t);
+    add_settings_tappables(out);
     return out;
 }
 

@@ -5,16 +5,14 @@
 // panels and leaves the finished ice cream on screen.
 #pragma once
 
-#include "game/screen_frame.h"
+#include "screens/playarea.h"
 
 #include <array>
 #include <vector>
 
 namespace scoop {
 
-class Setting_Playarea;
-
-class icecream_decoration_playarea : public screen<icecream_decoration_playarea> {
+class icecream_decoration_playarea : public screen<icecream_decoration_playarea, playarea> {
 public:
     // The six categories, in the order of the left panel (top to bottom), which is also the
     // order of the catalogue's rows.
@@ -62,7 +60,7 @@ public:
     void celebrate_at(engine::vec2 at);
 
 protected:
-    void on_touch_began() override;
+    void on_touch_began(engine::vec2 at) override;
     void on_back_key() override;
 
 private:
@@ -113,7 +111,6 @@ private:
     engine::node* prev_arrow_ = nullptr;
     engine::node* done_button_ = nullptr;
     engine::node* video_button_ = nullptr;
-    Setting_Playarea* settings_ = nullptr;
 };
 
 } // namespace scoop

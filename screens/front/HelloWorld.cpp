@@ -100,17 +100,17 @@ void HelloWorld::set_keypad_enable(float) {
     set_keypad_enabled(true);
 }
 
-void HelloWorld::on_touch_began() {
-    if (language_button->bounding_box().contains(touch_point)) {
+void HelloWorld::on_touch_began(engine::vec2 at) {
+    if (hit(*language_button, at)) {
         play_effect("click.mp3");
         // Every tap adds a new chooser on top.
         if (auto chooser = LanguageSelection::create()) add_child(std::move(chooser), 5000);
     }
-    if (play_button->bounding_box().contains(touch_point)) {
+    if (hit(*play_button, at)) {
         play_effect("play_btn.mp3");
         go_to(stage::flavour_choice);
     }
-    test_video_button(*video_button);
+    test_video_button(*video_button, at);
 }
 
 std::vector<tappable> HelloWorld::tappables() const {

@@ -26,7 +26,7 @@ public:
     std::vector<tappable> tappables() const override;
 
 protected:
-    void on_touch_began() override;
+    void on_touch_began(engine::vec2 at) override;
     void on_back_key() override;
 
 private:

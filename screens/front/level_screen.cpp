@@ -141,21 +141,21 @@ bool level_screen::strip_slides() const {
     return flavour_strip->running_actions() > 0;
 }
 
-void level_screen::on_touch_began() {
-    test_video_button(*video_button);
-    if (home_button->bounding_box().contains(touch_point)) {
+void level_screen::on_touch_began(engine::vec2 at) {
+    test_video_button(*video_button, at);
+    if (hit(*home_button, at)) {
         play_effect("click.mp3");
         go_to(stage::main_menu);
     }
     // The burst goes where the finger is, not where the banner lowering moved the hit point.
     const engine::vec2 finger = touch_location();
-    touch_point = flavour_strip->convert_to_node_space(touch_point);
     // A flavour is chosen on a card that stands still: while the strip slides, the card under
     // the finger is only passing by (a child tapping the arrow quickly must not choose it).
     if (strip_slides()) return;
+    // The cards are laid out on the strip, which slides: they are tested in its space.
     for (int index : hit_test_order) {
         const flavour_page& p = pages[index];
-        if (!(this->*p.picture)->bounding_box().contains(touch_point)) continue;
+        if (!hit(*(this->*p.picture), at, flavour_strip)) continue;
         state::level_choose = p.level;
         play_effect("click.mp3");
         engine::log(p.log_line, state::level_choose);

@@ -20,6 +20,12 @@ using M = icecream_machine_playarea;
 namespace {
 // The machine's layout, in design points.
 constexpr engine::vec2 bowl_home{130, 200}; // where the bowl stands before it is carried up
+// The next button, once the cone is full: it grows at once, then beats without end.
+constexpr playarea::next_button_show next_button_timing{.grows_after = 0.0f,
+                                                        .growth = {0.5f, 0.9f},
+                                                        .rest = 0.5f,
+                                                        .there = {0.5f, 0.8f},
+                                                        .back = {0.5f, 0.9f}};
 } // namespace
 
 struct icecream_machine_playarea::flavour_row {
@@ -157,9 +163,7 @@ bool icecream_machine_playarea::init() {
     picture(next_button, "next_button", "next.png", design(700, 800));
     next_button->set_scale(0);
 
-    auto panel = Setting_Playarea::create();
-    state::Setting_Playarea_machine = panel.get();
-    settings_ = add_child(std::move(panel), 5);
+    add_settings_panel(state::Setting_Playarea_machine);
 
     register_touch_listener();
     return true;
@@ -176,20 +180,19 @@ void icecream_machine_playarea::place_bowl(engine::vec2 at) {
     if (slot_ >= 0) bowl_mix[slot_]->set_position(at);
 }
 
-void icecream_machine_playarea::on_touch_began() {
-    test_video_button(*video_button);
-    if (next_button->bounding_box().contains(touch_point)) {
+void icecream_machine_playarea::on_touch_began(engine::vec2 at) {
+    test_video_button(*video_button, at);
+    if (hit(*next_button, at)) {
         play_effect("click.mp3");
         go_to(stage::decoration_choice);
     }
-    touch_point = touch_layer->convert_to_node_space(touch_point);
-
-    if (bowl_step_ == bowl::waits && bowl_back->bounding_box().contains(touch_point)) {
+    // The table's things are tested in the space of the touch layer laid over them.
+    if (bowl_step_ == bowl::waits && hit(*bowl_back, at, touch_layer)) {
         play_effect("click.mp3");
         bowl_step_ = bowl::follows;
         hide_hint_hand();
     }
-    if (switch_state_ == control::active && switch_button->bounding_box().contains(touch_point)) {
+    if (switch_state_ == control::active && hit(*switch_button, at, touch_layer)) {
         play_effect("switch.mp3");
         hum_ = director().sound().play_effect("icecream_making.mp3", true);
         switch_state_ = control::done;
@@ -198,7 +201,7 @@ void icecream_machine_playarea::on_touch_began() {
         static_cast<engine::sprite*>(power_light)->set_picture("light_02.png");
         schedule_once(&M::machine_off, 2.0f);
     }
-    if (handle_state_ == control::active && handle->bounding_box().contains(touch_point)) {
+    if (handle_state_ == control::active && hit(*handle, at, touch_layer)) {
         play_effect("click.mp3");
         hide_hint_hand();
         static_cast<engine::sprite*>(handle)->set_picture("handle_02.png");
@@ -217,16 +220,16 @@ void icecream_machine_playarea::on_touch_began() {
     }
 }
 
-void icecream_machine_playarea::on_touch_moved() {
+void icecream_machine_playarea::on_touch_moved(engine::vec2 at) {
     if (bowl_step_ != bowl::follows) return;
-    place_bowl(touch_point);
+    place_bowl(at);
     if (!bowl_front->bounding_box().intersects(drop_marker->bounding_box())) return;
     bowl_step_ = bowl::in_machine;
     machine_lid->run_action(engine::move_to(1.0f, design(556.045471f, 829.491638f)));
     schedule_once(&M::bowl_down_method, 1.5f);
 }
 
-void icecream_machine_playarea::on_touch_ended() {
+void icecream_machine_playarea::on_touch_ended(engine::vec2 /*at*/) {
     if (bowl_step_ == bowl::follows) place_bowl(design(bowl_home.x, bowl_home.y));
 }
 
@@ -276,17 +279,13 @@ void icecream_machine_playarea::handle_anim_done(float) {
     }
     director().sound().stop_all_effects();
     hum_ = 0;
-    next_button->run_action(engine::scale_to(0.5f, 0.9f));
-    next_button->run_action(engine::repeat_forever(engine::sequence(
-        engine::delay(0.5f), engine::scale_to(0.5f, 0.8f), engine::scale_to(0.5f, 0.9f))));
+    show_next_button(*next_button, next_button_timing);
     schedule_once(&M::particle, 0.5f);
 }
 
 void icecream_machine_playarea::particle(float) {
     particle_kind_ = 2;
-    if (auto* p = add_particles("particle_node", "dress.plist",
-                                {touch_point.x * scale_x, touch_point.y * scale_y}, 5000))
-        particle_node = p;
+    if (auto* p = celebrate()) particle_node = p;
 }
 
 std::vector<tappable> icecream_machine_playarea::tappables() const {
@@ -305,10 +304,7 @@ std::vector<tappable> icecream_machine_playarea::tappables() const {
         bowl_step_ == bowl::follows && bowl_back->position() == design(bowl_home.x, bowl_home.y);
     if ((bowl_step_ == bowl::waits || at_home) && within_reach(*bowl_back))
         out.push_back({bowl_back, tappable::kind::drag, {drop_marker}, true});
-    if (settings_) {
-        auto panel = settings_->tappables();
-        out.insert(out.end(), panel.begin(), panel.end());
-    }
+    add_settings_tappables(out);
     return out;
 }
 

@@ -4,11 +4,11 @@
 // machine on and pulls the handle; the cone fills with ice cream of the chosen flavour.
 #pragma once
 
-#include "game/screen_frame.h"
+#include "screens/playarea.h"
 
 namespace scoop {
 
-class icecream_machine_playarea : public screen<icecream_machine_playarea> {
+class icecream_machine_playarea : public screen<icecream_machine_playarea, playarea> {
 public:
     icecream_machine_playarea() : screen("icecream_machine_playarea", 40) {}
     ~icecream_machine_playarea() override;
@@ -42,12 +42,12 @@ public:
     struct flavour_row;
 
 protected:
-    void on_touch_began() override;
-    void on_touch_moved() override;
-    void on_touch_ended() override;
+    void on_touch_began(engine::vec2 at) override;
+    void on_touch_moved(engine::vec2 at) override;
+    void on_touch_ended(engine::vec2 at) override;
     // A release sends what is carried home wherever the finger is, so a touch that ends without
     // a lift lets go of it the same way.
-    void on_touch_cancelled() override { on_touch_ended(); }
+    void on_touch_cancelled(engine::vec2 at) override { on_touch_ended(at); }
     void on_back_key() override;
 
 private:
@@ -81,7 +81,6 @@ private:
     engine::node* video_button = nullptr;
     engine::node* touch_layer = nullptr;
     int particle_kind_ = 0;
-    const screen_frame* settings_ = nullptr; // the in-game settings panel
     int slot_ = -1; // the chosen flavour's slot in the arrays; -1 for a flavour the machine lacks
     int hum_ = 0;   // the looping machine sound while it plays
 };

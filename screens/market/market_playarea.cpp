@@ -17,6 +17,9 @@ namespace scoop {
 namespace {
 // The shop's layout, in design points.
 constexpr engine::vec2 sign_scoop_place{320, 868}; // the scoop on the shop sign's cone
+// The next arrow, once the basket is full: it shows where it stands and beats without end.
+constexpr playarea::next_button_show next_arrow_show{
+    .grows_after = {}, .growth = {}, .rest = 0, .there = {0.8f, 0.8f}, .back = {0.7f, 0.7f}};
 // The place of each done mark on the list, by mark.
 // clang-format off
 constexpr engine::vec2 done_mark_places[] = {{0, 0},
@@ -198,9 +201,7 @@ bool market_playarea::init() {
 
     next_button = add_picture("next_button", "next.png", {7000.430603f, 860}, 0.8f);
 
-    auto panel = Setting_Playarea::create();
-    state::Setting_Playarea = panel.get();
-    settings_ = add_child(std::move(panel), 5);
+    add_settings_panel(state::Setting_Playarea);
 
     register_touch_listener();
     return true;
@@ -232,10 +233,10 @@ bool market_playarea::in_basket(const item& it) const {
     return this->*it.state == place::in_basket;
 }
 
-void market_playarea::on_touch_began() {
-    test_video_button(*video_button);
+void market_playarea::on_touch_began(engine::vec2 at) {
+    test_video_button(*video_button, at);
 
-    if (close_button->bounding_box().contains(touch_point)) {
+    if (hit(*close_button, at)) {
         play_effect("click.mp3");
         list_state_ = list_view::closed;
         touch_var_ = picking::open;
@@ -253,7 +254,7 @@ void market_playarea::on_touch_began() {
         }
     }
 
-    if (list_state_ == list_view::closed && list_button->bounding_box().contains(touch_point)) {
+    if (list_state_ == list_view::closed && hit(*list_button, at)) {
         play_effect("click.mp3");
         list_state_ = list_view::shown;
         touch_var_ = picking::after_list;
@@ -274,12 +275,9 @@ void market_playarea::on_touch_began() {
         const item* flavour = flavour_item();
         for (int i = 0; i < common_items; ++i) {
             const item& it = items[i];
-            if (this->*it.state == place::on_shelf &&
-                (this->*it.area)->bounding_box().contains(touch_point))
-                take(it);
+            if (this->*it.state == place::on_shelf && hit(*(this->*it.area), at)) take(it);
         }
-        if (flavour && this->*flavour->state == place::on_shelf &&
-            (this->*flavour->area)->bounding_box().contains(touch_point))
+        if (flavour && this->*flavour->state == place::on_shelf && hit(*(this->*flavour->area), at))
             take(*flavour);
         bool complete = flavour && in_basket(*flavour);
         for (int i = 0; i < common_items; ++i)
@@ -287,7 +285,7 @@ void market_playarea::on_touch_began() {
         if (complete) schedule_once(&market_playarea::next_method, 3.0f);
     }
 
-    if (next_button->bounding_box().contains(touch_point)) {
+    if (hit(*next_button, at)) {
         play_effect("click.mp3");
         go_to(stage::mixing);
     }
@@ -337,10 +335,7 @@ std::vector<tappable> market_playarea::tappables() const {
             if (this->*it.state == place::on_shelf) add(this->*it.area, true, true);
         }
     }
-    if (settings_) {
-        auto panel = settings_->tappables();
-        out.insert(out.end(), panel.begin(), panel.end());
-    }
+    add_settings_tappables(out);
     return out;
 }
 
@@ -350,8 +345,7 @@ void market_playarea::chack_sound_panel(float) {
 
 void market_playarea::next_method(float) {
     next_button->set_position(design(700, 850));
-    next_button->run_action(engine::repeat_forever(
-        engine::sequence(engine::scale_to(0.8f, 0.8f), engine::scale_to(0.7f, 0.7f))));
+    show_next_button(*next_button, next_arrow_show);
 }
 
 void market_playarea::on_back_key() {

@@ -4,13 +4,13 @@
 // shelves into the basket, look at the list again whenever wanted, and go on to mixing.
 #pragma once
 
-#include "game/screen_frame.h"
+#include "screens/playarea.h"
 
 #include <string_view>
 
 namespace scoop {
 
-class market_playarea : public screen<market_playarea> {
+class market_playarea : public screen<market_playarea, playarea> {
 public:
     market_playarea() : screen("market_playarea", 40) {}
     bool init();
@@ -44,7 +44,7 @@ public:
     std::vector<tappable> tappables() const override;
 
 protected:
-    void on_touch_began() override;
+    void on_touch_began(engine::vec2 at) override;
     void on_back_key() override;
 
 private:
@@ -97,8 +97,6 @@ private:
     engine::node* list_panel = nullptr;
     engine::node* video_button = nullptr;
     engine::node* next_button = nullptr;
-
-    const screen_frame* settings_ = nullptr; // the in-game settings panel
 };
 
 } // namespace scoop

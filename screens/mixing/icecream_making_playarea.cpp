@@ -33,6 +33,12 @@ const char* const recipe_scoops[] = {nullptr,
                                      "recipe_scoop_cookie.png",
                                      "recipe_scoop_strawberry.png"};
 constexpr engine::vec2 recipe_scoop_place{316, 122};
+// The next button, once the mix swirls: it grows after 5 s, then beats without end.
+constexpr playarea::next_button_show next_button_timing{.grows_after = 5.0f,
+                                                        .growth = {0.5f, 0.9f},
+                                                        .rest = 0.5f,
+                                                        .there = {0.5f, 0.8f},
+                                                        .back = {0.5f, 0.9f}};
 } // namespace
 
 // What the chosen flavour brings to the table: its layer in the bowl, its item (none for
@@ -228,9 +234,7 @@ bool icecream_making_playarea::init() {
     // Only the milk hops at the start.
     milk_bottle->run_action(hop());
 
-    auto panel = Setting_Playarea::create();
-    state::Setting_Playarea_making = panel.get();
-    settings_ = add_child(std::move(panel), 5);
+    add_settings_panel(state::Setting_Playarea_making);
 
     register_touch_listener();
     set_keypad_enabled(true);
@@ -239,17 +243,17 @@ bool icecream_making_playarea::init() {
 
 // --- touches ---------------------------------------------------------------------------------
 
-bool icecream_making_playarea::pick(engine::node& ingredient, hold& item_state) {
-    if (!ingredient.bounding_box().contains(touch_point)) return false;
+bool icecream_making_playarea::pick(engine::node& ingredient, hold& item_state, engine::vec2 at) {
+    if (!hit(ingredient, at)) return false;
     ingredient.stop_all_actions(); // ends its hop
     play_effect("tap_sound.mp3");
     item_state = hold::held;
     return true;
 }
 
-void icecream_making_playarea::on_touch_began() {
-    test_video_button(*video_button);
-    if (next_button->bounding_box().contains(touch_point)) {
+void icecream_making_playarea::on_touch_began(engine::vec2 at) {
+    test_video_button(*video_button, at);
+    if (hit(*next_button, at)) {
         play_effect("click.mp3");
         go_to(stage::machine_choice);
     }
@@ -261,7 +265,7 @@ void icecream_making_playarea::on_touch_began() {
     case step::first_egg:
     case step::second_egg: {
         const pour_row& row = pour_rows[static_cast<int>(making_step_) - 1];
-        pick(*(this->*row.ingredient), this->*row.state);
+        pick(*(this->*row.ingredient), this->*row.state, at);
         break;
     }
     case step::flavour:
@@ -269,29 +273,29 @@ void icecream_making_playarea::on_touch_began() {
             engine::node& item = *(this->*f->item);
             // The bottle shows its pouring picture whenever a finger takes it, also when it is
             // touched again after a release away from the bowl (it was still held then).
-            if (pick(item, this->*f->state) && vanilla_bottle == &item)
+            if (pick(item, this->*f->state, at) && vanilla_bottle == &item)
                 static_cast<engine::sprite&>(item).set_picture("vanilla_bottle_02.png");
         } else if (f) {
             // Strawberry: while the first berry waits, every touch sounds.
             if (berry1_ready == turn::may_pick) {
                 play_effect("tap_sound.mp3");
-                if (berry1->bounding_box().contains(touch_point)) {
+                if (hit(*berry1, at)) {
                     berry1->stop_all_actions();
                     berry1_state = hold::held;
                 }
             }
-            if (berry2_ready == turn::may_pick && berry2->bounding_box().contains(touch_point)) {
+            if (berry2_ready == turn::may_pick && hit(*berry2, at)) {
                 berry2->stop_all_actions();
                 berry2_state = hold::held;
             }
-            if (berry3_ready == turn::may_pick && berry3->bounding_box().contains(touch_point)) {
+            if (berry3_ready == turn::may_pick && hit(*berry3, at)) {
                 berry3->stop_all_actions();
                 berry3_state = hold::held;
             }
         }
         break;
     case step::whisk:
-        pick(*whisk, whisk_state);
+        pick(*whisk, whisk_state, at);
         if (whisk_state == hold::held && vanilla_bottle)
             static_cast<engine::sprite*>(vanilla_bottle)->set_picture("vanilla_bottle_01.png");
         break;
@@ -300,26 +304,28 @@ void icecream_making_playarea::on_touch_began() {
     }
 }
 
-bool icecream_making_playarea::drag_to_finger(engine::node& ingredient) {
-    ingredient.set_position(touch_point);
+bool icecream_making_playarea::drag_to_finger(engine::node& ingredient, engine::vec2 at) {
+    ingredient.set_position(at);
     return ingredient.bounding_box().intersects(drop_star->bounding_box());
 }
 
-void icecream_making_playarea::on_touch_moved() {
+void icecream_making_playarea::on_touch_moved(engine::vec2 at) {
     // Each held ingredient follows the finger and pours the moment it meets the bowl's star.
     for (const auto& row : pour_rows)
-        if (this->*row.state == hold::held && drag_to_finger(*(this->*row.ingredient))) pour(row);
-    if (whisk_state == hold::held && drag_to_finger(*whisk)) drop_whisk();
+        if (this->*row.state == hold::held && drag_to_finger(*(this->*row.ingredient), at))
+            pour(row);
+    if (whisk_state == hold::held && drag_to_finger(*whisk, at)) drop_whisk();
     const flavour_row* f = flavour();
-    if (f && f->item && this->*f->state == hold::held && drag_to_finger(*(this->*f->item)))
+    if (f && f->item && this->*f->state == hold::held && drag_to_finger(*(this->*f->item), at))
         pour_flavour_item();
     if (f && !f->item) {
         for (const auto& b : berry_rows)
-            if (this->*b.state == hold::held && drag_to_finger(*(this->*b.berry))) land_berry(b);
+            if (this->*b.state == hold::held && drag_to_finger(*(this->*b.berry), at))
+                land_berry(b);
     }
 }
 
-void icecream_making_playarea::on_touch_ended() {
+void icecream_making_playarea::on_touch_ended(engine::vec2 /*at*/) {
     // A released ingredient jumps home and stays held: the next move of any finger brings it back.
     for (const auto& row : pour_rows)
         if (this->*row.state == hold::held)
@@ -427,9 +433,7 @@ void icecream_making_playarea::drop_whisk() {
 
     // The finish: the celebration in 4 s, and the next button grows and pulses.
     schedule_once(&M::particle, 4.0f);
-    next_button->run_action(engine::sequence(engine::delay(5.0f), engine::scale_to(0.5f, 0.9f)));
-    next_button->run_action(engine::repeat_forever(engine::sequence(
-        engine::delay(0.5f), engine::scale_to(0.5f, 0.8f), engine::scale_to(0.5f, 0.9f))));
+    show_next_button(*next_button, next_button_timing);
 }
 
 // --- timed steps -----------------------------------------------------------------------------
@@ -463,9 +467,7 @@ void icecream_making_playarea::whisk_jump_method(float) {
 
 void icecream_making_playarea::particle(float) {
     particle_kind_ = 2;
-    if (auto* p = add_particles("particle_node", "dress.plist",
-                                {touch_point.x * scale_x, touch_point.y * scale_y}, 5000))
-        particle_node = p;
+    if (auto* p = celebrate()) particle_node = p;
 }
 
 icecream_making_playarea::hold icecream_making_playarea::state_of(std::string_view word) const {
@@ -528,10 +530,7 @@ std::vector<tappable> icecream_making_playarea::tappables() const {
         break;
     }
     add(turn_now, tappable::kind::drag, true);
-    if (settings_) {
-        auto panel = settings_->tappables();
-        out.insert(out.end(), panel.begin(), panel.end());
-    }
+    add_settings_tappables(out);
     return out;
 }
 

@@ -5,13 +5,13 @@
 // whisk in and watches the mix swirl. A celebration and a growing next button finish it.
 #pragma once
 
-#include "game/screen_frame.h"
+#include "screens/playarea.h"
 
 #include <string_view>
 
 namespace scoop {
 
-class icecream_making_playarea : public screen<icecream_making_playarea> {
+class icecream_making_playarea : public screen<icecream_making_playarea, playarea> {
 public:
     icecream_making_playarea() : screen("icecream_making_playarea", 50) {}
     bool init();
@@ -50,12 +50,12 @@ public:
     struct berry_row;
 
 protected:
-    void on_touch_began() override;
-    void on_touch_moved() override;
-    void on_touch_ended() override;
+    void on_touch_began(engine::vec2 at) override;
+    void on_touch_moved(engine::vec2 at) override;
+    void on_touch_ended(engine::vec2 at) override;
     // A release sends what is carried home wherever the finger is, so a touch that ends without
     // a lift lets go of it the same way.
-    void on_touch_cancelled() override { on_touch_ended(); }
+    void on_touch_cancelled(engine::vec2 at) override { on_touch_ended(at); }
     void on_back_key() override;
 
 private:
@@ -66,10 +66,11 @@ private:
     engine::node* add_table_picture(engine::node* icecream_making_playarea::*member,
                                     const char* name, const char* file, engine::vec2 at,
                                     bool starts_at_zero = false);
-    // Takes the ingredient when the touch lies on it (again, if it is already held); true then.
-    bool pick(engine::node& ingredient, hold& state);
-    // Drags a held ingredient to the finger; true when it now meets the drop star.
-    bool drag_to_finger(engine::node& ingredient);
+    // Takes the ingredient when a touch at `at` lies on it (again, if it is already held); true
+    // then.
+    bool pick(engine::node& ingredient, hold& state, engine::vec2 at);
+    // Drags a held ingredient to the finger at `at`; true when it now meets the drop star.
+    bool drag_to_finger(engine::node& ingredient, engine::vec2 at);
     void pour(const pour_row& row);
     void pour_flavour_item();
     void land_berry(const berry_row& row);
@@ -117,7 +118,6 @@ private:
     engine::node* berry3 = nullptr;
     engine::node* particle_node = nullptr;
     engine::node* next_button = nullptr;
-    const screen_frame* settings_ = nullptr; // the in-game settings panel
 };
 
 } // namespace scoop

@@ -57,7 +57,7 @@ public:
     std::vector<tappable> tappables() const override { return list; }
 
     // The screen's own rules: deaf until `listens_from` seconds, every hit test in its order.
-    void on_touch_began() override {
+    void on_touch_began(engine::vec2) override {
         began.push_back(touch_point);
         if (director().time() < listens_from) return;
         held = nullptr;
@@ -67,11 +67,11 @@ public:
                 if (name == "cup") held = n;
             }
     }
-    void on_touch_moved() override {
+    void on_touch_moved(engine::vec2) override {
         ++moves;
         if (held) held->set_position(touch_point);
     }
-    void on_touch_ended() override {
+    void on_touch_ended(engine::vec2) override {
         if (!held) return;
         for (const char* place : {"tray", "bowl"})
             if (things[place]->bounding_box().contains(touch_point))

@@ -58,10 +58,10 @@ public:
     std::function<void(fixture_screen&)> on_press, on_lift;
 
 protected:
-    void on_touch_began() override {
+    void on_touch_began(engine::vec2) override {
         if (on_press) on_press(*this);
     }
-    void on_touch_ended() override {
+    void on_touch_ended(engine::vec2) override {
         if (on_lift) on_lift(*this);
     }
 

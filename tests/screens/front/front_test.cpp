@@ -310,6 +310,34 @@ TEST_F(Front, TheBurstLandsUnderTheFingerOnEveryPageBannerOrNot) {
     }
 }
 
+TEST_F(Front, ACardTestedOnTheSlidStripLeavesTheTouchPointInTheFramesPoints) {
+    // The cards are hit in the strip's space; the point the frame keeps stays the finger's
+    // (lowered by 40 under a banner), whichever page the strip has slid to.
+    struct row {
+        int pages_on;
+        const char* picture;
+        float scale_view;
+        float lowered;
+    };
+    const row rows[] = {{2, "cookie_picture", 1.0f, 0}, {3, "greentea_picture", 0.9f, 40}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.picture);
+        state::scale_view = r.scale_view;
+        show(level_screen::scene());
+        for (int i = 0; i < r.pages_on; ++i) {
+            tap("next_item");
+            game.advance(0.6f);
+        }
+        const engine::vec2 finger = game.centre_of(r.picture);
+        game.touch_down(finger);
+        auto* s = screen<level_screen>();
+        EXPECT_NE(s->time_until(&level_screen::particle), -1) << "the card was hit";
+        EXPECT_NEAR(s->touch_point.x, finger.x, 1e-3);
+        EXPECT_NEAR(s->touch_point.y, finger.y - r.lowered, 1e-3);
+        game.touch_up(finger);
+    }
+}
+
 TEST_F(Front, TheHomeButtonAndTheBackKeyLeadToTheMenu) {
     show(level_screen::scene());
     tap("home_button");

@@ -283,7 +283,7 @@ TEST_F(Panels, TheChooserAsksForTheBannerAndItsAnswerLowersLaterTouches) {
     show(level_screen::scene());
     auto* flavours = screen<level_screen>();
     game.touch_down({384, 600});
-    // The strip has not moved: the touch point (converted into it) is 40 points lower.
+    // The touch point is 40 points lower.
     EXPECT_NEAR(flavours->touch_point.y, 560, 1e-3);
 }
 
