@@ -71,6 +71,11 @@ public:
     // How far a touch that begins is lowered while the host shows a banner (0 for none).
     float banner_amount() const { return banner_k_; }
 
+    // Whether a finger can reach the node now: its box is not empty and overlaps the frame (a
+    // hidden hit area counts: it is its box that takes the touch). What a screen lists and what
+    // a player beside the child aims at are both within reach.
+    static bool within_reach(const engine::node& n);
+
 protected:
     // class_name: the screen's class, carried as the layer's name; banner_k: how far a touch
     // that begins is lowered while the host shows a banner (0 for none).
@@ -120,10 +125,6 @@ protected:
         n->set_name(name);
         return add_child(std::move(n), z);
     }
-
-    // Whether a finger can reach the node now: its box is not empty and overlaps the frame (a
-    // hidden hit area counts: it is its box that takes the touch).
-    static bool within_reach(const engine::node& n);
 
     // An effect with the defaults: once, pitch 1, pan 0, gain 1.
     static void play_effect(const char* file);

@@ -1,9 +1,7 @@
-#include "road/demo.h"
-
-#include "game/game_state.h"
-#include "game/screen_frame.h"
+#include "play/demo.h"
 
 #include <cmath>
+#include <string>
 
 namespace scoop {
 
@@ -16,9 +14,7 @@ engine::vec2 centre(const engine::node* n) {
 }
 
 bool on_screen(const engine::node* n) {
-    const engine::rect b = n->world_box();
-    return !b.empty() && b.max_x > 0 && b.min_x < engine::design_size.width && b.max_y > 0 &&
-           b.min_y < engine::design_size.height;
+    return screen_frame::within_reach(*n);
 }
 
 // The last node of that name under root in drawing order, shown or not (a hidden hit area, a
@@ -41,28 +37,6 @@ const tappable* entry(const std::vector<tappable>& list, const std::string& name
 const tappable* first_way_on(const std::vector<tappable>& list) {
     for (const auto& t : list)
         if (t.way_on) return &t;
-    return nullptr;
-}
-
-// How long the demo lets a screen settle before it plays (looking again every 0.2 s), and how
-// long it waits after taking the way on of a screen it plays by the list alone.
-struct pace {
-    const char* screen;
-    double settle;
-    float after_way_on;
-};
-constexpr pace paces[] = {
-    {"HelloWorld", 1.5, 1.0f},
-    {"level_screen", 0.8, 0},
-    {"machine_level_screen", 2.2, 1.0f},
-    {"icecream_machine_playarea", 1.0, 0},
-    {"decoration_level_screen", 2.2, 1.0f},
-    {"icecream_decoration_playarea", 0.5, 0},
-};
-
-const pace* pace_of(const std::string& screen) {
-    for (const auto& p : paces)
-        if (screen == p.screen) return &p;
     return nullptr;
 }
 
@@ -116,40 +90,19 @@ std::vector<decoration_move> decoration_plan(int flavour) {
 } // namespace
 
 demo_player::demo_player(int flavour, bool loop, int touch_id)
-    : flavour_(flavour >= 1 && flavour <= 5 ? flavour : 1), loop_(loop), touch_id_(touch_id) {}
+    : flavour_(flavour >= 1 && flavour <= 5 ? flavour : 1), loop_(loop), finger_(touch_id) {}
 
-engine::vec2 demo_player::aim(engine::vec2 at) const {
-    // While the host shows a banner, a screen lowers every touch that begins by its amount: aim
-    // that much higher so that the lowered point lands on the target.
-    if (state::scale_view != 1.0f && at.y <= engine::design_size.height) at.y += banner_k_;
-    return at;
-}
-
-void demo_player::tap_button(const engine::node* thing) {
-    const engine::vec2 at = centre(thing);
-    auto p = std::make_shared<press>(press{thing, at, false});
-    frames_.push_back({{engine::touch_phase::begin, at, p}});
-    frames_.push_back({{engine::touch_phase::end, at, p}});
-}
-
-void demo_player::tap(const engine::node* thing) {
-    const engine::vec2 on = centre(thing), at = aim(on);
-    auto p = std::make_shared<press>(press{thing, on, false});
-    frames_.push_back({{engine::touch_phase::begin, at, p}});
-    frames_.push_back({{engine::touch_phase::end, at, p}});
-}
-
-void demo_player::drag(const engine::node* thing, engine::vec2 to, float seconds) {
-    const engine::vec2 from = centre(thing);
-    auto p = std::make_shared<press>(press{thing, from, false});
-    frames_.push_back({{engine::touch_phase::begin, aim(from), p}});
-    const int steps = std::max(1, static_cast<int>(std::lround(seconds / frame_time)));
-    for (int i = 1; i <= steps; ++i) {
-        const float t = static_cast<float>(i) / static_cast<float>(steps);
-        frames_.push_back({{engine::touch_phase::move, from + (to - from) * t, p}});
-    }
-    frames_.push_back({{engine::touch_phase::end, to, p}});
-}
+// The demo's plan on each screen it plays; the splash is let be.
+const demo_player::screen_plan demo_player::plans[] = {
+    {"HelloWorld", &demo_player::close_chooser, 1.5, &demo_player::play_way_on, 1.0f},
+    {"level_screen", nullptr, 0.8, &demo_player::play_flavour_choice, 0},
+    {"market_playarea", nullptr, 0, &demo_player::play_market, 0},
+    {"icecream_making_playarea", nullptr, 0, &demo_player::play_mixing, 0},
+    {"machine_level_screen", nullptr, 2.2, &demo_player::play_way_on, 1.0f},
+    {"icecream_machine_playarea", nullptr, 1.0, &demo_player::play_machine, 0},
+    {"decoration_level_screen", nullptr, 2.2, &demo_player::play_way_on, 1.0f},
+    {"icecream_decoration_playarea", nullptr, 0.5, &demo_player::play_decoration, 0},
+};
 
 void demo_player::wait(float seconds) {
     wait_frames_ = std::max(1, static_cast<int>(std::lround(seconds / frame_time)));
@@ -165,7 +118,7 @@ void demo_player::before_frame(engine::director& d) {
         scene_ = d.running_scene();
         entered_ = now_;
         decoration_step_ = 0;
-        frames_.clear();
+        finger_.clear();
         wait_frames_ = 0;
     }
     if (!keys_.empty()) {
@@ -174,37 +127,23 @@ void demo_player::before_frame(engine::director& d) {
         keys_.pop_front();
         return;
     }
-    if (frames_.empty()) {
+    if (!finger_.busy()) {
         if (wait_frames_ > 0) {
             --wait_frames_;
             return;
         }
         plan(d);
     }
-    if (frames_.empty()) return;
-    for (const auto& e : frames_.front()) {
-        std::shared_ptr<press> p = e.of;
-        if (e.phase == engine::touch_phase::begin) {
-            engine::director* on = &d;
-            d.queue_touch(e.phase, touch_id_, e.at, [on, p] {
-                p->dropped = !still_offered(*on, p->thing, p->at);
-                return !p->dropped;
-            });
-        } else {
-            d.queue_touch(e.phase, touch_id_, e.at, [p] { return !p->dropped; });
-        }
-    }
-    frames_.pop_front();
+    finger_.before_frame(d);
 }
 
-void demo_player::take(const tappable& t, float drag_seconds) {
+void demo_player::take(const screen_frame& on, const tappable& t, float drag_seconds) {
     switch (t.how) {
     case tappable::kind::tap:
-        return tap(t.node);
     case tappable::kind::button:
-        return tap_button(t.node);
+        return finger_.tap(on, t.node, t.how);
     case tappable::kind::drag:
-        if (!t.onto.empty()) drag(t.node, centre(t.onto.front()), drag_seconds);
+        if (!t.onto.empty()) finger_.drag(on, t.node, centre(t.onto.front()), drag_seconds);
         return;
     }
 }
@@ -215,65 +154,56 @@ void demo_player::plan(engine::director& d) {
         wait(0.1f);
         return;
     }
-    engine::node& screen = *s->children().front();
-    const std::string& name = screen.name();
-    const double here = now_ - entered_;
-    const auto* frame = dynamic_cast<const screen_frame*>(&screen);
-    banner_k_ = frame ? frame->banner_amount() : 0;
-    auto list = [frame] { return frame ? frame->tappables() : std::vector<tappable>{}; };
-
-    if (name == "HelloWorld") {
-        // A language chooser left open over the menu is closed first, as a child would.
-        for (const auto& child : screen.children()) {
-            if (child->name() != "LanguageSelection" || child->position().x != 0) continue;
-            // One squashed flat by a banner scale of nothing takes no touches: it is played past.
-            if (const engine::node* backdrop = find_named(*child, "backdrop_item");
-                !backdrop || !on_screen(backdrop))
-                continue;
-            const auto offered = list();
-            if (const tappable* close = first_way_on(offered); close && on_screen(close->node))
-                take(*close, 0);
-            return wait(0.5f);
-        }
-    }
-    const pace* p = pace_of(name);
-    if (p && here < p->settle) return wait(0.2f);
-
-    if (name == "level_screen") {
-        plan_flavour_choice(screen, list());
-    } else if (name == "market_playarea") {
-        plan_market(screen, list());
-    } else if (name == "icecream_making_playarea") {
-        plan_mixing(screen, list());
-    } else if (name == "icecream_machine_playarea") {
-        plan_machine(list());
-    } else if (name == "icecream_decoration_playarea") {
-        plan_decoration(screen);
-    } else if (p) {
-        // The main menu and the two choices: the one way on.
-        const auto offered = list();
-        if (const tappable* t = first_way_on(offered); t && on_screen(t->node)) take(*t, 0);
-        wait(p->after_way_on);
-    } else {
-        wait(0.5f); // the splash
-    }
+    screen_frame* screen = running_screen(d);
+    const screen_plan* row = nullptr;
+    if (screen)
+        for (const screen_plan& p : plans)
+            if (screen->name() == p.screen) row = &p;
+    if (!row) return wait(0.5f); // the splash
+    const std::vector<tappable> list = screen->tappables();
+    if (row->first && (this->*row->first)(*screen, list)) return;
+    if (now_ - entered_ < row->settle) return wait(0.2f);
+    (this->*row->play)(*screen, list, row->then);
 }
 
-void demo_player::plan_flavour_choice(engine::node& screen, const std::vector<tappable>& list) {
+bool demo_player::close_chooser(screen_frame& screen, const std::vector<tappable>& list) {
+    // A language chooser left open over the menu is closed first, as a child would.
+    for (const auto& child : screen.children()) {
+        if (child->name() != "LanguageSelection" || child->position().x != 0) continue;
+        // One squashed flat by a banner scale of nothing takes no touches: it is played past.
+        if (const engine::node* backdrop = find_named(*child, "backdrop_item");
+            !backdrop || !on_screen(backdrop))
+            continue;
+        if (const tappable* close = first_way_on(list); close && on_screen(close->node))
+            take(screen, *close, 0);
+        wait(0.5f);
+        return true;
+    }
+    return false;
+}
+
+void demo_player::play_way_on(screen_frame& screen, const std::vector<tappable>& list, float then) {
+    // The main menu and the two choices: the one way on.
+    if (const tappable* t = first_way_on(list); t && on_screen(t->node)) take(screen, *t, 0);
+    wait(then);
+}
+
+void demo_player::play_flavour_choice(screen_frame& screen, const std::vector<tappable>& list,
+                                      float) {
     // The way on is the flavour on show; page towards the demo's own until it shows.
     engine::node* picture = engine::find_visible_named(screen, flavour_picture(flavour_));
     const tappable* shown = first_way_on(list);
     if (!picture || !shown) return;
     if (shown->node == picture) {
-        take(*shown, 0);
+        take(screen, *shown, 0);
         return wait(3.0f);
     }
     const char* pager = centre(picture).x > centre(shown->node).x ? "next_item" : "back_item";
-    if (const tappable* t = entry(list, pager)) take(*t, 0);
+    if (const tappable* t = entry(list, pager)) take(screen, *t, 0);
     wait(0.8f);
 }
 
-void demo_player::plan_market(engine::node& screen, const std::vector<tappable>& list) {
+void demo_player::play_market(screen_frame& screen, const std::vector<tappable>& list, float) {
     // The demo's shopping in its own order; an item is in the basket once its picture has come
     // down from where it waits above the shelves (where it is, drawn or not).
     const std::string shopping[] = {"bowl", "milk",  "sugar",
@@ -288,25 +218,25 @@ void demo_player::plan_market(engine::node& screen, const std::vector<tappable>&
     }
     if (!missing) {
         if (const tappable* next = entry(list, "next_button"); next && on_screen(next->node))
-            take(*next, 0);
+            take(screen, *next, 0);
         wait(0.3f);
     } else if (const tappable* shelf = entry(list, *missing + "_area")) {
-        take(*shelf, 0);
+        take(screen, *shelf, 0);
         wait(0.6f);
     } else if (const tappable* close = entry(list, "close_button");
                close && close->node->scale_x() >= 0.999f) {
         // The list is closed once it has grown to full size, as a child waits to see it.
-        take(*close, 0);
+        take(screen, *close, 0);
         wait(0.4f);
     } else {
         wait(0.2f);
     }
 }
 
-void demo_player::plan_mixing(engine::node& screen, const std::vector<tappable>& list) {
+void demo_player::play_mixing(screen_frame& screen, const std::vector<tappable>& list, float) {
     for (const auto& t : list) {
         if (t.way_on && t.how == tappable::kind::drag) {
-            take(t, 0.6f);
+            take(screen, t, 0.6f);
             return wait(1.0f);
         }
     }
@@ -315,43 +245,42 @@ void demo_player::plan_mixing(engine::node& screen, const std::vector<tappable>&
     const tappable* next = entry(list, "next_button");
     if (!next || (mix && mix->running_actions() > 0) || next->node->scale_x() < 0.75f)
         return wait(0.3f);
-    take(*next, 0);
+    take(screen, *next, 0);
     wait(1.0f);
 }
 
-void demo_player::plan_machine(const std::vector<tappable>& list) {
+void demo_player::play_machine(screen_frame& screen, const std::vector<tappable>& list, float) {
     // The bowl, the switch, the handle, then the next button once it has grown.
     for (const auto& t : list) {
         if (!t.way_on) continue;
         if (t.how == tappable::kind::drag) {
-            take(t, 0.8f);
+            take(screen, t, 0.8f);
             return wait(0.5f);
         }
         if (t.node->name() == "next_button") {
             if (t.node->scale_x() < 0.75f) continue;
-            take(t, 0);
+            take(screen, t, 0);
             return wait(1.0f);
         }
-        take(t, 0);
+        take(screen, t, 0);
         return wait(0.5f);
     }
     wait(0.3f);
 }
 
-void demo_player::plan_decoration(engine::node& screen) {
-    if (now_ - entered_ < 0.5) return wait(0.2f);
+void demo_player::play_decoration(screen_frame& screen, const std::vector<tappable>&, float) {
     const auto moves = decoration_plan(flavour_);
     if (decoration_step_ < static_cast<int>(moves.size())) {
         const decoration_move& move = moves[static_cast<size_t>(decoration_step_++)];
         if (engine::node* n = engine::find_visible_named(screen, move.target); n && on_screen(n))
-            tap(n);
+            finger_.tap(screen, n, tappable::kind::tap);
         return wait(move.wait);
     }
     // Finished once done has cleared the panels away.
     if (engine::node* panel = find_named(screen, "main_panel");
         panel && panel->position().x < 1999) {
         if (engine::node* done = find_named(screen, "done_button"); done && on_screen(done))
-            tap(done);
+            finger_.tap(screen, done, tappable::kind::tap);
         return wait(1.1f);
     }
     finished_ = true;
