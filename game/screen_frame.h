@@ -32,6 +32,11 @@ struct tappable {
     // A hit area the screen keeps hidden over a picture drawn beneath it (a shelf of the
     // market): it takes the touch by its box, so the ring goes to it though it is not shown.
     bool hidden_area = false;
+    // Whether a child who waits to see what comes would take it now: false while it is still
+    // on its way (growing to its size, the mix still swirling), or once what it does has been
+    // done (the ice cream finished) and taking it again would only do it again. It is offered
+    // all the same: a finger or a key may take it; the demo waits for it.
+    bool ready = true;
 };
 
 // Whether the running screen still offers the thing, with its box over the point: what a press

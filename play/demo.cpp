@@ -223,8 +223,7 @@ void demo_player::play_market(screen_frame& screen, const std::vector<tappable>&
     } else if (const tappable* shelf = entry(list, *missing + "_area")) {
         take(screen, *shelf, 0);
         wait(0.6f);
-    } else if (const tappable* close = entry(list, "close_button");
-               close && close->node->scale_x() >= 0.999f) {
+    } else if (const tappable* close = entry(list, "close_button"); close && close->ready) {
         // The list is closed once it has grown to full size, as a child waits to see it.
         take(screen, *close, 0);
         wait(0.4f);
@@ -240,11 +239,9 @@ void demo_player::play_mixing(screen_frame& screen, const std::vector<tappable>&
             return wait(1.0f);
         }
     }
-    // Mixed: let the mix finish swirling, then go on.
-    const engine::node* mix = find_named(screen, "milk_layer");
+    // Mixed: the next button once the mix has finished swirling.
     const tappable* next = entry(list, "next_button");
-    if (!next || (mix && mix->running_actions() > 0) || next->node->scale_x() < 0.75f)
-        return wait(0.3f);
+    if (!next || !next->ready) return wait(0.3f);
     take(screen, *next, 0);
     wait(1.0f);
 }
@@ -252,35 +249,27 @@ void demo_player::play_mixing(screen_frame& screen, const std::vector<tappable>&
 void demo_player::play_machine(screen_frame& screen, const std::vector<tappable>& list, float) {
     // The bowl, the switch, the handle, then the next button once it has grown.
     for (const auto& t : list) {
-        if (!t.way_on) continue;
+        if (!t.way_on || !t.ready) continue;
         if (t.how == tappable::kind::drag) {
             take(screen, t, 0.8f);
             return wait(0.5f);
         }
-        if (t.node->name() == "next_button") {
-            if (t.node->scale_x() < 0.75f) continue;
-            take(screen, t, 0);
-            return wait(1.0f);
-        }
         take(screen, t, 0);
-        return wait(0.5f);
+        return wait(t.node->name() == "next_button" ? 1.0f : 0.5f);
     }
     wait(0.3f);
 }
 
-void demo_player::play_decoration(screen_frame& screen, const std::vector<tappable>&, float) {
+void demo_player::play_decoration(screen_frame& screen, const std::vector<tappable>& list, float) {
     const auto moves = decoration_plan(flavour_);
     if (decoration_step_ < static_cast<int>(moves.size())) {
         const decoration_move& move = moves[static_cast<size_t>(decoration_step_++)];
-        if (engine::node* n = engine::find_visible_named(screen, move.target); n && on_screen(n))
-            finger_.tap(screen, n, tappable::kind::tap);
+        if (const tappable* t = entry(list, move.target)) take(screen, *t, 0);
         return wait(move.wait);
     }
-    // Finished once done has cleared the panels away.
-    if (engine::node* panel = find_named(screen, "main_panel");
-        panel && panel->position().x < 1999) {
-        if (engine::node* done = find_named(screen, "done_button"); done && on_screen(done))
-            finger_.tap(screen, done, tappable::kind::tap);
+    // Finished once done has cleared the panels away (done is then no longer ready).
+    if (const tappable* done = entry(list, "done_button"); !done || done->ready) {
+        if (done) take(screen, *done, 0);
         return wait(1.1f);
     }
     finished_ = true;

@@ -328,6 +328,9 @@ std::vector<tappable> market_playarea::tappables() const {
     add(next_button, true);
     if (list_state_ == list_view::closed) add(list_button, false);
     add(close_button, touch_var_ != picking::open);
+    // The list is there to be seen: its close button is ready once it has grown to full size.
+    if (!out.empty() && out.back().node == close_button)
+        out.back().ready = close_button->scale_x() >= 0.999f;
     if (touch_var_ == picking::open) {
         for (int index : shelf_reading_order) {
             const item& it = items[index];
