@@ -50,6 +50,10 @@ public:
     // those of the panels open over it. What would do nothing now is left out; a game-wide input
     // lock is not the screen's to tell (the dispatcher drops those touches whatever the list).
     virtual std::vector<tappable> tappables() const { return {}; }
+    // Whether the screen's own work is done and all that is left is to go on once the way on
+    // comes (the basket holds the whole shopping): a player beside the child then waits for
+    // the way on rather than looking for more to do.
+    virtual bool stage_done() const { return false; }
 
     // The frame members.
     engine::vec2 touch_point;

@@ -13,20 +13,6 @@ engine::vec2 centre(const engine::node* n) {
     return n->world_box().centre();
 }
 
-bool on_screen(const engine::node* n) {
-    return screen_frame::within_reach(*n);
-}
-
-// The last node of that name under root in drawing order, shown or not (a hidden hit area, a
-// panel moved away), as a script names it.
-engine::node* find_named(engine::node& root, const std::string& name) {
-    std::vector<engine::node*> order;
-    root.collect_in_drawing_order(order);
-    for (auto it = order.rbegin(); it != order.rend(); ++it)
-        if ((*it)->name() == name) return *it;
-    return nullptr;
-}
-
 // The entry of the list for the node of that name, or null.
 const tappable* entry(const std::vector<tappable>& list, const std::string& name) {
     for (const auto& t : list)
@@ -167,24 +153,18 @@ void demo_player::plan(engine::director& d) {
 }
 
 bool demo_player::close_chooser(screen_frame& screen, const std::vector<tappable>& list) {
-    // A language chooser left open over the menu is closed first, as a child would.
-    for (const auto& child : screen.children()) {
-        if (child->name() != "LanguageSelection" || child->position().x != 0) continue;
-        // One squashed flat by a banner scale of nothing takes no touches: it is played past.
-        if (const engine::node* backdrop = find_named(*child, "backdrop_item");
-            !backdrop || !on_screen(backdrop))
-            continue;
-        if (const tappable* close = first_way_on(list); close && on_screen(close->node))
-            take(screen, *close, 0);
-        wait(0.5f);
-        return true;
-    }
-    return false;
+    // A language chooser left open over the menu covers it: the menu then offers the chooser's
+    // buttons alone (none while they come in), not its own play button. It is closed first, as
+    // a child would.
+    if (entry(list, "play_button")) return false;
+    if (const tappable* close = first_way_on(list)) take(screen, *close, 0);
+    wait(0.5f);
+    return true;
 }
 
 void demo_player::play_way_on(screen_frame& screen, const std::vector<tappable>& list, float then) {
     // The main menu and the two choices: the one way on.
-    if (const tappable* t = first_way_on(list); t && on_screen(t->node)) take(screen, *t, 0);
+    if (const tappable* t = first_way_on(list)) take(screen, *t, 0);
     wait(then);
 }
 
@@ -204,32 +184,27 @@ void demo_player::play_flavour_choice(screen_frame& screen, const std::vector<ta
 }
 
 void demo_player::play_market(screen_frame& screen, const std::vector<tappable>& list, float) {
-    // The demo's shopping in its own order; an item is in the basket once its picture has come
-    // down from where it waits above the shelves (where it is, drawn or not).
+    if (screen.stage_done()) {
+        // The basket is full: the next button once it shows.
+        if (const tappable* next = entry(list, "next_button")) take(screen, *next, 0);
+        return wait(0.3f);
+    }
+    // The demo's shopping in its own order, off the shelves while they are open (the list
+    // offers those still on them).
     const std::string shopping[] = {"bowl", "milk",  "sugar",
                                     "egg",  "whisk", flavour_word(flavour_)};
-    const std::string* missing = nullptr;
     for (const auto& word : shopping) {
-        engine::node* picture = find_named(screen, word + "_picture");
-        if (picture && picture->position().y > engine::design_size.height) {
-            missing = &word;
-            break;
+        if (const tappable* shelf = entry(list, word + "_area")) {
+            take(screen, *shelf, 0);
+            return wait(0.6f);
         }
     }
-    if (!missing) {
-        if (const tappable* next = entry(list, "next_button"); next && on_screen(next->node))
-            take(screen, *next, 0);
-        wait(0.3f);
-    } else if (const tappable* shelf = entry(list, *missing + "_area")) {
-        take(screen, *shelf, 0);
-        wait(0.6f);
-    } else if (const tappable* close = entry(list, "close_button"); close && close->ready) {
+    if (const tappable* close = entry(list, "close_button"); close && close->ready) {
         // The list is closed once it has grown to full size, as a child waits to see it.
         take(screen, *close, 0);
-        wait(0.4f);
-    } else {
-        wait(0.2f);
+        return wait(0.4f);
     }
+    wait(0.2f);
 }
 
 void demo_player::play_mixing(screen_frame& screen, const std::vector<tappable>& list, float) {

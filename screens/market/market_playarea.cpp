@@ -279,10 +279,7 @@ void market_playarea::on_touch_began() {
         if (flavour && this->*flavour->state == place::on_shelf &&
             (this->*flavour->area)->bounding_box().contains(touch_point))
             take(*flavour);
-        bool complete = flavour && in_basket(*flavour);
-        for (int i = 0; i < common_items; ++i)
-            complete = complete && in_basket(items[i]);
-        if (complete) schedule_once(&market_playarea::next_method, 3.0f);
+        if (stage_done()) schedule_once(&market_playarea::next_method, 3.0f);
     }
 
     if (next_button->bounding_box().contains(touch_point)) {
@@ -317,6 +314,14 @@ void market_playarea::take(const item& it) {
         touch_var_ = picking::after_list;
         engine::log("touch_var=%d", static_cast<int>(touch_var_));
     }
+}
+
+bool market_playarea::stage_done() const {
+    const item* flavour = flavour_item();
+    bool complete = flavour && in_basket(*flavour);
+    for (int i = 0; i < common_items; ++i)
+        complete = complete && in_basket(items[i]);
+    return complete;
 }
 
 std::vector<tappable> market_playarea::tappables() const {
