@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // What one frame costs the engine: stepping 1,000 sprites each running two actions (with the
 // timers and the input of a frame), and a box hit test over 200 nodes. The baseline is a plain
 // loop doing the same arithmetic on an array, measured in the same run.

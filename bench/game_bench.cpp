@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // What a frame of the busiest scene costs: the decoration with every category visited and
 // twenty celebrations alive, against the same scene at rest, in the same run. And a whole road
 // played by the demo, headless, for what the game logic costs end to end.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+# SPDX-License-Identifier: MIT
 # pugixml compiled from Debian's source package, as `pugixml::pugixml`, for the builds that cannot
 # use the system's library: the browser (no library for it) and the fuzzers (which must see into
 # the parse). scripts/pugixml-source.sh fetches the source into the build folder; `fetched_by`

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // Timed actions on nodes. An action is started when it is run (it captures its starting state
 // then) and takes its first step on the next frame. Moves and jumps are additive: each step adds
 // the change since its own previous step, so other changes to the position meanwhile are kept.

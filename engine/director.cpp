@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 #include "engine/director.h"
 
 #include "engine/log.h"
@@ -39,6 +41,7 @@ director* director::instance() {
 void director::run_with_scene(std::unique_ptr<scene> s) {
     if (!running_) {
         running_ = std::move(s);
+        ++generation_;
         dispatcher_.reset();
         if (monitor_ && running_) monitor_->on_scene(*running_);
     } else {
@@ -55,6 +58,7 @@ void director::apply_pending_scene() {
     if (!pending_) return;
     std::unique_ptr<scene> old = std::move(running_);
     running_ = std::move(pending_);
+    ++generation_;
     old.reset(); // with all its nodes, listeners, timers and actions
     dispatcher_.reset();
     pictures_.purge_unused();
@@ -129,6 +133,13 @@ void director::queue_touch(touch_phase phase, int id, vec2 location,
     input_.push_back(std::move(e));
 }
 
+void director::queue_cancel_all() {
+    queued_event e;
+    e.phase = touch_phase::cancel;
+    e.cancel_all = true;
+    input_.push_back(e);
+}
+
 void director::queue_key(int code, bool pressed) {
     queued_event e;
     e.is_key = true;
@@ -149,12 +160,14 @@ void director::step(float dt) {
     std::erase_if(overlays_, [](const overlay& o) { return o.removed; });
 
     // Input: what was queued before this frame. Events the handlers cause wait for the next.
+    // First the ends that the input lock kept back, once the lock is over.
     std::deque<queued_event> events;
     events.swap(input_);
+    if (running_ && dispatcher_.owes_ends()) dispatcher_.end_stranded(input_trees());
     for (const auto& e : events) {
         if (!running_) break;
         if (e.still_aimed && !e.still_aimed()) continue;
-        if (overlays_.empty()) {
+        if (overlays_.empty() && !e.cancel_all) {
             if (e.is_key)
                 dispatcher_.dispatch_key(running_.get(), e.code, e.pressed);
             else
@@ -165,6 +178,8 @@ void director::step(float dt) {
         const std::vector<input_tree> trees = input_trees();
         if (e.is_key)
             dispatcher_.dispatch_key(trees, e.code, e.pressed);
+        else if (e.cancel_all)
+            dispatcher_.cancel_all(trees);
         else
             dispatcher_.dispatch_touch(trees, e.phase, e.id, e.location);
     }

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The director drives the game one frame at a time: it replaces scenes (at the start of the next
 // frame), hands queued input to the event dispatcher (engine/input.h), steps actions, runs timers
 // and draws. It also keeps the overlays laid over whatever scene runs and the game-wide timers.
@@ -35,6 +37,9 @@ public:
     // Takes effect at the start of the next frame; of several requests the last wins.
     void replace_scene(std::unique_ptr<scene> s);
     scene* running_scene() const { return running_.get(); }
+    // How many scenes have run so far, the running one included: tells one scene from the next
+    // (a new scene, or a screen in it, may be made at the address of the one it replaced).
+    std::uint64_t scene_generation() const { return generation_; }
     bool has_pending_scene() const { return pending_ != nullptr; }
     // The scene that takes over at the start of the next frame, or null.
     scene* pending_scene() const { return pending_.get(); }
@@ -63,6 +68,9 @@ public:
     // where it was aimed meanwhile (the input queued before it may have moved it).
     void queue_touch(touch_phase phase, int id, vec2 location, std::function<bool()> still_aimed);
     void queue_key(int code, bool pressed);
+    // Every touch down at the time the event is delivered ends without a lift (the game went to
+    // the background, the page was hidden): queued like the rest of the input, in its order.
+    void queue_cancel_all();
     size_t queued_input() const { return input_.size(); }
 
     event_dispatcher& dispatcher() { return dispatcher_; }
@@ -104,6 +112,7 @@ public:
 private:
     struct queued_event {
         bool is_key = false;
+        bool cancel_all = false;
         touch_phase phase = touch_phase::begin;
         int id = 0;
         vec2 location;
@@ -133,6 +142,7 @@ private:
     double time_ = 0;
     double interval_ = 1.0 / 60;
     std::uint64_t frame_ = 0;
+    std::uint64_t generation_ = 0;
     bool paused_ = false;
     bool just_resumed_ = false;
     std::vector<node*> order_; // reused every frame

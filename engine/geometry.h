@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // Plain 2D geometry of the design frame: points, sizes, axis-aligned boxes and affine transforms.
 // y points up, angles are degrees, a positive rotation turns clockwise on screen.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The game's diagnostic log: printf-style, one line a call. Safe to call from any thread: a host
 // thread may write (the JNI host's lines on a thread it attached) while the game logs, so one
 // lock guards the sinks, their calls and the lines a log_capture keeps. Sinks receive every line;

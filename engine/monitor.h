@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // Observes what the game does through the engine: scenes, sounds, the store and the input
 // switch. Scripted runs write a trace from it; the default does nothing.
 #pragma once

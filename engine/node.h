@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The scene graph: nodes with a transform, drawing order, the actions and timers that run on them
 // and the input listeners bound to them. A parent owns its children; everything bound to a node
 // (actions, timers, listeners) lives and dies with it.
@@ -26,11 +28,13 @@ struct touch {
 };
 
 // A one-by-one touch listener: begin says whether it claims the touch; only claimers get the
-// touch's moves and end. A swallowing claimer keeps the begin from lower-priority listeners.
+// touch's moves and its end, or its cancel when the touch ends without a lift (a release that
+// takes nothing). A swallowing claimer keeps the begin from lower-priority listeners.
 struct touch_listener {
     std::function<bool(const touch&)> on_begin;
     std::function<void(const touch&)> on_move;
     std::function<void(const touch&)> on_end;
+    std::function<void(const touch&)> on_cancel;
     bool swallow = false;
 };
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // Particle systems loaded from property-list descriptions of the kind particle editors export.
 #pragma once
 

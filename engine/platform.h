@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // What a backend supplies to the core: asset files, drawing, sound output and the store file.
 // The core itself knows nothing of SDL, the disk or the wall clock.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The game's one source of randomness (celebrations, particles). Tests and scripted runs replace
 // or seed it so that a run repeats exactly.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The game's sound: one background track and effects, over a backend. A file that cannot be
 // played is logged once and plays nothing.
 #pragma once

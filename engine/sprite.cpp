@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 #include "engine/sprite.h"
 
 #include "engine/director.h"
@@ -117,6 +119,8 @@ menu::menu() {
         release(t.id);
         if (enabled_ && visible_in_tree() && item_at(t.location) == item) item->activate();
     };
+    // A press whose finger went away without a lift is released and fires nothing.
+    l.on_cancel = [this](const touch& t) { release(t.id); };
     add_touch_listener(std::move(l));
 }
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // Picture nodes, the picture cache, and menus of picture buttons.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The persistent key-value store: integers and booleans by text key. Every flush replaces the
 // file as a whole and atomically (the backend's store_file). A file that cannot be parsed is kept
 // aside and the store starts from the copy before it, or empty; a failed write is logged and the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The game's calls to its host: ads, sharing, rating, more games, the exit dialog and the banner
 // scale. Each operation asks the host bridge (host/host_bridge.h) and writes its log line whether
 // or not the host has the method; only the banner scale is kept, here, in the game state.

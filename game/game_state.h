@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The game's process-wide state: what one stage decides and a later one needs. Plain globals
 // with static storage, set when the program is loaded and never reset by a scene; a restart
 // brings them back to these values. Everything runs on the game thread, so there is no lock.

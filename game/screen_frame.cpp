@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 #include "game/screen_frame.h"
 
 #include "engine/action.h"
@@ -6,6 +8,7 @@
 #include "engine/sprite.h"
 #include "game/AdmobHelper.h"
 #include "game/game_state.h"
+#include "host/host_bridge.h"
 
 namespace scoop {
 
@@ -74,6 +77,13 @@ void screen_frame::register_touch_listener() {
         engine::log("x= %f  y = %f", static_cast<double>(touch_location_.x),
                     static_cast<double>(touch_location_.y));
     };
+    // The finger went away without a lift (the system took it, the game went to the background,
+    // or its lift came while input was locked): the screen lets go of what it held, as when it
+    // is let go away from its place. touch_point stays where the last begin put it.
+    l.on_cancel = [this](const engine::touch& t) {
+        touch_location_ = t.location;
+        on_touch_cancelled();
+    };
     add_touch_listener(std::move(l));
 }
 
@@ -130,8 +140,18 @@ engine::particle_system* screen_frame::add_particles(const std::string& name, co
     return add_named(std::move(p), name, z);
 }
 
+engine::sprite* screen_frame::add_video_button(engine::vec2 at) {
+    engine::sprite* button = add_picture("video_button", "video_ads_button.png", at);
+    if (!host::offers(host::operation::video)) {
+        // Hidden the game's way, far outside the frame, and not drawn either.
+        button->set_position(design(2000, 2000));
+        button->set_visible(false);
+    }
+    return button;
+}
+
 void screen_frame::test_video_button(const engine::node& button) {
-    if (!button.bounding_box().contains(touch_point)) return;
+    if (!button.visible() || !button.bounding_box().contains(touch_point)) return;
     play_effect("click.mp3");
     AdmobHelper::showVideo();
     lock_input(0.8f);

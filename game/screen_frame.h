@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // What every screen of the game repeats, written once: how a screen is made and wrapped in a
 // scene, the window size and design-frame scale, the touch point with the banner adjustment, the
 // input lock, the back key, and the banner polling. A screen derives from screen<itself> and adds
@@ -94,7 +96,7 @@ protected:
     // window size and the scale factors. Returns false if the layer cannot be initialised.
     bool init_frame();
     void read_window_size();
-    // The one-by-one touch listener of the screen: begin, move and end call the touch
+    // The one-by-one touch listener of the screen: begin, move, end and cancel call the touch
     // operations below; the begin always claims the touch; touches are not swallowed.
     void register_touch_listener();
 
@@ -104,6 +106,9 @@ protected:
     virtual void on_touch_began() {}
     virtual void on_touch_moved() {}
     virtual void on_touch_ended() {}
+    // A touch that ended without a lift: a release that takes nothing. A screen that carries
+    // something with a finger sends it home; a screen that only answers taps has nothing to do.
+    virtual void on_touch_cancelled() {}
     // Called on release of the back key after "You pressed back button" is written.
     virtual void on_back_key() {}
 
@@ -125,8 +130,12 @@ protected:
     // added) when its description cannot be loaded.
     engine::particle_system* add_particles(const std::string& name, const char* file,
                                            engine::vec2 at, int z = 0);
+    // The video button, the same on every screen: "video_ads_button.png" named "video_button"
+    // at a design point (the top-right corner unless told), with the design scale. On a host
+    // without videos it is out of sight and out of reach, so it is neither drawn, hit nor offered.
+    engine::sprite* add_video_button(engine::vec2 at = {700.430603f, 958.25061f});
     // The video button's hit test, the same on every screen: a click, a video asked of the host,
-    // and all input off for 0.8 s.
+    // and all input off for 0.8 s; nothing where the button is hidden.
     void test_video_button(const engine::node& button);
 
     // Adds a node to the screen under a member's name.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The road through the game, as the screens see it: the stages by name, and the way on to one.
 // The game core keeps one factory a stage; the launch fills them in with the screens that build
 // each stage, so a screen never needs the class of the next one and the game core names none.

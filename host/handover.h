@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The one way another thread reaches the game: the host's callbacks (the rewarded-video callback
 // from the Java host's threads, the desktop host's reward thread) are handed over here under a
 // lock and run on the game thread, once a frame, before the frame is stepped. Nothing else of

@@ -1,5 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 #include "host/host_bridge.h"
 
+#include "engine/director.h"
 #include "engine/log.h"
 #include "host/handover.h"
 
@@ -77,8 +80,19 @@ std::optional<float> banner_scale() {
     return answer;
 }
 
+bool offers(operation op) {
+    host_activity* h = current_host();
+    return !h || h->offers(op);
+}
+
 void reward_callback() {
     hand_over([] { engine::log("get_free_item_video callRewardedVideo"); });
+}
+
+void touches_cancelled() {
+    hand_over([] {
+        if (engine::director* d = engine::director::instance()) d->queue_cancel_all();
+    });
 }
 
 } // namespace scoop::host

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // How the game reaches its host activity: one function a host operation. The host on Android
 // (host/jni), on the desktop (host/desktop) and in the browser (host/web) each implement the
 // operations; only the JNI host needs the Java names of the methods, which the table below
@@ -54,6 +56,10 @@ std::optional<operation> operation_named(std::string_view method_name);
 class host_activity {
 public:
     virtual ~host_activity() = default;
+    // Whether the host has the service behind an operation at all: a host without videos, a
+    // store page or other games to show (the desktop, the page) says so, and the game shows no
+    // button for it there. Unlike a missing method, this is known before anything is asked.
+    virtual bool offers(operation /*op*/) const { return true; }
     virtual bool show_video() = 0;
     virtual bool show_full_screen_ad() = 0;
     virtual bool show_other_full_screen_ad() = 0;
@@ -83,9 +89,17 @@ observer* current_observer();
 bool call(operation op);
 // The host's banner scale; nothing when the host has no such method.
 std::optional<float> banner_scale();
+// Whether the current host has the service behind an operation; with no host set every button
+// stays (a call then finds no method, as on a host that lacks one).
+bool offers(operation op);
 
 // What the host calls when a rewarded video has been watched to the end, from any thread: the
 // reward is handed over to the game thread (host/handover.h) and logged there.
 void reward_callback();
+
+// What the host calls when the system has taken every finger on the game's view (a gesture of
+// its own, a dialog over the game), from any thread: handed over to the game thread, where every
+// touch down ends without a lift.
+void touches_cancelled();
 
 } // namespace scoop::host

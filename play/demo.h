@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The demo: plays the whole road by itself, from the splash to the finished ice cream, the way a
 // child would: it tells the running screen by its name, lets it settle, and takes what the screen
 // offers (its list of tappable things) with a finger of its own, by a plan of its own for each

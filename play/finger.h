@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The finger of a player beside the child (the focus ring, the demo): it takes what the running
 // screen offers (screen_frame::tappables) as a child's finger would, a frame at a time, through
 // the director's queue like any other touch, so that every rule of the screens (the input lock,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // Play without a fine finger, for a child who cannot aim a finger or a mouse: a big ring over one
 // of the things the running screen lets a child tap or take now (screen_frame::tappables). Tab
 // moves it to the next thing in reading order, an arrow to the nearest thing that way; with one

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 #include "road/application.h"
 
 #include "engine/director.h"
@@ -50,6 +52,9 @@ bool application::applicationDidFinishLaunching() {
 void application::applicationDidEnterBackground() {
     engine::director& director = *engine::director::instance();
     director.pause();
+    // The system takes every finger on the glass with the game: no lift will come for them. They
+    // end as cancels at the first frame back, before anything new, so nothing carried hangs.
+    director.queue_cancel_all();
     director.sound().pause_music();
     // A looping effect (the machine's hum) must not go on sounding while the game is away.
     director.sound().pause_all_effects();

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The application object the platform drives: the launch (window, design frame, music, the
 // first-run seeding, the splash) and the trips to the background and back.
 #pragma once
@@ -17,7 +19,8 @@ public:
     surface_attributes surface_attributes_wanted() const { return {}; }
     // Runs the launch on the running director; always reports success.
     bool applicationDidFinishLaunching();
-    // The host went to the background: the frame loop stops, the music and effects pause.
+    // The host went to the background: the frame loop stops, the music and effects pause, and
+    // every touch down ends without a lift.
     void applicationDidEnterBackground();
     // The host is back: the frame loop starts again, the music and effects resume.
     void applicationWillEnterForeground();

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // One frame of the game, as every program loop runs it: this frame's input from the players
 // beside the child (the demo, the focus ring), what the host's threads handed over since the last
 // frame, then the director's step. The loops differ only in the frame's time, which they measure

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The screens that build each stage of the road, handed to the game core's stage table.
 #pragma once
 

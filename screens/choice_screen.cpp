@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 #include "screens/choice_screen.h"
 
 #include "engine/action.h"
@@ -27,7 +29,7 @@ bool choice_screen::init() {
     button_->run_action(engine::repeat_forever(
         engine::sequence(engine::rotate_to(0.3f, -3), engine::rotate_to(0.3f, 3))));
 
-    video_button = add_picture("video_button", "video_ads_button.png", {700.430603f, 958.25061f});
+    video_button = add_video_button();
 
     home_button = add_picture("home_button", "Home-Button.png", {70, 958.25061f});
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The stops between stages share one design: a big picture drops in from above and wobbles,
 // and a tap on it opens the next stage; a video button and a home button sit at the top, and
 // every visit asks the host for a full-screen ad. The machine choice and the decoration choice

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+# SPDX-License-Identifier: MIT
 # Fails when a C++ file of the repository is not in the project's clang-format style.
 #   scripts/check-format.sh         check      scripts/check-format.sh --fix   reformat
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+# SPDX-License-Identifier: MIT
 # Builds the libFuzzer targets (the "fuzz" preset, clang) and runs each for a while.
 #   scripts/fuzz.sh [SECONDS]   each target runs SECONDS (default 15); a find stops with an error
 # New inputs go to build-fuzz/corpus/<target>/; the seeds in tests/fuzz/corpus/ stay as they are.

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+# SPDX-License-Identifier: MIT
 """Counts the #include "..." arrows between the layer folders and fails when one runs back up.
 
 The layers, from the bottom up: each may include what lies below it and nothing above. A source

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+# SPDX-License-Identifier: MIT
 # Puts Debian's pugixml source (its source package, Debian's patches applied) into FOLDER/pugixml,
 # for the builds that compile it themselves: the browser build and the fuzz build.
 #   scripts/pugixml-source.sh FOLDER

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+# SPDX-License-Identifier: MIT
 # Writes the screenshots of docs/screenshots/ with headless runs of the built game: the menu, and
 # the demo's vanilla road at the moments of each stage worth showing.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+# SPDX-License-Identifier: MIT
 # Sets Scoop Kitchen up on a Debian machine and then plays or tests it.
 #   scripts/setup.sh play [game options]   install what is missing, build, start the game
 #   scripts/setup.sh test                  install what is missing, build, run every test
@@ -39,6 +41,8 @@ play)
 test)
     build release
     ctest --preset release -j "$jobs"
+    # Installed as a packager would: the DESTDIR tree, its validators, the installed demo, licences.
+    bash scripts/check-install.sh build
     # The benchmarks once, briefly, so that they keep building and running.
     for b in build/bench/*_bench; do
         [ -x "$b" ] && "$b" --benchmark_min_time=0.05

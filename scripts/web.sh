@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+# SPDX-License-Identifier: MIT
 # Scoop Kitchen in a web browser (see docs/web.md).
 #   scripts/web.sh build          builds the page into build-web/page/ (Debian's Emscripten)
 #   scripts/web.sh serve [PORT]   serves build-web/page/ on http://127.0.0.1:PORT/ (8000 by default)

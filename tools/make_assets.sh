@@ -1,9 +1,12 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+# SPDX-License-Identifier: MIT
 # Regenerates every asset of the game into assets/ from the tools in tools/:
 #   1. tools/art/make.py      every picture, the contact sheet and the screen previews (docs/art/)
 #   2. tools/sound/make.sh    the sounds (when present)
 #   3. tools/particles/make.sh the particle descriptions and their textures (when present)
 #   4. tools/web_icons.py     the web page's home-screen icons (programs/web/icons/)
+#      tools/desktop_icons.py the desktop's icons, the same picture (programs/desktop/icons/)
 #   5. assets/manifest.txt    every file under assets/ but itself, one relative path a line,
 #                             sorted bytewise (LC_ALL=C)
 # Every picture is made small for the download as it is written (tools/png_shrink.py: pngquant,
@@ -24,6 +27,9 @@ if [ -f tools/particles/make.sh ]; then
     bash tools/particles/make.sh
 fi
 "$PYTHON" tools/web_icons.py
+if [ -f tools/desktop_icons.py ]; then
+    "$PYTHON" tools/desktop_icons.py
+fi
 
 list=$(mktemp)
 (cd assets && find . -type f ! -path ./manifest.txt | sed 's|^\./||' | LC_ALL=C sort) > "$list"

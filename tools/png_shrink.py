@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+# SPDX-License-Identifier: MIT
 """Makes the game's PNG files small for the download: each picture is quantised to a palette of
 at most 256 colours with Debian's pngquant (quality 80-98, which leaves no visible change on these
 flat, shaded drawings), then its image data is deflated again, losslessly, with advancecomp's

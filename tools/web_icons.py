@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+# SPDX-License-Identifier: MIT
 """The web page's home-screen icons: the game's icon (the vanilla flavour card, which is also the
 desktop window's icon) centred on a square of the page's pink, at 192 and 512 pixels, written to
 programs/web/icons/.  Run by tools/make_assets.sh after the pictures, with /usr/bin/python3

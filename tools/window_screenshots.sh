@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+# SPDX-License-Identifier: MIT
 # Screenshots of what the desktop lays over the game in its window, the note that a picture was
 # kept and the exit question, over the main menu in each language given (default: en fr):
 #   docs/screenshots/share_saved.png, exit_question.png     for en

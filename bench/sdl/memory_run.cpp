@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // Peak resident memory of whole playthroughs, drawn frame by frame as on the desktop (SDL's
 // software renderer, so every picture shown is decoded in memory), against the decoded size of
 // the pictures of the largest scene. The picture cache must let go of what no node uses any more

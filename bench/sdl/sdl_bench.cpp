@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // Drawing 300 sprites through the engine and the SDL renderer, against the same quads drawn by a
 // plain SDL_RenderGeometry loop in the same run (both on the software renderer, 768 x 1024), and
 // the time from the program's start to its first frame shown (dummy video driver).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The headless backend: assets from a folder (picture sizes read from the PNG headers), a sound
 // backend that records what was played, a store in memory. No window, no device, no clock.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The store file on disk: mode 0600, replaced atomically on every save (a temporary file, synced,
 // renamed over the old one, whose content becomes the previous copy). A kill at any moment
 // leaves a file that holds either the old or the new content.

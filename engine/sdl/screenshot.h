@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // Frames as pictures: a PNG of what a renderer shows, and an offscreen frame (SDL's software
 // renderer drawing into a surface) that needs no window, no display and no graphics driver.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 #include "engine/sdl/sdl_input.h"
 
 #include <set>
@@ -48,7 +50,16 @@ int sdl_input::finger_id(SDL_FingerID f, bool allocate) {
     return id;
 }
 
+void sdl_input::cancel_touches() {
+    if (mouse_down_) director_.queue_touch(touch_phase::cancel, mouse_touch, {});
+    mouse_down_ = false;
+    for (const auto& [finger, id] : fingers_)
+        director_.queue_touch(touch_phase::cancel, id, {});
+    fingers_.clear();
+}
+
 void sdl_input::background() {
+    cancel_touches();
     if (in_background_) return;
     in_background_ = true;
     if (on_background) on_background();
@@ -118,6 +129,11 @@ bool sdl_input::handle(const SDL_Event& e) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             set_window_size(e.window.data1, e.window.data2);
             return true;
+        case SDL_WINDOWEVENT_FOCUS_LOST: {
+            const bool any = mouse_down_ || !fingers_.empty();
+            cancel_touches();
+            return any;
+        }
         case SDL_WINDOWEVENT_HIDDEN:
         case SDL_WINDOWEVENT_MINIMIZED:
             background();

@@ -1,7 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // Turns SDL's events into the game's input: the left mouse button and every finger are touches
 // (in design points, y up), Escape and the Android back key are the back key, Tab, Space, Enter
 // and the arrows are the keys of play without a finger, and the window being hidden or minimised
-// is the game going to the background.
+// is the game going to the background. The window losing the focus, or going to the background,
+// ends every touch down without a lift (a cancel): its lift may never come to this window. SDL2
+// itself reports no finger that the system cancels; a finger it lifts is a lift.
 #pragma once
 
 #include "engine/director.h"
@@ -48,6 +52,8 @@ public:
 private:
     void background();
     void foreground();
+    // Every touch of this window that is down ends without a lift, and is forgotten.
+    void cancel_touches();
     int finger_id(SDL_FingerID f, bool allocate);
 
     director& director_;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // Draws the engine's tree with an SDL_Renderer: every picture, colour layer and particle system
 // as textured triangles (SDL_RenderGeometry), so that any affine transform comes out right. The
 // 768 x 1024 design frame (y up) is stretched over the whole output, both axes.

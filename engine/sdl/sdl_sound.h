@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The game's sound on the desktop, over SDL_mixer: one music track and effects on mixer channels,
 // with loop, pan and gain. With no audio device (or when asked) a silent backend takes its place
 // and the game runs the same.

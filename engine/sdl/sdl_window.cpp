@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 #include "engine/sdl/sdl_window.h"
 
 #include "engine/log.h"
@@ -29,7 +31,8 @@ sdl_window::~sdl_window() {
     if (own_video_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void sdl_window::open(const std::string& name) {
+void sdl_window::open(const std::string& view_name) {
+    const std::string& name = options_.title.empty() ? view_name : options_.title;
     if (window_) {
         SDL_SetWindowTitle(window_, name.c_str());
         return;

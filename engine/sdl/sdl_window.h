@@ -1,6 +1,9 @@
-// The game's window on the desktop: portrait, titled with the view's name, sized to fit the
-// display at 3:4 (or as asked), resizable, optionally full screen. It is the engine's view: the
-// launch opens it by name, and the design frame is stretched over its whole inside.
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
+// The game's window on the desktop: portrait, titled as the program says (else with the view's
+// name), sized to fit the display at 3:4 (or as asked), resizable, optionally full screen. It is
+// the engine's view: the launch opens it by name, and the design frame is stretched over its
+// whole inside.
 #pragma once
 
 #include "engine/platform.h"
@@ -18,6 +21,7 @@ struct window_options {
     int height = 0;
     // The drawing surface the game asks for (bits of colour, depth and stencil).
     int red = 8, green = 8, blue = 8, alpha = 8, depth = 24, stencil = 8;
+    std::string title = {}; // what the desktop shows for the window; empty: the view's name
 };
 
 // The largest 3:4 portrait size that fits a display's usable area with room for the title bar.

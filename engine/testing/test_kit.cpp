@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 #include "engine/testing/test_kit.h"
 
 #include "engine/random.h"
@@ -48,6 +50,11 @@ void test_game::touch_move(vec2 p, int id) {
 
 void test_game::touch_up(vec2 p, int id) {
     dir.queue_touch(touch_phase::end, id, p);
+    frames(1);
+}
+
+void test_game::touch_cancel(int id) {
+    dir.queue_touch(touch_phase::cancel, id, {});
     frames(1);
 }
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // A game engine in a box for tests: a director on the headless backend with the real assets, a
 // captured log, recorded sounds, a store in memory, and the player's hands (touches, the back key,
 // time). Targets are found by node name, from their boxes, not from copied coordinates.
@@ -34,6 +36,8 @@ public:
     void touch_down(vec2 p, int id = 0);
     void touch_move(vec2 p, int id = 0);
     void touch_up(vec2 p, int id = 0);
+    // The touch ends without a lift (the system took it), where it is now.
+    void touch_cancel(int id = 0);
     // Down, one frame, up, one frame.
     void tap(vec2 p, int id = 0);
     void tap_node(const std::string& node_name);

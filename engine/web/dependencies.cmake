@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+# SPDX-License-Identifier: MIT
 # What the engine links, made for the browser: the browser has none of Debian's libraries, so
 #  - pugixml (the particle descriptions) is compiled from Debian's source package, which
 #    scripts/web.sh fetches into the build folder (scripts/pugixml-source.sh build-web/deps);

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 #include "engine/web/web_backend.h"
 
 #include "engine/director.h"
@@ -292,8 +294,10 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void scoop_web_touch(int phase, int id, float x, float y) {
     engine::director* d = engine::director::instance();
     if (!d) return;
+    // 0 begin, 1 move, 2 end (a lift), 3 cancel (the touch ended without a lift).
     const engine::touch_phase p = phase == 0   ? engine::touch_phase::begin
                                   : phase == 1 ? engine::touch_phase::move
+                                  : phase == 3 ? engine::touch_phase::cancel
                                                : engine::touch_phase::end;
     d->queue_touch(p, id, {x, y});
 }

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The browser backend: the game's pictures, drawing, sound, stored settings and log over the
 // page's own interfaces. The browser side lives in web_backend.js (bundled into the module's
 // script): it fetches the assets, draws on a Canvas 2D, plays through Web Audio, keeps the

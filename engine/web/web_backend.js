@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The browser side of the web backend, bundled at the start of the module's script: the assets
 // fetched from the page's folder as the game needs them, drawing on a Canvas 2D, sound through
 // Web Audio, the stored settings in localStorage, and pointer, touch and key events as the game's
@@ -386,7 +388,24 @@ var scoopWeb = {
             send(2, id, e);
         };
         c.addEventListener('pointerup', end);
-        c.addEventListener('pointercancel', end);
+        // A touch can end without a lift: the browser took it (a gesture of its own), or the page
+        // went out of sight or lost the focus, and its lift may never come here. The game hears a
+        // cancel, a release that takes nothing.
+        c.addEventListener('pointercancel', (e) => {
+            const id = touches.get(e.pointerId);
+            if (id === undefined) return;
+            touches.delete(e.pointerId);
+            Module._scoop_web_touch(3, id, 0, 0);
+        });
+        const cancelAll = () => {
+            for (const id of touches.values()) Module._scoop_web_touch(3, id, 0, 0);
+            touches.clear();
+        };
+        c.addEventListener('touchcancel', cancelAll);
+        window.addEventListener('blur', cancelAll);
+        document.addEventListener('visibilitychange', () => {
+            if (document.visibilityState === 'hidden') cancelAll();
+        });
         c.addEventListener('contextmenu', (e) => e.preventDefault());
         // The sound starts at the player's first gesture anywhere on the page, also a tap beside
         // the frame (the letterbox) or one that lands while the frame is still being laid out.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 #include "host/desktop/desktop_host.h"
 
 #include "engine/log.h"
@@ -129,6 +131,11 @@ bool desktop_host::more_games() {
 std::optional<float> desktop_host::banner_scale() {
     if (!has(operation::banner_scale)) return std::nullopt;
     return options_.banner_scale;
+}
+
+bool desktop_host::offers(operation op) const {
+    if (options_.scripted) return true;
+    return op != operation::video && op != operation::rate && op != operation::more_games;
 }
 
 std::string pictures_folder(const std::function<const char*(const char*)>& getenv) {

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The host activity as the desktop program plays it. There are no ads on the desktop; a watched
 // video is granted a moment later; the exit dialog is a real question, asked by the program in its
 // own window; sharing saves a picture of the frame for the child to keep. Scripted runs never
@@ -41,6 +43,9 @@ public:
     bool rate() override;
     bool more_games() override;
     std::optional<float> banner_scale() override;
+    // No videos, store page or other games in a window; a scripted run answers everything, as
+    // the phone's host does, so that its traces are the phone's.
+    bool offers(operation op) const override;
 
     void set_banner_scale(float v) { options_.banner_scale = v; }
     // The host has no method of that name from now on (a name it never had changes nothing).

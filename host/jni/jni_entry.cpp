@@ -1,10 +1,16 @@
-// The two ways the host's Java side enters the game: loading the game's library, and the native
-// method of the host activity class that reports a watched rewarded video. The callback's
-// exported name follows from the host class setting (see CMakeLists.txt).
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
+// The ways the host's Java side enters the game: loading the game's library, and the native
+// methods of the host activity class that report a watched rewarded video and a gesture the
+// system took away from the game. Their exported names follow from the host class setting (see
+// CMakeLists.txt).
 #include "host/jni/jni_host.h"
 
 #ifndef SCOOP_CALL_CPP_METHOD_NAME
 #error "SCOOP_CALL_CPP_METHOD_NAME names the host class's native callCppMethod"
+#endif
+#ifndef SCOOP_CANCEL_TOUCHES_NAME
+#error "SCOOP_CANCEL_TOUCHES_NAME names the host class's native cancelTouches"
 #endif
 
 extern "C" {
@@ -27,6 +33,12 @@ JNIEXPORT void JNICALL JNI_OnUnload(JavaVM* /*vm*/, void* /*reserved*/) {
 // reward is handed over to the game thread.
 JNIEXPORT void JNICALL SCOOP_CALL_CPP_METHOD_NAME(JNIEnv* /*env*/, jclass /*host_class*/) {
     scoop::host::reward_callback();
+}
+
+// The host's view got a cancel for the gesture on it (the system took the fingers): every touch
+// down ends without a lift, so that nothing a finger carried is left hanging. Any thread.
+JNIEXPORT void JNICALL SCOOP_CANCEL_TOUCHES_NAME(JNIEnv* /*env*/, jclass /*host_class*/) {
+    scoop::host::touches_cancelled();
 }
 
 } // extern "C"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The host over the JNI: each operation calls the static method of the host activity class that
 // the host method table (host/host_bridge.h) names, by that name and signature. The class itself
 // is looked up once, when the host loads the game's library, and kept as a global reference: on

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+# SPDX-License-Identifier: MIT
 # The exported name under which the JVM looks a native method of a class up: "Java_", the class
 # path and "_", then the method name, where "_" is written "_1", "$" (an inner class) "_00024" and
 # "/" "_". Only these characters can appear; anything else stops the configuration.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 #include "host/web/web_host.h"
 
 #include "engine/log.h"
@@ -83,6 +85,10 @@ bool web_host::more_games() {
 
 std::optional<float> web_host::banner_scale() {
     return 1.0f; // the page shows no banner
+}
+
+bool web_host::offers(operation op) const {
+    return op != operation::video && op != operation::rate && op != operation::more_games;
 }
 
 std::string share_file_name(int year, int month, int day, int hour, int minute, int second) {

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The host activity as a web page plays it. A page shows no ads; the exit dialog asks, but a page
 // cannot close itself, so the answer is only logged; sharing offers the current frame as a PNG
 // download; rating and more games are only logged.
@@ -23,6 +25,8 @@ public:
     bool rate() override;
     bool more_games() override;
     std::optional<float> banner_scale() override;
+    // A page has no videos, store page or other games to show.
+    bool offers(operation op) const override;
 
     // Asks a yes/no question; the default is the browser's confirm().
     std::function<bool(const std::string& question)> ask;

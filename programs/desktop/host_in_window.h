@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // What the desktop host shows in the game's own window, laid over the running screen: the
 // question before the game closes, and the sign that a picture of the frame was kept. Both are
 // pictures a child understands without reading; the game goes on moving under them.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 #include "programs/desktop/options.h"
 
 #include "engine/posix/file_store.h"
@@ -8,9 +10,11 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <string_view>
 
-#ifndef SCOOP_ASSETS_DIR
-#define SCOOP_ASSETS_DIR "assets"
+#ifndef SCOOP_ASSETS_FROM_BIN
+#define SCOOP_ASSETS_FROM_BIN "../share/scoop-kitchen/assets"
 #endif
 #ifndef SCOOP_INSTALLED_ASSETS
 #define SCOOP_INSTALLED_ASSETS "/usr/local/share/scoop-kitchen/assets"
@@ -23,33 +27,85 @@ namespace scoop::desktop {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+constexpr game_language languages[] = {
+    {"ar", "\u0627\u0644\u0639\u0631\u0628\u064a\u0629", true},
+    {"zh", "\u4e2d\u6587", true},
+    {"en", "English", true},
+    {"fr", "Fran\u00e7ais", true},
+    {"de", "Deutsch", true},
+    {"hi", "\u0939\u093f\u0928\u094d\u0926\u0940", false},
+    {"it", "Italiano", false},
+    {"ja", "\u65e5\u672c\u8a9e", true},
+    {"ko", "\ud55c\uad6d\uc5b4", true},
+    {"ru", "\u0420\u0443\u0441\u0441\u043a\u0438\u0439", true},
+    {"es", "Espa\u00f1ol", true},
+};
+
+bool is_device_language(const std::string& code) {
+    for (const game_language& l : languages)
+        if (l.from_device && code == l.code) return true;
+    return false;
+}
+
+// The first two letters of a locale name in lower case; nothing for "C", "POSIX" and the like.
+std::optional<std::string> two_letters(std::string_view v) {
+    if (v.size() < 2 || !std::isalpha(static_cast<unsigned char>(v[0])) ||
+        !std::isalpha(static_cast<unsigned char>(v[1])))
+        return std::nullopt;
+    if (v == "POSIX" || v.rfind("POSIX.", 0) == 0) return std::nullopt;
+    return std::string{static_cast<char>(std::tolower(static_cast<unsigned char>(v[0]))),
+                       static_cast<char>(std::tolower(static_cast<unsigned char>(v[1])))};
+}
+
+void list_languages(std::ostream& out) {
+    out << "The languages of the game, for --lang CODE (without it the locale tells: LANGUAGE, "
+           "LC_ALL, LC_MESSAGES, LANG):\n";
+    for (const game_language& l : languages)
+        out << "  " << l.code << "  " << l.name
+            << (l.from_device ? "" : "  (in the main menu's language button only)") << '\n';
+    out << "Any other language shows the English title.\n";
+}
+
+} // namespace
+
+std::span<const game_language> game_languages() {
+    return languages;
+}
+
 std::string language_from_locale(const getenv_fn& getenv) {
+    // LANGUAGE lists the languages a person reads, best first: the first the game has wins.
+    if (const char* list = getenv("LANGUAGE"); list && *list) {
+        std::string_view rest = list;
+        while (!rest.empty()) {
+            const auto colon = rest.find(':');
+            const auto code = two_letters(rest.substr(0, colon));
+            if (code && is_device_language(*code)) return *code;
+            rest = colon == std::string_view::npos ? std::string_view{} : rest.substr(colon + 1);
+        }
+    }
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* v = getenv(name);
         if (!v || !*v) continue;
         // The first variable that is set decides, as for the rest of the locale.
-        if (std::isalpha(static_cast<unsigned char>(v[0])) &&
-            std::isalpha(static_cast<unsigned char>(v[1]))) {
-            std::string code{static_cast<char>(std::tolower(static_cast<unsigned char>(v[0]))),
-                             static_cast<char>(std::tolower(static_cast<unsigned char>(v[1])))};
-            // "C" and "POSIX" name no language.
-            if (std::string(v) != "POSIX" && std::string(v).rfind("POSIX.", 0) != 0) return code;
-        }
-        return "en";
+        return two_letters(v).value_or("en");
     }
     return "en";
 }
 
-std::string default_assets_folder() {
+std::string default_assets_folder(const fs::path& program) {
     std::error_code ec;
-    if (fs::is_directory(SCOOP_ASSETS_DIR, ec)) return SCOOP_ASSETS_DIR;
-    // Installed: share/scoop-kitchen/assets beside the bin folder the program runs from.
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        const fs::path beside =
-            exe.parent_path().parent_path() / "share" / "scoop-kitchen" / "assets";
-        if (fs::is_directory(beside, ec)) return beside.string();
+    const fs::path beside = program.parent_path();
+    // A build: the file beside the program names the source tree's assets.
+    if (std::ifstream named{beside / assets_path_file}) {
+        std::string folder;
+        std::getline(named, folder);
+        if (!folder.empty() && fs::is_directory(folder, ec)) return folder;
     }
+    // Installed: the data folder as it lies from the bin folder, wherever the tree was put.
+    const fs::path installed = (beside / SCOOP_ASSETS_FROM_BIN).lexically_normal();
+    if (fs::is_directory(installed, ec)) return installed.string();
     return SCOOP_INSTALLED_ASSETS;
 }
 
@@ -72,42 +128,38 @@ std::optional<int> parse_options(int argc, const char* const* argv, program_opti
     CLI::App app{"Scoop Kitchen: make ice cream step by step, for children of 3 to 8.",
                  "scoop-kitchen"};
     app.set_version_flag("--version", std::string("scoop-kitchen ") + SCOOP_VERSION);
+    // The player's (or the parent's) options come first; what testers and scripted runs use
+    // stands in a group of its own below them.
+    const std::string playing = "Playing";
+    const std::string testing = "Testing and scripted runs";
+    app.get_help_ptr()->group(playing);
+    app.get_version_ptr()->group(playing);
     std::string window, lang;
-    app.add_option("--assets", o.assets,
-                   "The folder of the game's pictures, sounds and particles (default: the build's, "
-                   "else the installed one)")
-        ->type_name("DIR");
-    app.add_option(
-           "--store", o.store,
-           "The file of the stored settings (default: " + engine::file_store::default_path() + ")")
-        ->type_name("FILE");
-    app.add_option("--lang", lang, "The device language, two letters (default: from the locale)")
-        ->type_name("XX");
-    app.add_option("--banner", o.banner, "The banner scale the host answers (default 1.0)")
-        ->type_name("SCALE")
-        ->check(CLI::Range(0.0f, 10.0f));
-    app.add_flag("--noquit", o.noquit, "The exit dialog never ends the game (for small children)");
-    auto* full = app.add_flag("--fullscreen", o.fullscreen, "Full screen");
+    auto* full = app.add_flag("--fullscreen", o.fullscreen, "Full screen")->group(playing);
     app.add_option("--window", window, "The window size in pixels (default: fitted to the display)")
         ->type_name("WxH")
         ->excludes(full)
         ->check([](const std::string& v) {
             return parse_window_size(v) ? std::string()
                                         : "a window size is WIDTHxHEIGHT, e.g. 600x800";
-        });
-    app.add_flag("--nosound", o.nosound, "No sound device; the game plays silently");
-    auto* headless = app.add_flag("--headless", o.headless,
-                                  "No window and no sound: run a script (--script) or the demo");
-    auto* script =
-        app.add_option("--script", o.script, "The script of a headless run (see docs/scripting.md)")
-            ->type_name("FILE")
-            ->check(CLI::ExistingFile);
-    app.add_option("--trace", o.trace, "Where the trace goes (default: stdout in a headless run)")
-        ->type_name("FILE");
-    app.add_option("--quit-after", o.quit_after,
-                   "End after this many frames shown (tests, benchmarks)")
-        ->type_name("N")
-        ->check(CLI::NonNegativeNumber);
+        })
+        ->group(playing);
+    app.add_flag("--nosound", o.nosound, "No sound device; the game plays silently")
+        ->group(playing);
+    app.add_option("--lang", lang,
+                   "The device language, two letters (default: from the locale); --lang help "
+                   "lists the game's languages")
+        ->type_name("XX")
+        ->group(playing);
+    app.add_flag("--noquit", o.noquit, "The exit dialog never ends the game (for small children)")
+        ->group(playing);
+    app.add_option("--scan", o.scan,
+                   "Play with one switch: the ring over what may be taken moves by itself every "
+                   "SECONDS, and Space takes the ringed thing (without it, Tab or the arrows move "
+                   "the ring once a key is pressed)")
+        ->type_name("SECONDS")
+        ->check(CLI::Range(0.5f, 60.0f))
+        ->group(playing);
     std::string demo_flavour;
     auto* demo =
         app.add_option(
@@ -116,13 +168,42 @@ std::optional<int> parse_options(int argc, const char* const* argv, program_opti
                "headless once (1 or vanilla, 2 chocolate, 3 greentea, 4 cookie, 5 strawberry; "
                "default 1)")
             ->type_name("[FLAVOUR]")
-            ->expected(0, 1);
-    app.add_option("--scan", o.scan,
-                   "Play with one switch: the ring over what may be taken moves by itself every "
-                   "SECONDS, and Space takes the ringed thing (without it, Tab or the arrows move "
-                   "the ring once a key is pressed)")
-        ->type_name("SECONDS")
-        ->check(CLI::Range(0.5f, 60.0f));
+            ->expected(0, 1)
+            ->group(playing);
+
+    app.add_flag("--verbose", o.verbose,
+                 "Write the game's log to the terminal too (it always goes into a trace)")
+        ->group(testing);
+    app.add_option("--assets", o.assets,
+                   "The folder of the game's pictures, sounds and particles (default: the build's, "
+                   "else the installed one)")
+        ->type_name("DIR")
+        ->group(testing);
+    app.add_option("--store", o.store,
+                   "The file of the stored settings (default: scoop-kitchen/settings.json in "
+                   "$XDG_DATA_HOME, else in ~/.local/share)")
+        ->type_name("FILE")
+        ->group(testing);
+    app.add_option("--banner", o.banner, "The banner scale the host answers (default 1.0)")
+        ->type_name("SCALE")
+        ->check(CLI::Range(0.0f, 10.0f))
+        ->group(testing);
+    auto* headless = app.add_flag("--headless", o.headless,
+                                  "No window and no sound: run a script (--script) or the demo")
+                         ->group(testing);
+    auto* script =
+        app.add_option("--script", o.script, "The script of a headless run (see docs/scripting.md)")
+            ->type_name("FILE")
+            ->check(CLI::ExistingFile)
+            ->group(testing);
+    app.add_option("--trace", o.trace, "Where the trace goes (default: stdout in a headless run)")
+        ->type_name("FILE")
+        ->group(testing);
+    app.add_option("--quit-after", o.quit_after,
+                   "End after this many frames shown (tests, benchmarks)")
+        ->type_name("N")
+        ->check(CLI::NonNegativeNumber)
+        ->group(testing);
     script->needs(headless);
 
     try {
@@ -167,20 +248,33 @@ std::optional<int> parse_options(int argc, const char* const* argv, program_opti
         err << "scoop-kitchen: --banner: not a number\n";
         return 2;
     }
+    if (lang == "help") {
+        list_languages(out);
+        return 0;
+    }
     if (lang.empty()) {
         o.language = language_from_locale(getenv);
     } else {
         if (lang.size() != 2 || !std::isalpha(static_cast<unsigned char>(lang[0])) ||
             !std::isalpha(static_cast<unsigned char>(lang[1]))) {
-            err << "scoop-kitchen: --lang: a language is two letters, e.g. en or fr\n";
+            err << "scoop-kitchen: --lang: a language is two letters, e.g. en or fr (--lang help "
+                   "lists them)\n";
             return 2;
         }
         for (char& c : lang)
             c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         o.language = lang;
+        // A device language the game has no title for shows the English one, as on a phone.
+        if (!is_device_language(lang)) {
+            err << "scoop-kitchen: --lang " << lang
+                << ": not a device language of the game; the title is in English (--lang help "
+                   "lists the languages)\n";
+            o.language = "en";
+        }
     }
     if (o.assets.empty()) {
-        o.assets = default_assets_folder();
+        std::error_code ec;
+        o.assets = default_assets_folder(fs::read_symlink("/proc/self/exe", ec));
     }
     std::error_code ec;
     if (!fs::is_directory(o.assets, ec)) {

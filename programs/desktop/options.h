@@ -1,9 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The desktop program's command line.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <string>
 
 namespace scoop::desktop {
@@ -20,11 +24,22 @@ struct program_options {
     bool nosound = false;
     bool headless = false;
     std::string script;
-    std::string trace;  // empty: stdout in a scripted run, none in a window
-    int quit_after = 0; // frames shown before the program ends by itself; 0: never
-    int demo = 0;       // the game plays itself from this flavour on (1 to 5); 0: a player plays
-    float scan = 0;     // the focus ring moves by itself every this many seconds; 0: by keys only
+    std::string trace;    // empty: stdout in a scripted run, none in a window
+    int quit_after = 0;   // frames shown before the program ends by itself; 0: never
+    int demo = 0;         // the game plays itself from this flavour on (1 to 5); 0: a player plays
+    float scan = 0;       // the focus ring moves by itself every this many seconds; 0: by keys only
+    bool verbose = false; // the game's log also goes to the terminal
 };
+
+// The eleven languages of the game's language chooser, in the order of its buttons. A device
+// language picks the main menu's title by itself for nine of them; the other two are reached
+// through the chooser only.
+struct game_language {
+    const char* code; // ISO 639-1
+    const char* name; // in the language itself
+    bool from_device; // the device's language picks it
+};
+std::span<const game_language> game_languages();
 
 using getenv_fn = std::function<const char*(const char*)>;
 
@@ -33,12 +48,18 @@ using getenv_fn = std::function<const char*(const char*)>;
 std::optional<int> parse_options(int argc, const char* const* argv, program_options& options,
                                  std::ostream& out, std::ostream& err, const getenv_fn& getenv);
 
-// The language of the locale: LC_ALL, LC_MESSAGES, LANG, the first one set; its first two letters
-// in lower case, "en" when there are none.
+// The language of the locale: the first entry of LANGUAGE (a list split by colons) that is one
+// of the game's device languages; else LC_ALL, LC_MESSAGES, LANG, the first one set; its first
+// two letters in lower case, "en" when there are none.
 std::string language_from_locale(const getenv_fn& getenv);
 
-// The assets next to the source tree the program was built from, else the installed ones.
-std::string default_assets_folder();
+// Where the assets are for the program at that path: a build names its source tree's assets in
+// the file "scoop-kitchen-assets.path" beside the program; an installed program takes the data
+// folder beside its bin folder; else the data folder of the prefix it was built for.
+std::string default_assets_folder(const std::filesystem::path& program);
+
+// The name of the file beside a built program that names its assets folder.
+inline constexpr const char* assets_path_file = "scoop-kitchen-assets.path";
 
 // "WxH" as a window size, both between 1 and 16384.
 std::optional<std::pair<int, int>> parse_window_size(const std::string& text);

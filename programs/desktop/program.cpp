@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 #include "programs/desktop/program.h"
 
 #include "engine/headless/headless.h"
@@ -25,10 +27,15 @@
 #include <SDL2/SDL.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+
+// The window's icon, the program's own (programs/desktop/icons, put in by the build).
+extern const unsigned char scoop_window_icon[];
+extern const std::size_t scoop_window_icon_size;
 
 namespace scoop::desktop {
 
@@ -135,7 +142,6 @@ int run_headless(const program_options& o, const std::vector<std::string>& earli
         }
         painter.reset(); // before its frame's renderer goes
     }
-    engine::set_log_to_stderr(true);
     return code;
 }
 
@@ -154,6 +160,7 @@ int run_window(const program_options& o, const application::surface_attributes& 
         engine::file_store store(o.store);
         engine::sdl_renderer painter(assets);
         engine::window_options wo;
+        wo.title = "Scoop Kitchen";
         wo.fullscreen = o.fullscreen;
         wo.width = o.window_width;
         wo.height = o.window_height;
@@ -207,7 +214,8 @@ int run_window(const program_options& o, const application::surface_attributes& 
             code = 1;
             running = false;
         } else {
-            if (const auto icon = assets.read("iceream_level_venilla.png")) window.set_icon(*icon);
+            window.set_icon(std::string(reinterpret_cast<const char*>(scoop_window_icon),
+                                        scoop_window_icon_size));
             int w = 0, h = 0;
             SDL_GetWindowSize(window.window(), &w, &h);
             input.set_window_size(w, h);
@@ -267,10 +275,22 @@ int run_program(int argc, const char* const* argv) {
     const getenv_fn env = [](const char* name) -> const char* { return std::getenv(name); };
     if (const auto code = parse_options(argc, argv, o, std::cout, std::cerr, env)) return *code;
     engine::set_device_language(o.language);
-    if (!o.headless) return run_window(o, prepare_game(), started);
-    // The log goes to the trace only; stderr keeps the script's own errors. What the start-up
-    // writes before the trace exists is kept for it.
-    engine::set_log_to_stderr(false);
+    // The game's log is for testers: it reaches the terminal only with --verbose, and a trace
+    // always has it.
+    engine::set_log_to_stderr(o.verbose);
+    if (!o.headless) {
+        // What goes wrong in a window still says so in the terminal.
+        const int errors =
+            engine::add_log_sink([&o](engine::log_level level, const std::string& line) {
+                if (level == engine::log_level::error && !o.verbose)
+                    std::fprintf(stderr, "scoop-kitchen: %s\n", line.c_str());
+            });
+        const int code = run_window(o, prepare_game(), started);
+        engine::remove_log_sink(errors);
+        return code;
+    }
+    // Headless, stderr keeps the script's own errors. What the start-up writes before the trace
+    // exists is kept for it.
     std::vector<std::string> earlier;
     {
         engine::log_capture start_up;

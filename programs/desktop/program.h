@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The desktop program as a function: the window and its loop, or a scripted headless run.
 #pragma once
 

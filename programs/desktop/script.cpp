@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 #include "programs/desktop/script.h"
 
 #include "engine/director.h"
@@ -158,6 +160,18 @@ bool read_finger(parser& p, script_command& c) {
     return read_point(p, c);
 }
 
+// A finger id alone, 0 when left out.
+bool read_finger_id(parser& p, script_command& c) {
+    if (p.left() == 1) {
+        const auto id = integer(p.w[p.at]);
+        if (!id || *id < 0 || *id > max_finger)
+            return p.fail("bad finger id '" + std::string(p.w[p.at]) + "' (0 to 99)");
+        c.id = static_cast<int>(*id);
+        ++p.at;
+    }
+    return p.done();
+}
+
 bool read_drag(parser& p, script_command& c) {
     const bool ok = p.point(c.a, "start point") && p.point(c.b, "end point") &&
                     p.seconds(c.seconds, "drag time") && p.done();
@@ -205,6 +219,7 @@ constexpr command_row command_table[] = {
     {"down", script_op::down, read_finger},
     {"move", script_op::move, read_finger},
     {"up", script_op::up, read_finger},
+    {"cancel", script_op::cancel, read_finger_id},
     {"drag", script_op::drag, read_drag},
     {"key back", script_op::key_back, read_nothing},
     {"key tab", script_op::key, read_key<engine::key_tab>},

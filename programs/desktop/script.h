@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The language of scripted runs: one command a line, '#' starts a comment. Parsing is a pure
 // function of the text, so that it can be tested and fuzzed on its own.
 #pragma once
@@ -28,6 +30,7 @@ enum class script_op {
     down,   // id, a
     move,   // id, a
     up,     // id, a
+    cancel, // id: the touch ends without a lift
     drag,   // a, b, seconds
     key_back,
     key, // id: the key's code (tab, space, enter, left, right, up, down)

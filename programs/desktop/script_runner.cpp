@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 #include "programs/desktop/script_runner.h"
 
 #include "engine/log.h"
@@ -53,6 +55,10 @@ int script_runner::run(const std::vector<script_command>& commands, std::ostream
                                   : c.op == script_op::move ? touch_phase::move
                                                             : touch_phase::end,
                                   c.id, a);
+            frames(1);
+            break;
+        case script_op::cancel:
+            director_.queue_touch(touch_phase::cancel, c.id, {});
             frames(1);
             break;
         case script_op::drag:

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // Runs a parsed script on the game, frame by frame on the exact 60 Hz clock, as fast as the
 // machine allows, writing what happens to the trace.
 #pragma once

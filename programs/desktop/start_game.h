@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // How the desktop program starts the game: the native start-up hook (before the director
 // exists), the drawing-surface attributes it wants, then the launch on the director.
 #pragma once

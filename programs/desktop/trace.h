@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The trace of a run: one JSON object a line, each with the game time "t" (seconds, 3 decimals),
 // the frame "f" and the event "ev". It sees the engine (scenes, sounds, the store, the input
 // switch), the log and the host bridge, and writes dumps of the running scene on request.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The game in a web page. The page (page.js) reads the list of the game's files, then starts the
 // game here and steps it once a frame (the pictures arrive as the screens draw them); the player's
 // input reaches the director from the backend's event handlers. A few read-only questions about the

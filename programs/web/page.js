@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // Starts Scoop Kitchen in the page: loads the game's module and the list of its files, starts the
 // game and steps it on requestAnimationFrame, pausing it while the page is hidden. The first
 // screen's pictures are fetched first; the rest follow in the background while the splash runs.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+# SPDX-License-Identifier: MIT
 # Writes what the page needs to know about its own files, after each build of the page:
 #  - build.json: the build's version, every asset (name, content hash, and for a picture its
 #    width and height, read from the PNG header) and the page's own files. The page loads it

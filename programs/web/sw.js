@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // Keeps Scoop Kitchen on the device after one visit, so that the page opens and plays without
 // the network. One cache per build ("scoop-kitchen-<build>"): the page's own files and every
 // asset under its content-hash address (as build.json lists them). A new build is a new worker

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The decoration choice: the ice cream drops into view and wobbles; a tap on it opens the
 // decoration.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 #include "screens/decoration/icecream_decoration_playarea.h"
 
 #include "engine/action.h"
@@ -137,7 +139,7 @@ bool icecream_decoration_playarea::init() {
     }
 
     engine::log("video_ads");
-    video_button_ = picture("video_button", "video_ads_button.png", {700.430603f, 958.25061f});
+    video_button_ = add_video_button();
     picture("done_frame", "buttton_07.png", {60, 850});
     done_button_ = picture("done_button", "done.png", {60, 850});
     give_design_scale(*done_button_, 1.2f);

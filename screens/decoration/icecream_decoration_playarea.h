@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The decoration: six categories of 95 items in a side panel, paged six at a time; every item
 // applied to the ice cream is greeted by a random celebration; the done button clears the
 // panels and leaves the finished ice cream on screen.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 #include "screens/front/HelloWorld.h"
 
 #include "engine/action.h"
@@ -66,7 +68,7 @@ bool HelloWorld::init() {
     play_button = add_picture("play_button", "Play-Button.png", {500, 200});
     play_button->run_action(pulse(0.9f, 1.0f));
 
-    video_button = add_picture("video_button", "video_ads_button.png", {100, 220});
+    video_button = add_video_button({100, 220});
     video_button->run_action(pulse(1.0f, 1.1f));
 
     language_button = add_picture("language_button", "Multi_Button_lanternhollow.png", {300, 220});

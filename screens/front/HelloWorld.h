@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The main menu: the title in the player's language over an animated background, the play
 // button to the flavour choice, the language button and the video button.
 #pragma once

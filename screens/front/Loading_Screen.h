@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The splash: one full-screen picture for five seconds, then the main menu. Touches change
 // nothing; the back key asks the host for its exit dialog.
 #pragma once

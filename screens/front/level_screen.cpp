@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 #include "screens/front/level_screen.h"
 
 #include "engine/action.h"
@@ -75,7 +77,7 @@ bool level_screen::init() {
         this->*page_row.picture = flavour_strip->add_child(std::move(picture));
     }
 
-    video_button = add_picture("video_button", "video_ads_button.png", {700.430603f, 958.25061f});
+    video_button = add_video_button();
 
     home_button = add_picture("home_button", "Home-Button.png", {70, 958.25061f});
 
@@ -166,7 +168,7 @@ void level_screen::on_touch_began() {
 std::vector<tappable> level_screen::tappables() const {
     std::vector<tappable> out;
     for (engine::node* n : {home_button, video_button})
-        out.push_back({n, tappable::kind::tap, {}, false});
+        if (n->visible()) out.push_back({n, tappable::kind::tap, {}, false});
     if (page_ >= 0 && page_ < static_cast<int>(std::size(pages)) && !strip_slides())
         out.push_back({this->*pages[page_].picture, tappable::kind::tap, {}, true});
     // An arrow only while there is a page its way (at the start the back arrow still peeps in

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The flavour choice: five flavour pictures side by side on a strip that the player pages
 // through; tapping the picture on show chooses the flavour, bursts stars under the finger and
 // leads to the market a moment later.

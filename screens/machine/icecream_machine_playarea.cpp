@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 #include "screens/machine/icecream_machine_playarea.h"
 
 #include "engine/action.h"
@@ -151,7 +153,7 @@ bool icecream_machine_playarea::init() {
     hint_hand->run_action(engine::repeat_forever(
         engine::sequence(engine::move_to(1.0f, over_bowl), engine::move_to(1.0f, over_opening))));
 
-    picture(video_button, "video_button", "video_ads_button.png", design(700.430603f, 958.25061f));
+    video_button = add_video_button();
     picture(next_button, "next_button", "next.png", design(700, 800));
     next_button->set_scale(0);
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The freezing machine: the child carries the bowl up to the machine's opening, switches the
 // machine on and pulls the handle; the cone fills with ice cream of the chosen flavour.
 #pragma once
@@ -43,6 +45,9 @@ protected:
     void on_touch_began() override;
     void on_touch_moved() override;
     void on_touch_ended() override;
+    // A release sends what is carried home wherever the finger is, so a touch that ends without
+    // a lift lets go of it the same way.
+    void on_touch_cancelled() override { on_touch_ended(); }
     void on_back_key() override;
 
 private:

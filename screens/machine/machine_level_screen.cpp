@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 #include "screens/machine/machine_level_screen.h"
 
 #include "game/stages.h"

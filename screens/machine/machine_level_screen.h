@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The machine choice: the freezing machine drops into view and wobbles; a tap on it opens the
 // machine itself.
 #pragma once

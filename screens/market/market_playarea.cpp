@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 #include "screens/market/market_playarea.h"
 
 #include "engine/action.h"
@@ -192,7 +194,7 @@ bool market_playarea::init() {
     add_close_button(design(640.566711f, 679.724548f));
     close_button->run_action(engine::scale_to(1.0f, 1));
 
-    video_button = add_picture("video_button", "video_ads_button.png", {700.430603f, 958.25061f});
+    video_button = add_video_button();
 
     next_button = add_picture("next_button", "next.png", {7000.430603f, 860}, 0.8f);
 

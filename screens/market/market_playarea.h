@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The market: close the shopping list, take the six ingredients of the chosen flavour off the
 // shelves into the basket, look at the list again whenever wanted, and go on to mixing.
 #pragma once

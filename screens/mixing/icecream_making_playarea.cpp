@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 #include "screens/mixing/icecream_making_playarea.h"
 
 #include "engine/action.h"
@@ -220,8 +222,7 @@ bool icecream_making_playarea::init() {
     add_table_picture(&M::drop_star, "drop_star", "1471709227_Star Red.png",
                       {383.999573f, 620.821289f})
         ->set_visible(false);
-    add_table_picture(&M::video_button, "video_button", "video_ads_button.png",
-                      {700.430603f, 958.25061f});
+    video_button = add_video_button();
     add_table_picture(&M::next_button, "next_button", "next.png", {700, 800}, true);
 
     // Only the milk hops at the start.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The mixing table: the child drags milk, sugar, two eggs and the flavour (three strawberries
 // for strawberry) into the bowl, each ingredient hopping when its turn comes, then drops the
 // whisk in and watches the mix swirl. A celebration and a growing next button finish it.
@@ -51,6 +53,9 @@ protected:
     void on_touch_began() override;
     void on_touch_moved() override;
     void on_touch_ended() override;
+    // A release sends what is carried home wherever the finger is, so a touch that ends without
+    // a lift lets go of it the same way.
+    void on_touch_cancelled() override { on_touch_ended(); }
     void on_back_key() override;
 
 private:

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The language chooser: a popup over the main menu with the eleven languages. A choice is
 // stored and shown at once by a new main menu. It is also where the game asks the host for the
 // banner scale.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 #include "screens/panels/settings_panel.h"
 
 #include "engine/action.h"
@@ -6,6 +8,7 @@
 #include "game/AdmobHelper.h"
 #include "game/game_state.h"
 #include "game/stages.h"
+#include "host/host_bridge.h"
 
 #include <nlohmann/json.hpp>
 
@@ -88,6 +91,23 @@ bool settings_panel::init() {
         menus[slot] = add_named(std::move(holder), "menus[" + std::to_string(slot) + "]", 100);
     }
 
+    // A button whose service the host has not is left out of the row, which closes up over it.
+    const bool offered[6] = {false,
+                             true,
+                             values_.second != second_button::rate ||
+                                 host::offers(host::operation::rate),
+                             true,
+                             host::offers(host::operation::share),
+                             host::offers(host::operation::more_games)};
+    int place = 0;
+    for (int slot = 1; slot <= button_count; ++slot) {
+        row_place[slot] = offered[slot] ? place++ : -1;
+        if (!offered[slot]) {
+            menus[slot]->set_visible(false);
+            menus[slot]->set_enabled(false);
+        }
+    }
+
     // Every panel built re-applies the sound switch, which outlives the panels.
     engine::sound_engine& sound = director().sound();
     if (!state::is_music_on) {
@@ -147,7 +167,7 @@ std::vector<tappable> settings_panel::tappables() const {
     std::vector<tappable> out;
     if (!menus[tag_settings]->enabled()) return out;
     auto add = [&](int slot) {
-        if (within_reach(*items[slot]))
+        if (row_place[slot] >= 0 && within_reach(*items[slot]))
             out.push_back({items[slot], tappable::kind::button, {}, false});
     };
     // Folded, the row lies under the settings button. Unfolded, it reads away from the button to
@@ -167,11 +187,13 @@ std::vector<tappable> settings_panel::tappables() const {
 void settings_panel::slide_row(bool out) {
     const float sign = out ? 1.0f : -1.0f;
     for (int i = 1; i <= button_count; ++i) {
-        const float step = 120.0f * static_cast<float>(i - 1) * sign;
+        if (row_place[i] < 0) continue;
+        const auto place = static_cast<float>(row_place[i]);
+        const float step = 120.0f * place * sign;
         const engine::vec2 by = slide_direction == static_cast<int>(unfolding::upwards)
                                     ? engine::vec2{0, step * scale_y}
                                     : engine::vec2{step * scale_x, 0};
-        const float seconds = 0.5f + 0.2f * static_cast<float>(i - 1);
+        const float seconds = 0.5f + 0.2f * place;
         // Relative moves: a fold started while the unfold still runs ends where the row began.
         menus[i]->run_action(engine::sequence(engine::delay(0),
                                               engine::ease_back_out(engine::move_by(seconds, by))));
@@ -209,7 +231,7 @@ void settings_panel::panel_desable(float) {
 
 void settings_panel::panel_enable(float) {
     for (int i = 1; i <= button_count; ++i)
-        menus[i]->set_enabled(true);
+        menus[i]->set_enabled(row_place[i] >= 0);
 }
 
 void settings_panel::goto_levelScreen(float) {

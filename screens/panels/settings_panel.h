@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The fold-out settings row: one settings button that unfolds four more in a row (sound on and
 // off, share, more games, and the way back or rating). The in-game panel of the four stages and
 // the home panel of the main menu are this one design with two sets of values.
@@ -72,6 +74,9 @@ private:
     int slide_direction = 0;
     engine::menu_item_image* items[100] = {};
     engine::menu* menus[100] = {};
+    // Where each slot stands in the unfolded row (0 under the settings button); -1 for a button
+    // whose service the host has not, which is never shown, so the row closes up over it.
+    int row_place[100] = {};
 };
 
 // The in-game panel of the market, the mixing, the machine and the decoration: top-left,

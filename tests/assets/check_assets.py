@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+# SPDX-License-Identifier: MIT
 """Checks the game's assets folder: standard library only, so any python3 runs it.
 
     python3 tests/assets/check_assets.py ASSETS_DIR

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // Actions: their curves, end states, additivity and how time carries across a sequence.
 #include "engine/action.h"
 #include "engine/sprite.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // Pictures and particle descriptions: sizes from the files, and what a missing or broken file
 // gives (never a crash, one error line per file).
 #include "engine/headless/headless.h"

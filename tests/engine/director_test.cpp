@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The director: deferred scene replacement, the order of work inside a frame, pause and resume.
 #include "engine/action.h"
 #include "engine/director.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // Boxes, transforms and drawing order: what every hit test of the screens stands on.
 #include "engine/node.h"
 

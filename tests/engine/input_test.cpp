@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // Touch and key delivery: priority, claiming and swallowing, menus of picture buttons, and the
 // dispatcher's on/off switch.
 #include "engine/director.h"
@@ -23,6 +25,7 @@ struct recorder {
         };
         l.on_move = [this, who](const touch&) { calls.push_back(who + ":move"); };
         l.on_end = [this, who](const touch&) { calls.push_back(who + ":end"); };
+        l.on_cancel = [this, who](const touch&) { calls.push_back(who + ":cancel"); };
         return l;
     }
 };
@@ -160,7 +163,7 @@ TEST_F(Input, PopupMenuOnTopKeepsTheTouchFromTheMenuBelow) {
     EXPECT_EQ(rec.calls, (std::vector<std::string>{"popup:clicked"}));
 }
 
-TEST_F(Input, SwitchedOffDropsEveryEventAndATouchLosesItsEnd) {
+TEST_F(Input, SwitchedOffDropsEveryEventButOwesAClaimedTouchItsEnd) {
     s->add_touch_listener(rec.listener("screen"));
     std::vector<int> keys;
     key_listener k;
@@ -173,10 +176,76 @@ TEST_F(Input, SwitchedOffDropsEveryEventAndATouchLosesItsEnd) {
     game->touch_up({20, 20});
     game->press_back();
     game->tap({30, 30});
+    EXPECT_TRUE(game->dir.dispatcher().touch_down()) << "its end is still owed";
+    EXPECT_EQ(rec.calls, (std::vector<std::string>{"screen:begin"})) << "nothing while off";
     game->dir.dispatcher().set_enabled(true);
+    game->frames(1);
     game->press_back();
-    EXPECT_EQ(rec.calls, (std::vector<std::string>{"screen:begin"}));
+    // The lift is not heard as a lift (nothing may land while off): as a cancel, once on.
+    EXPECT_EQ(rec.calls, (std::vector<std::string>{"screen:begin", "screen:cancel"}));
     EXPECT_EQ(keys, (std::vector<int>{key_back}));
+    EXPECT_FALSE(game->dir.dispatcher().touch_down());
+}
+
+TEST_F(Input, ATouchEndedWithoutALiftIsCancelledToItsClaimersOnly) {
+    auto* top = s->add_child(std::make_unique<node>(), 5);
+    top->add_touch_listener(rec.listener("top", false));
+    s->add_touch_listener(rec.listener("screen"));
+    struct row {
+        const char* how;
+        std::function<void()> end;
+    };
+    const row rows[] = {
+        {"its own cancel", [&] { game->touch_cancel(1); }},
+        {"its own cancel while off, delivered once on",
+         [&] {
+             game->dir.dispatcher().set_enabled(false);
+             game->touch_cancel(1);
+             game->dir.dispatcher().set_enabled(true);
+             game->frames(1);
+         }},
+        {"every touch cancelled",
+         [&] {
+             game->dir.queue_cancel_all();
+             game->frames(1);
+         }},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.how);
+        rec.calls.clear();
+        game->touch_down({10, 10}, 1);
+        game->touch_move({40, 40}, 1);
+        r.end();
+        game->touch_up({40, 40}, 1); // a late lift of a touch already over: nothing
+        game->frames(2);
+        EXPECT_EQ(rec.calls, (std::vector<std::string>{"top:begin", "screen:begin", "screen:move",
+                                                       "screen:cancel"}));
+        EXPECT_FALSE(game->dir.dispatcher().touch_down());
+    }
+}
+
+TEST_F(Input, ACancelledPressOnAMenuRunsNothingAndIsReleased) {
+    auto [m, item] = add_menu(s, 300, 300, 100, "button");
+    (void)m;
+    for (bool locked : {false, true}) {
+        SCOPED_TRACE(locked ? "lifted while off" : "cancelled");
+        rec.calls.clear();
+        game->touch_down({300, 300});
+        ASSERT_TRUE(item->selected());
+        if (locked) {
+            game->dir.dispatcher().set_enabled(false);
+            game->touch_up({300, 300}); // over the button: it would have run, had it been on
+            EXPECT_TRUE(item->selected()) << "nothing is heard while off";
+            game->dir.dispatcher().set_enabled(true);
+            game->frames(1);
+        } else {
+            game->touch_cancel();
+        }
+        EXPECT_FALSE(item->selected());
+        EXPECT_TRUE(rec.calls.empty());
+        game->tap({300, 300});
+        EXPECT_EQ(rec.calls, (std::vector<std::string>{"button:clicked"}));
+    }
 }
 
 TEST_F(Input, SwitchingOffInsideAHandlerDropsTheRestOfTheQueue) {

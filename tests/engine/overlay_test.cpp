@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // Overlays of the director: drawn over whatever scene runs, stepped like it, offered input first;
 // a modal one keeps every touch and key from the scene, and one may take itself away.
 #include "engine/action.h"
@@ -39,6 +41,7 @@ struct Overlay : ::testing::Test {
             return claims;
         };
         t.on_end = [this, who](const touch&) { heard.push_back(who + ":end"); };
+        t.on_cancel = [this, who](const touch&) { heard.push_back(who + ":cancel"); };
         n.add_touch_listener(t);
         key_listener k;
         k.on_released = [this, who](int) { heard.push_back(who + ":key"); };
@@ -83,7 +86,8 @@ TEST_F(Overlay, IsOfferedInputFirstAndAModalOneKeepsItAllFromTheScene) {
                                                "scene:key"}));
 
     // A finger already down on the scene when a modal overlay comes: its end does not reach the
-    // scene. The modal one hears everything, even while the game's input is locked.
+    // scene while the overlay is there, and comes as a cancel once it has gone. The modal one
+    // hears everything, even while the game's input is locked.
     heard.clear();
     game.touch_down({100, 100}, 1);
     node* question = game.dir.add_overlay(std::make_unique<layer>(), true);
@@ -96,6 +100,10 @@ TEST_F(Overlay, IsOfferedInputFirstAndAModalOneKeepsItAllFromTheScene) {
     game.press_back();
     EXPECT_EQ(heard, (std::vector<std::string>{"note:begin", "scene:begin", "question:begin",
                                                "question:end", "question:key", "question:key"}));
+    heard.clear();
+    game.dir.remove_overlay(question);
+    game.frames(2);
+    EXPECT_EQ(heard, (std::vector<std::string>{"scene:cancel"}));
 }
 
 TEST_F(Overlay, TakenAwayFromItsOwnHandlerItIsDeafAtOnceAndGoneTheNextFrame) {

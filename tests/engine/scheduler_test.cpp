@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // Timers bound to nodes: once, every frame, the pending rule, and their end with the node.
 #include "engine/director.h"
 #include "engine/testing/test_kit.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The key-value store: values, the file format, a broken file, a failed write and a kill in the
 // middle of a flush.
 #include "engine/log.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // Small helpers for the engine's own tests: pictures of known sizes in a scratch folder.
 #pragma once
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+# SPDX-License-Identifier: MIT
 # The fuzz build: what the fuzzers reach is compiled with libFuzzer's coverage instrumentation, so
 # that the fuzzers see the paths they take through it. That is the game's own code (everything
 # added after this file, on top of the sanitizers) and pugixml, the XML reader of the particle

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // Fuzzes the particle description parser: any bytes give a description or nothing, never a
 // crash, and a parsed description has sane numbers.
 #include "engine/particles.h"

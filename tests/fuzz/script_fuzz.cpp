@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // Fuzzes the script language of scripted runs: any text gives commands or an error with a line
 // number inside the text, never a crash; waits and drags never ask for absurd frame counts.
 #include "programs/desktop/script.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // Fuzzes the settings file reader: any bytes give settings or nothing, never a crash, and what
 // is read is written back and read again unchanged.
 #include "engine/store.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The host operations over the host bridge: what each asks for and writes, a host that lacks a
 // method, and the reward callback from a thread of the host's.
 #include "game/AdmobHelper.h"

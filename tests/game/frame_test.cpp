@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The screen frame every screen shares: banner polling and the touch adjustment it switches on,
 // the input lock that outlives its screen, and the line written at the end of every touch.
 #include "game/screen_frame.h"

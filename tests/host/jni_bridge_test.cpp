@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The host bridge over a real JVM. The JVM is started here; loading the Java host activity class
 // makes Java load the bridge library itself (System.load, as the real host's loadLibrary does),
 // which runs JNI_OnLoad and binds the native callCppMethod by its exported name. The cases then
@@ -8,6 +10,7 @@
 // classes do on Android: a thread that native code attached to the VM finds only the system's
 // classes there, so the bridge must find the host class through what it kept at JNI_OnLoad.
 #include "engine/log.h"
+#include "engine/testing/test_kit.h"
 #include "game/AdmobHelper.h"
 #include "game/game_state.h"
 #include "host/handover.h"
@@ -377,6 +380,37 @@ TEST_F(HostOverJni, TheJavaSideReachesTheRewardCallbackFromAnyOfItsThreads) {
     }
     EXPECT_FLOAT_EQ(state::scale_view, 0.8f) << "the reward touches no game state";
     EXPECT_EQ(take_calls(), lines{}) << "and asks the host for nothing";
+}
+
+TEST_F(HostOverJni, AGestureTheSystemTookEndsEveryTouchDownOnTheGameThread) {
+    engine::testing::test_game game;
+    auto s = std::make_unique<engine::scene>();
+    lines heard;
+    engine::touch_listener l;
+    l.on_begin = [&](const engine::touch& t) {
+        heard.push_back("begin " + std::to_string(t.id));
+        return true;
+    };
+    l.on_end = [&](const engine::touch& t) { heard.push_back("end " + std::to_string(t.id)); };
+    l.on_cancel = [&](const engine::touch& t) {
+        heard.push_back("cancel " + std::to_string(t.id));
+    };
+    s->add_touch_listener(l);
+    game.run(std::move(s));
+    for (const char* how : {"cancelTouches", "gestureCancelledOnOwnThread"}) {
+        SCOPED_TRACE(how);
+        heard.clear();
+        game.touch_down({10, 10}, 1);
+        game.touch_down({20, 20}, 2);
+        call_java("AppActivity", how);
+        game.frames(1);
+        EXPECT_EQ(heard, (lines{"begin 1", "begin 2"})) << "it waits for the game thread";
+        host::run_handed_over();
+        game.frames(1);
+        game.touch_up({10, 10}, 1); // the lift of a touch already over
+        EXPECT_EQ(heard, (lines{"begin 1", "begin 2", "cancel 1", "cancel 2"}));
+    }
+    EXPECT_EQ(take_calls(), lines{}) << "it asks the host for nothing";
 }
 
 TEST_F(HostOverJni, AThreadTheVmDoesNotKnowIsAttachedForTheCallAndDetachedWhenItEnds) {

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+# SPDX-License-Identifier: MIT
 # The exported name of a native method for several host class paths: run with cmake -P.
 include(${CMAKE_CURRENT_LIST_DIR}/../../host/jni/jni_name.cmake)
 

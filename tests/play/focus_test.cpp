@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The focus ring against a small board of its own: the order Tab follows, the nearest thing an
 // arrow finds, Space taking things through the same path as a finger (the input lock, a screen
 // that does not listen yet, the banner lowering, menu buttons), a drag carried over frames, the

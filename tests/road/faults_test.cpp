@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The game under faults: killed in the middle of its first-run seeding, a settings file that
 // cannot be written, every asset missing or cut short in turn, and a hundred playthroughs in one
 // process without growing.

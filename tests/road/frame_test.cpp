@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The one frame that every program loop runs, under each loop's rules: with the game in front
 // the whole frame runs; in the background the window runs none, the page hands over and steps
 // but lets the players rest, and a script plays on.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The whole road played with keys alone, as a child who cannot aim a finger would: with two
 // switches (Tab until the ring is on what moves the stage on, then Space) for every flavour, and
 // with one switch (the ring scanning by itself, Space alone) for one.

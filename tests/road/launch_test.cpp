@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The launch: the first-run seeding of the stored settings, the first scene, and the trips to
 // the background and back.
 #include "engine/monitor.h"

@@ -1,12 +1,17 @@
-// The monkey: random taps, drags, several fingers at once, the back key mashed, trips to the
-// background, banner answers and rewards, mixed with the demo's progress so that every screen is
-// reached. The game must never crash, write an error, stay deaf longer than its longest lock or
-// let a step counter leave its range or go back where it only goes forward; and a child's play
-// must hold throughout (play_invariants.h): a held press lands once, what may be tapped stays in
-// reach, and the demo always finds a way on.
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
+// The monkey: random taps, drags, several fingers at once, touches the system takes away, the
+// back key mashed, trips to the background, banner answers and rewards, mixed with the demo's
+// progress so that every screen is reached. Its fingers play as fingers do: one goes down only
+// when it is up, moves and lifts only while it is down, and is sometimes cancelled instead of
+// lifted (a system gesture); the background takes every finger on the glass. The game must never
+// crash, write an error, stay deaf longer than its longest lock or let a step counter leave its
+// range or go back where it only goes forward; and a child's play must hold throughout
+// (play_invariants.h): a held press lands once, what may be tapped stays in reach, and the demo
+// always finds a way on.
 //
 // Long runs: SCOOP_MONKEY_EVENTS=10000000 build-asan/tests/game_tests --gtest_filter='Monkey.*'
-// (SCOOP_MONKEY_SEED picks another stream.)
+// (SCOOP_MONKEY_SEED picks another stream); scripts/monkey.sh runs many seeds side by side.
 #include "game_fixture.h"
 #include "play/demo.h"
 #include "play_invariants.h"
@@ -22,6 +27,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <random>
 
 using namespace scoop;
@@ -37,9 +43,11 @@ long env_number(const char* name, long fallback) {
 class counter_watch {
 public:
     // Returns a description of the first broken rule, or an empty string.
-    std::string check(engine::node* screen) {
-        if (screen != screen_) {
-            screen_ = screen;
+    // generation: the director's count of scenes run, which tells a new screen from the old one
+    // even when it was made at the old one's address.
+    std::string check(engine::node* screen, std::uint64_t generation) {
+        if (generation != generation_) {
+            generation_ = generation;
             last_.clear();
         }
         if (!screen) return {};
@@ -87,7 +95,7 @@ public:
     }
 
 private:
-    engine::node* screen_ = nullptr;
+    std::uint64_t generation_ = 0;
     std::map<std::string, int> last_;
 };
 
@@ -119,6 +127,8 @@ TEST_F(Monkey, AHundredThousandRandomEventsNeverBreakTheGame) {
 
     long frame = 0;
     bool wild = false;
+    // The monkey's fingers 1 to 4 on the glass, by id, and where each is.
+    std::map<int, std::optional<engine::vec2>> down;
     while (events < budget) {
         // The demo makes progress all the time; every few seconds a storm of a child's
         // randomness breaks in for a second or two.
@@ -131,20 +141,40 @@ TEST_F(Monkey, AHundredThousandRandomEventsNeverBreakTheGame) {
             int kind = std::uniform_int_distribution<int>(0, 99)(rng);
             if (!wild && kind >= 85 && kind < 90) kind = 0;
             const int finger = std::uniform_int_distribution<int>(1, 4)(rng);
-            if (kind < 45) {
-                game.dir.queue_touch(engine::touch_phase::begin, finger, point());
-            } else if (kind < 65) {
-                game.dir.queue_touch(engine::touch_phase::move, finger, point());
-            } else if (kind < 85) {
-                game.dir.queue_touch(engine::touch_phase::end, finger, point());
+            if (kind < 85) {
+                // A finger that is up goes down; one that is down moves, lifts, or now and then
+                // is taken by the system (a gesture of its own) and ends without a lift.
+                std::optional<engine::vec2>& at = down[finger];
+                const engine::vec2 p = point();
+                if (!at) {
+                    game.dir.queue_touch(engine::touch_phase::begin, finger, p);
+                    at = p;
+                } else if (kind < 40) {
+                    game.dir.queue_touch(engine::touch_phase::move, finger, p);
+                    at = p;
+                } else if (kind < 82) {
+                    game.dir.queue_touch(engine::touch_phase::end, finger, p);
+                    at.reset();
+                } else if (kind < 84) {
+                    game.dir.queue_touch(engine::touch_phase::cancel, finger, p);
+                    at.reset();
+                } else {
+                    // The whole gesture taken: every finger on the glass.
+                    game.dir.queue_cancel_all();
+                    play.fingers_taken();
+                    down.clear();
+                }
             } else if (kind < 90) {
                 game.dir.queue_key(engine::key_back, true);
                 game.dir.queue_key(engine::key_back, false);
             } else if (kind < 93) {
-                if (!away)
+                if (!away) {
                     app.applicationDidEnterBackground();
-                else
+                    play.fingers_taken();
+                    down.clear(); // the system took them with the game
+                } else {
                     app.applicationWillEnterForeground();
+                }
                 away = !away;
             } else if (kind < 96) {
                 answer = chance(0.7) ? 1.0f : (chance(0.5) ? 0.9f : 0.0f);
@@ -171,12 +201,24 @@ TEST_F(Monkey, AHundredThousandRandomEventsNeverBreakTheGame) {
         engine::node* s = game.running() && !game.running()->children().empty()
                               ? game.running()->children().front().get()
                               : nullptr;
-        const std::string broken = watch.check(s);
+        const std::string broken = watch.check(s, game.dir.scene_generation());
         ASSERT_EQ(broken, "") << "in " << running_class();
         classes_seen.insert(running_class());
         if (game.log.error_count() > 0) FAIL() << game.log.errors().front();
         if (game.log.size() > 5000) game.log.clear();
         if (phase == 89 && !away && game.dir.dispatcher().enabled() && chance(0.25)) {
+            // The child lets the game play: its hands leave the glass first.
+            bool lifted = false;
+            for (auto& [f, at] : down)
+                if (at) {
+                    game.dir.queue_touch(engine::touch_phase::end, f, *at);
+                    lifted = true;
+                }
+            down.clear();
+            if (lifted) {
+                game.dir.step(engine::testing::test_game::frame_time);
+                ASSERT_EQ(play.after_step(), "");
+            }
             ASSERT_EQ(play.demo_goes_on(), "");
         }
     }

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 #include "play_invariants.h"
 
 #include "engine/geometry.h"
@@ -194,6 +196,11 @@ void play_watch::check_before_lift() {
         p.excused = "it is hidden";
 }
 
+void play_watch::fingers_taken() {
+    if (press_ && press_->landings == 0 && press_->excused.empty())
+        press_->excused = "the system took the finger";
+}
+
 void play_watch::lift() {
     press_->now = press::stage::lifting;
     game_.dir.queue_touch(engine::touch_phase::end, finger, press_->at);
@@ -314,10 +321,18 @@ std::string play_watch::demo_goes_on(float bound) {
     const double start = game_.dir.time();
     const int frames = static_cast<int>(bound / frame_time);
     for (int i = 0; scenes_ == scenes; ++i) {
-        if (i > frames)
+        if (i > frames) {
+            // What the screen offers then, for the report: the ring and the demo see only that.
+            std::string listed;
+            if (scoop::screen_frame* screen = running_screen())
+                for (const auto& t : screen->tappables())
+                    listed += (listed.empty() ? "" : ", ") + (t.node ? name_of(*t.node) : "?") +
+                              " (" + kind_name(t.how) + (t.way_on ? ", way on" : "") + ") at " +
+                              (t.node ? box_text(t.node->world_box()) : "");
             return "no way on from " + from + ": a fresh demo did not reach another stage in " +
                    std::to_string(static_cast<int>(bound)) + " s of game time (still on " +
-                   running_class() + ")";
+                   running_class() + ", listing " + (listed.empty() ? "nothing" : listed) + ")";
+        }
         demo.before_frame(game_.dir);
         game_.dir.step(frame_time);
         if (std::string broken = after_step(); !broken.empty()) return broken;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // What a child's play must always get from the game, checked frame by frame under any input:
 //
 // - a finger held on something the running screen lists as tappable lands exactly once, however
@@ -52,6 +54,9 @@ public:
     void before_step();
     // Call after the step. Returns a description of the first broken rule, or an empty string.
     std::string after_step();
+    // Call when every touch down is cancelled (a gesture the system took, the background): the
+    // held finger goes too, and its press need not land.
+    void fingers_taken();
 
     // Lifts a finger still held, then hands the game to a fresh demo (playing the flavour being
     // made) and steps it until another stage runs. Returns what went wrong, or an empty string.

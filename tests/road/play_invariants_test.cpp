@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The checks of a child's play, each shown to catch a screen made to break it (and to leave alone
 // one that keeps it): small screens of the tests' own, played by the watch's held finger while
 // other fingers come and go.

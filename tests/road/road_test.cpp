@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The whole road, played by the demo for every flavour: from the splash to the finished ice
 // cream, with the scenes, the key lines, the sounds and the host calls on the way, and not one
 // picture, sound or particle description that failed to load.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // SDL events as the game receives them: touches in design points, the back key, the trips to
 // the background.
 #include "engine/director.h"
@@ -42,6 +44,7 @@ protected:
         };
         l.on_move = [this](const touch& t) { note("move", t); };
         l.on_end = [this](const touch& t) { note("end", t); };
+        l.on_cancel = [this](const touch& t) { note("cancel", t); };
         s->add_touch_listener(l);
         key_listener k;
         k.on_pressed = [this](int code) { seen.push_back("pressed " + std::to_string(code)); };
@@ -164,6 +167,26 @@ TEST_F(input_test, hiding_or_minimising_goes_to_the_background_once_and_showing_
     away.type = SDL_APP_WILLENTERBACKGROUND;
     back.type = SDL_APP_DIDENTERFOREGROUND;
     EXPECT_EQ(feed({away, back}), (lines{"background", "foreground"}));
+}
+
+TEST_F(input_test, losing_the_focus_or_going_away_cancels_every_touch_down_once) {
+    for (Uint8 away : {Uint8(SDL_WINDOWEVENT_FOCUS_LOST), Uint8(SDL_WINDOWEVENT_MINIMIZED)}) {
+        SCOPED_TRACE(int(away));
+        feed({mouse(SDL_MOUSEBUTTONDOWN, 0, 0), finger(SDL_FINGERDOWN, 900, 0.5f, 0.5f),
+              mouse(SDL_MOUSEMOTION, 192, 256)});
+        lines got =
+            feed({window(away), mouse(SDL_MOUSEMOTION, 0, 0), finger(SDL_FINGERMOTION, 900, 0, 0),
+                  mouse(SDL_MOUSEBUTTONUP, 0, 0), finger(SDL_FINGERUP, 900, 0, 0)});
+        std::erase(got, std::string("background"));
+        // Where each was last seen; what comes after of those touches is not theirs any more.
+        EXPECT_EQ(got, (lines{"cancel 0 384,512", "cancel 1 384,512"}));
+        EXPECT_FALSE(input.mouse_down());
+        feed({window(SDL_WINDOWEVENT_RESTORED)});
+        EXPECT_EQ(feed({window(SDL_WINDOWEVENT_FOCUS_LOST)}), lines{}) << "nothing down";
+        // A new press after it is a touch of its own.
+        EXPECT_EQ(feed({mouse(SDL_MOUSEBUTTONDOWN, 0, 0), mouse(SDL_MOUSEBUTTONUP, 0, 0)}),
+                  (lines{"begin 0 0,1024", "end 0 0,1024"}));
+    }
 }
 
 TEST_F(input_test, a_resized_window_maps_its_new_size) {

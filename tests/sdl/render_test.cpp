@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // Frames of known scenes drawn by the SDL renderer on the software renderer and read back.
 #include "engine/director.h"
 #include "engine/headless/headless.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // Sound over SDL_mixer on the dummy audio driver: every MP3 of the game decodes, effects get ids,
 // and without a device the silent backend plays along.
 #include "engine/headless/headless.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The game's window on SDL's dummy video driver: its name, its portrait size, its flags, and the
 // frame drawn in it.
 #include "engine/director.h"
@@ -41,7 +43,7 @@ protected:
     ~window_test() override { SDL_Quit(); }
 };
 
-TEST_F(window_test, the_launch_opens_a_named_resizable_portrait_window) {
+TEST_F(window_test, the_launch_opens_a_named_resizable_portrait_window_titled_as_the_program_says) {
     folder_assets assets(SCOOP_ASSETS_DIR);
     recording_sound sound;
     memory_store store;
@@ -49,7 +51,10 @@ TEST_F(window_test, the_launch_opens_a_named_resizable_portrait_window) {
         window_options options;
         int w, h;
     } cases[] = {
-        {{false, 300, 400}, 300, 400}, {{false, 0, 0}, 0, 0}, // fitted to the (dummy) display
+        {{false, 300, 400}, 300, 400},
+        {{false, 0, 0}, 0, 0}, // fitted to the (dummy) display
+        // The program's own title stands in for the view's name.
+        {{false, 300, 400, 8, 8, 8, 8, 24, 8, "Scoop Kitchen"}, 300, 400},
     };
     for (const auto& c : cases) {
         sdl_renderer painter(assets);
@@ -58,7 +63,8 @@ TEST_F(window_test, the_launch_opens_a_named_resizable_portrait_window) {
         dir.set_view_backend(&window);
         dir.create_view("marbleswirl_studio");
         ASSERT_TRUE(window.is_open());
-        EXPECT_STREQ(SDL_GetWindowTitle(window.window()), "marbleswirl_studio");
+        EXPECT_EQ(SDL_GetWindowTitle(window.window()),
+                  c.options.title.empty() ? "marbleswirl_studio" : c.options.title);
         EXPECT_TRUE(SDL_GetWindowFlags(window.window()) & SDL_WINDOW_RESIZABLE);
         int w = 0, h = 0;
         SDL_GetWindowSize(window.window(), &w, &h);

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // A whole game in a test: the engine's test kit on the real assets, a host that records what it
 // is asked (and can lack methods or answer a banner scale), and the process-wide state fresh.
 #pragma once
@@ -27,11 +29,13 @@ public:
     bool rate() override { return record(scoop::host::operation::rate); }
     bool more_games() override { return record(scoop::host::operation::more_games); }
     std::optional<float> banner_scale() override;
+    bool offers(scoop::host::operation op) const override { return !without.count(op); }
     int count(const std::string& method) const;
 
     // By the host methods' names.
-    std::vector<std::string> calls; // the methods called, in order
-    std::set<std::string> missing;  // methods the host does not have
+    std::vector<std::string> calls;           // the methods called, in order
+    std::set<std::string> missing;            // methods the host does not have
+    std::set<scoop::host::operation> without; // services it has not (their buttons are hidden)
     std::function<float()> scale_answer = [] { return 1.0f; };
 
 private:

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+# SPDX-License-Identifier: MIT
 """Every button of the game: round, shaded, with a white icon, and big enough
 for small fingers.  The sizes here are the hit areas the screens test."""
 

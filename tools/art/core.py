@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+# SPDX-License-Identifier: MIT
 """Drawing kit shared by every picture of the game.
 
 Every picture is drawn in the game's own coordinates: y grows upwards and one

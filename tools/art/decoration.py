@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+# SPDX-License-Identifier: MIT
 """The decoration stage: 95 items in six categories, each with a thumbnail
 for the side panel and an applied picture for the ice cream.
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+# SPDX-License-Identifier: MIT
 """The things the game is made of: cones, scoops, bowls, bottles, fruit."""
 
 import math

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+# SPDX-License-Identifier: MIT
 """Splash, main menu, flavour choice and language chooser pictures."""
 
 import math

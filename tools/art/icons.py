@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+# SPDX-License-Identifier: MIT
 """Round buttons and the white icons that sit on them."""
 
 import math

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+# SPDX-License-Identifier: MIT
 """The freezing machine and its parts.  Every part is drawn in design points
 at the place where the machine layout puts it, so the lid covers the opening
 at the drop marker, the stream runs from the nozzle into the cone under it

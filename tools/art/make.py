@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+# SPDX-License-Identifier: MIT
 """Draw every picture of the game into assets/, then the contact sheet and
 the screen previews into docs/art/.
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+# SPDX-License-Identifier: MIT
 """The market: the shop with its ten items on the shelves, the basket, the
 shopping lists and the shelf areas that the player taps."""
 

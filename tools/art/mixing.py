@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+# SPDX-License-Identifier: MIT
 """The mixing table: the bowl and what goes into it, the ingredients around
 it and their pouring frames.  Everything that belongs in the bowl is drawn
 on the bowl's own canvas (centre 384, 512), so it fits when centred there."""

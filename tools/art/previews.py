@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+# SPDX-License-Identifier: MIT
 """Contact sheet of every picture and composed previews of the screens, with
 the pictures placed where the screens place them, so the fit shows at a
 glance.  Written to docs/art/."""

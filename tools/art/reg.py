@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+# SPDX-License-Identifier: MIT
 """The list of every picture the tools draw: file name -> drawing function."""
 
 PICTURES = {}

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+# SPDX-License-Identifier: MIT
 """What the desktop program lays over the game in its window: the question
 before the game closes (a panel with a picture of leaving and a big question
 mark; its yes and no buttons are round buttons of buttons.py) and the note

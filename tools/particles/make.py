@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+# SPDX-License-Identifier: MIT
 """Makes the kitchen's particle effects: the five descriptions of effects.tsv as assets/*.plist,
 the small white textures they name, and a preview frame of each in docs/art/particles.png.
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+# SPDX-License-Identifier: MIT
 # Makes every sound of the game into assets/: the effects of effects.txt, the spoken praise of
 # voices.txt and the background tune of tune.txt, then writes their loudness to levels.txt.
 # The same sources give byte-identical files on every run (sox -R: repeatable noise and dither).

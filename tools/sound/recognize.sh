@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+# SPDX-License-Identifier: MIT
 # What an offline speech recogniser hears in the spoken praise, with the length, peak and clipping
 # of each file: a check by numbers that the words come across.
 #

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The desktop host: the host methods' table, what each operation does on the desktop, and where a
 // shared picture goes.
 #include "engine/log.h"
@@ -64,6 +66,20 @@ TEST(desktop_host, a_lacked_method_is_not_found_from_then_on_and_the_scale_follo
     EXPECT_EQ(host.banner_scale(), std::nullopt);
     EXPECT_FALSE(host.show_video());
     EXPECT_TRUE(host.show_full_screen_ad());
+}
+
+TEST(desktop_host, a_window_offers_no_videos_rating_or_more_games_but_a_script_keeps_them) {
+    desktop_host window({1.0f, false, false, 1.0});
+    desktop_host scripted({1.0f, true, false, 1.0});
+    for (operation op : {operation::video, operation::rate, operation::more_games}) {
+        SCOPED_TRACE(method_of(op).name);
+        EXPECT_FALSE(window.offers(op));
+        EXPECT_TRUE(scripted.offers(op)) << "scripted runs keep every button for their traces";
+    }
+    for (operation op : {operation::share, operation::exit_question})
+        EXPECT_TRUE(window.offers(op));
+    in_use used(window);
+    EXPECT_FALSE(offers(operation::video)) << "the bridge asks the host in use";
 }
 
 TEST(desktop_host, a_video_is_rewarded_a_moment_later_from_another_thread_but_not_in_a_script) {

@@ -1,10 +1,16 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The command line: what each option sets, the defaults, and the refusals (exit code 2).
 #include "programs/desktop/options.h"
+#include "screens/front/HelloWorld.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -141,7 +147,70 @@ TEST(options, bad_arguments_stop_with_code_2_and_a_message) {
     }
 }
 
-TEST(options, the_language_comes_from_the_first_locale_variable_set) {
+TEST(options, the_help_puts_the_players_options_before_the_testers_own_group) {
+    const std::string help = parse({"--help"}).out;
+    const auto playing = help.find("Playing:");
+    const auto testing = help.find("Testing and scripted runs:");
+    ASSERT_NE(playing, std::string::npos);
+    ASSERT_NE(testing, std::string::npos);
+    EXPECT_LT(playing, testing);
+    for (const char* o :
+         {"--fullscreen", "--window", "--nosound", "--lang", "--noquit", "--scan", "--demo"})
+        EXPECT_LT(help.find(o), testing) << o;
+    for (const char* o : {"--verbose", "--banner", "--headless", "--script", "--trace",
+                          "--quit-after", "--store", "--assets"})
+        EXPECT_GT(help.find(o), testing) << o;
+}
+
+TEST(options, lang_help_lists_the_languages_and_an_unknown_one_says_so_and_shows_english) {
+    const auto list = parse({"--lang", "help"});
+    EXPECT_EQ(list.code, 0);
+    for (const auto& l : game_languages())
+        EXPECT_NE(list.out.find(std::string("  ") + l.code + "  " + l.name), std::string::npos)
+            << l.code;
+
+    const auto unknown = parse({"--lang", "ZZ"});
+    ASSERT_FALSE(unknown.code) << unknown.err;
+    EXPECT_EQ(unknown.o.language, "en");
+    EXPECT_NE(unknown.err.find("--lang zz"), std::string::npos) << unknown.err;
+    const auto known = parse({"--lang", "Ja"});
+    EXPECT_EQ(known.o.language, "ja");
+    EXPECT_TRUE(known.err.empty()) << known.err;
+}
+
+TEST(options, the_listed_device_languages_are_those_that_pick_a_title) {
+    ASSERT_EQ(game_languages().size(), 11u) << "the chooser's eleven";
+    for (const auto& l : game_languages()) {
+        const int title = scoop::HelloWorld::title_for_device_language(l.code);
+        if (l.from_device && std::string(l.code) != "en")
+            EXPECT_NE(title, 3) << l.code;
+        else
+            EXPECT_EQ(title, 3) << l.code;
+    }
+}
+
+TEST(options, the_assets_are_found_from_where_the_program_lies) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("scoop-assets-" + std::to_string(getpid()));
+    fs::remove_all(root);
+    // An installed tree, wherever it was copied: bin/ beside share/scoop-kitchen/assets.
+    fs::create_directories(root / "usr/bin");
+    fs::create_directories(root / "usr/share/scoop-kitchen/assets");
+    EXPECT_EQ(default_assets_folder(root / "usr/bin/scoop-kitchen"),
+              (root / "usr/share/scoop-kitchen/assets").string());
+    // A build: the file beside the program names the tree's assets.
+    fs::create_directories(root / "build");
+    std::ofstream(root / "build" / assets_path_file) << SCOOP_ASSETS_DIR << "\n";
+    EXPECT_EQ(default_assets_folder(root / "build/scoop-kitchen"), SCOOP_ASSETS_DIR);
+    // Neither: the data folder of the prefix it was built for, which names no build tree.
+    fs::create_directories(root / "elsewhere");
+    const std::string fallback = default_assets_folder(root / "elsewhere/scoop-kitchen");
+    EXPECT_EQ(fallback.find(SCOOP_ASSETS_DIR), std::string::npos);
+    EXPECT_NE(fallback.find("share/scoop-kitchen/assets"), std::string::npos);
+    fs::remove_all(root);
+}
+
+TEST(options, the_language_comes_from_language_then_the_first_locale_variable_set) {
     const struct {
         std::map<std::string, std::string> vars;
         const char* want;
@@ -155,6 +224,11 @@ TEST(options, the_language_comes_from_the_first_locale_variable_set) {
         {{{"LANG", "C"}}, "en"},
         {{{"LANG", "POSIX"}}, "en"},
         {{{"LANG", "z"}}, "en"},
+        // LANGUAGE comes first: its first language that the game has.
+        {{{"LANGUAGE", "fr"}, {"LC_ALL", "de_DE.UTF-8"}}, "fr"},
+        {{{"LANGUAGE", "pt_BR:hi:ko:fr"}, {"LANG", "de_DE"}}, "ko"},
+        {{{"LANGUAGE", "pt:xx"}, {"LANG", "de_DE"}}, "de"},
+        {{{"LANGUAGE", ""}, {"LANG", "ru_RU"}}, "ru"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(language_from_locale(fake_env{c.vars}.fn()), c.want);

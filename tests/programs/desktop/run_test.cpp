@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // Scripted headless runs of the built program: the trace holds what the game did, repeats byte
 // for byte, and a script that cannot run stops with its line number and exit code 2.
 #include <SDL2/SDL_image.h>
@@ -162,6 +164,17 @@ TEST_F(run_test, the_same_script_gives_the_same_trace_byte_for_byte) {
     EXPECT_NE(find(trace, {{"ev", "music"}, {"op", "pause"}}), nullptr)
         << "background pauses the music";
     EXPECT_NE(find(trace, {{"ev", "music"}, {"op", "resume"}}), nullptr);
+}
+
+TEST_F(run_test, the_log_reaches_the_terminal_only_with_verbose_and_the_trace_always) {
+    const std::string script = "wait 5.5\ntap @play_button\nwait 0.5\n";
+    const auto quiet = run(script), verbose = run(script, "--verbose");
+    ASSERT_EQ(quiet.code, 0) << quiet.err;
+    ASSERT_EQ(verbose.code, 0) << verbose.err;
+    EXPECT_EQ(quiet.err, "");
+    EXPECT_NE(verbose.err.find("7_level"), std::string::npos) << "the flavour choice's log line";
+    EXPECT_EQ(quiet.out, verbose.out) << "the trace is the same either way";
+    EXPECT_NE(find(quiet.trace(), {{"ev", "log"}}), nullptr);
 }
 
 TEST_F(run_test, a_script_that_cannot_run_stops_at_its_line_with_code_2) {

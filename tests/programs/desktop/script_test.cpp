@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The script language: what each line means, and where and why a bad line is refused.
 #include "programs/desktop/script.h"
 
@@ -72,6 +74,15 @@ TEST(script, each_command_reads_its_arguments) {
     EXPECT_EQ(c[17].line, 20);
 }
 
+TEST(script, a_cancel_names_its_finger_or_finger_zero) {
+    const auto c = parsed("cancel\ncancel 4\n");
+    ASSERT_EQ(c.size(), 2u);
+    EXPECT_EQ(c[0].op, script_op::cancel);
+    EXPECT_EQ(c[0].id, 0);
+    EXPECT_EQ(c[1].id, 4);
+    EXPECT_STREQ(script_op_name(script_op::cancel), "cancel");
+}
+
 TEST(script, times_round_to_whole_frames) {
     const struct {
         const char* line;
@@ -121,6 +132,8 @@ TEST(script, a_bad_line_is_refused_with_its_number_and_why) {
         {"down x 1 2", 1, "bad finger id"},
         {"down 100 1 2", 1, "bad finger id"},
         {"up", 1, "missing point"},
+        {"cancel x", 1, "bad finger id"},
+        {"cancel 1 2", 1, "unexpected '1'"},
         {"drag 1 2 3 4", 1, "missing drag time"},
         {"drag @a 1", 1, "missing end point"},
         {"key", 1, "missing the key"},

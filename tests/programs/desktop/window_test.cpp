@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // What the desktop host shows in the game's window, played as a child and a parent would: the
 // question before the game closes, and the sign that a shared picture was kept.
 #include "engine/sdl/sdl_input.h"
@@ -204,8 +206,9 @@ TEST_F(Window, ShareFlashesClicksAndSaysWhereThePictureWent) {
     EXPECT_EQ(note->picture_name(), "share_saved_note.png");
     game.advance(2.0f);
     EXPECT_TRUE(game.find("share_note"));
-    game.tap_node("items[2]"); // the game under the note answers as ever
-    EXPECT_TRUE(game.logged("desktop host: rating is done in the app stores"));
+    const bool music = scoop::state::is_music_on;
+    game.tap_node("items[3]"); // the game under the note answers as ever
+    EXPECT_NE(scoop::state::is_music_on, music);
     game.advance(2.0f);
     EXPECT_EQ(game.find("share_note"), nullptr);
     EXPECT_TRUE(game.dir.overlays().empty());

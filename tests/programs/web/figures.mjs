@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // What the page costs in headless Chromium: the time from load to the first frame, and the frame
 // time of the decoration, the busiest screen, while the demo dresses the ice cream up.
 // scripts/web.sh figures builds, serves and runs this (SCOOP_WEB_URL names the page); the

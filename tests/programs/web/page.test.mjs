@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The browser test of Scoop Kitchen's page, in Debian's headless Chromium driven by Playwright.
 // scripts/web.sh test builds the page, serves it and runs this with:
 //   SCOOP_WEB_URL  the served page (http://127.0.0.1:PORT/)
@@ -421,6 +423,59 @@ test('the first tap starts the sound; a hidden page pauses the game and its musi
     await g.page.waitForFunction((f) => scoopKitchen.directorFrame() > f + 10, frozen, {timeout: 5000});
     a = await G.audio(g);
     check(a.musicPlaying && !a.musicPaused, 'the music did not come back: ' + JSON.stringify(a));
+    clean(g);
+    await g.page.close();
+});
+
+// A press on the flavour choice's next arrow runs when it is lifted over it; one that the browser
+// cancels, or that the page loses with the focus or the sight of the page, runs nothing.
+test('a touch the page loses (cancelled, blurred, hidden) runs nothing, and the next tap does', async () => {
+    const g = await fresh('?manual');
+    await G.step(g, 540);
+    await G.tap(g, await G.centreOf(g, 'play_button'));
+    await G.stepUntil(g, 'level_screen', 120);
+    await G.step(g, 30);
+    const strip = async () => (await G.node(g, 'vanilla_picture')).box[0];
+    const start = await strip();
+    const [px, py] = await G.toPage(g, ...(await G.centreOf(g, 'next_item')));
+    const losses = {
+        cancelled: async () => {
+            const cdp = await g.page.context().newCDPSession(g.page);
+            await cdp.send('Emulation.setTouchEmulationEnabled', {enabled: true, maxTouchPoints: 5});
+            await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [{x: px, y: py, id: 3}]});
+            await G.step(g, 1);
+            await cdp.send('Input.dispatchTouchEvent', {type: 'touchCancel', touchPoints: []});
+            await cdp.detach();
+        },
+        blurred: async () => {
+            await g.page.mouse.move(px, py);
+            await g.page.mouse.down();
+            await G.step(g, 1);
+            await g.page.evaluate(() => window.dispatchEvent(new Event('blur')));
+            await g.page.mouse.up();
+        },
+        hidden: async () => {
+            await g.page.mouse.move(px, py);
+            await g.page.mouse.down();
+            await G.step(g, 1);
+            await g.page.evaluate(() => {
+                Object.defineProperty(document, 'visibilityState', {configurable: true, get: () => 'hidden'});
+                document.dispatchEvent(new Event('visibilitychange'));
+                Object.defineProperty(document, 'visibilityState', {configurable: true, get: () => 'visible'});
+                document.dispatchEvent(new Event('visibilitychange'));
+            });
+            await g.page.mouse.up();
+        },
+    };
+    for (const [how, lose] of Object.entries(losses)) {
+        await lose();
+        await G.step(g, 60);
+        check((await G.scene(g)) === 'level_screen' && (await strip()) === start,
+              'a press ' + how + ' paged the flavours');
+    }
+    await G.tap(g, await G.centreOf(g, 'next_item'));
+    await G.step(g, 60);
+    check((await strip()) < start - 700, 'the next tap did not page');
     clean(g);
     await g.page.close();
 });

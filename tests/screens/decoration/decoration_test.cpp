@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The decoration choice and the decoration: categories, paging, applying items, celebrations,
 // the full-screen ad counter and the finish.
 #include "engine/random.h"

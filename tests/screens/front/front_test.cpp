@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The splash, the main menu and the flavour choice, played as a child would.
 #include "engine/particles.h"
 #include "engine/platform_facts.h"
@@ -191,6 +193,41 @@ TEST_F(Front, QuickTapsOnTheNextArrowOnlyTurnPagesAndAStillCardIsChosen) {
     EXPECT_EQ(state::level_choose, 5);
     game.advance(1.1f);
     EXPECT_EQ(running_class(), "market_playarea");
+}
+
+TEST_F(Front, PressesOnAnArrowNextToAnEndPageNoFurtherThanTheEnd) {
+    // However the presses come (the game's own players press where a thing is when the press
+    // is delivered, even once it has left the frame), the page stays one with a flavour on it.
+    struct row {
+        const char* arrow;
+        int pages_before; // taps on next first
+        int end;
+        bool follow; // the second press goes where the arrow went, else where it was
+    };
+    for (const row& r : {row{"back_item", 1, 0, false}, row{"next_item", 3, 4, false},
+                         row{"back_item", 1, 0, true}, row{"next_item", 3, 4, true}}) {
+        SCOPED_TRACE(std::string(r.arrow) + (r.follow ? " followed" : " two fingers"));
+        show(level_screen::scene());
+        for (int i = 0; i < r.pages_before; ++i) {
+            tap("next_item");
+            game.advance(0.6f);
+        }
+        const engine::vec2 at = game.centre_of(r.arrow);
+        game.touch_down(at, 1);
+        if (!r.follow) game.touch_down(at, 2);
+        game.touch_up(at, 1);
+        if (r.follow) {
+            const engine::vec2 gone = game.find_any(r.arrow)->world_box().centre();
+            game.touch_down(gone, 2);
+            game.touch_up(gone, 2);
+        } else {
+            game.touch_up(at, 2);
+        }
+        game.advance(1.2f);
+        EXPECT_EQ(screen<level_screen>()->page(), r.end);
+        EXPECT_EQ(offered().at(2)[0], '>') << "a flavour shows to be chosen";
+        EXPECT_NEAR(game.find_any("flavour_strip")->position().x, -768.0f * r.end, 1e-2);
+    }
 }
 
 TEST_F(Front, EachFlavourSetsItsNumberAndLeadsOnAfterItsDelay) {

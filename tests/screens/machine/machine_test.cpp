@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The machine choice and the freezing machine: carrying the bowl up, the switch, the handle and
 // the cone filling, on the machine's own clock.
 #include "engine/sprite.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The market: the shopping list, taking the six ingredients into the basket, and the way on.
 #include "engine/sprite.h"
 #include "game_fixture.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The mixing table, played with a finger: picking, dragging, pouring, the hops that show the
 // next ingredient, the whisk and the finish.
 #include "engine/particles.h"

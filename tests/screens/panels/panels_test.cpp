@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 // The two settings panels and the language chooser, played as a parent would.
 #include "engine/sprite.h"
 #include "game/stages.h"

@@ -1,8 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 package org.marbleswirl.scoopkitchen;
 
 /**
  * The host activity as the game sees it: the eight static methods the bridge calls, each
- * recording that it was called, and the native callback, reached by loading the bridge library
+ * recording that it was called, and the native callbacks, reached by loading the bridge library
  * as the real host does.
  */
 public class AppActivity {
@@ -37,6 +39,16 @@ public class AppActivity {
         Thread listener = new Thread(AppActivity::callCppMethod, "reward-listener");
         listener.start();
         listener.join();
+    }
+
+    /** The system took every finger on the game's view (a cancelled gesture). */
+    public static native void cancelTouches();
+
+    /** The same, from the view's own thread, as a cancelled gesture comes. */
+    public static void gestureCancelledOnOwnThread() throws InterruptedException {
+        Thread view = new Thread(AppActivity::cancelTouches, "view");
+        view.start();
+        view.join();
     }
 
     private static Thread rewardLoop;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 package org.marbleswirl.scoopkitchen;
 
 /** A host that lacks some methods and has others in a shape the game does not ask for. */

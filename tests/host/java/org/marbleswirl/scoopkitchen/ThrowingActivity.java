@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
 package org.marbleswirl.scoopkitchen;
 
 /** A host whose methods fail with an exception after being called. */
