@@ -82,14 +82,26 @@ demo_player::demo_player(int flavour, bool loop, int touch_id)
 
 // The demo's plan on each screen it plays; the splash is let be.
 const demo_player::screen_plan demo_player::plans[] = {
-    {"HelloWorld", &demo_player::close_chooser, 1.5, &demo_player::play_way_on, 1.0f},
-    {"level_screen", nullptr, 0.8, &demo_player::play_flavour_choice, 0},
-    {"market_playarea", nullptr, 0, &demo_player::play_market, 0},
-    {"icecream_making_playarea", nullptr, 0, &demo_player::play_mixing, 0},
-    {"machine_level_screen", nullptr, 2.2, &demo_player::play_way_on, 1.0f},
-    {"icecream_machine_playarea", nullptr, 1.0, &demo_player::play_machine, 0},
-    {"decoration_level_screen", nullptr, 2.2, &demo_player::play_way_on, 1.0f},
-    {"icecream_decoration_playarea", nullptr, 0.5, &demo_player::play_decoration, 0},
+    {.screen = "HelloWorld",
+     .first = &demo_player::close_chooser,
+     .settle = 1.5,
+     .play = &demo_player::play_way_on,
+     .then = 1.0f},
+    {.screen = "level_screen", .settle = 0.8, .play = &demo_player::play_flavour_choice},
+    {.screen = "market_playarea", .play = &demo_player::play_market},
+    {.screen = "icecream_making_playarea", .play = &demo_player::play_mixing},
+    {.screen = "machine_level_screen",
+     .settle = 2.2,
+     .play = &demo_player::play_way_on,
+     .then = 1.0f},
+    {.screen = "icecream_machine_playarea", .settle = 1.0, .play = &demo_player::play_machine},
+    {.screen = "decoration_level_screen",
+     .settle = 2.2,
+     .play = &demo_player::play_way_on,
+     .then = 1.0f},
+    {.screen = "icecream_decoration_playarea",
+     .settle = 0.5,
+     .play = &demo_player::play_decoration},
 };
 
 void demo_player::wait(float seconds) {

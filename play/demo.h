@@ -37,10 +37,11 @@ public:
     // again every 0.2 s), its plan, and how long it waits after taking a way on.
     struct screen_plan {
         const char* screen;
-        bool (demo_player::*first)(screen_frame& screen, const std::vector<tappable>& list);
-        double settle;
-        plan_fn play;
-        float then;
+        bool (demo_player::*first)(screen_frame& screen,
+                                   const std::vector<tappable>& list) = nullptr;
+        double settle = 0;
+        plan_fn play = nullptr;
+        float then = 0;
     };
 
 private:
