@@ -29,8 +29,8 @@ struct tappable {
     };
     engine::node* node = nullptr; // aimed at through its box; its name is what a script names
     kind how = kind::tap;
-    std::vector<engine::node*> onto; // for a drag: the places it may be put
-    bool way_on = false;             // taking it moves the stage on (what the demo plays)
+    std::vector<engine::node*> onto = {}; // for a drag: the places it may be put
+    bool way_on = false;                  // taking it moves the stage on (what the demo plays)
     // A hit area the screen keeps hidden over a picture drawn beneath it (a shelf of the
     // market): it takes the touch by its box, so the ring goes to it though it is not shown.
     bool hidden_area = false;
@@ -39,6 +39,9 @@ struct tappable {
     // done (the ice cream finished) and taking it again would only do it again. It is offered
     // all the same: a finger or a key may take it; the demo waits for it.
     bool ready = true;
+    // For a button that turns pages: the things on the pages its way, nearest first (the
+    // flavours beyond the one on show), so that a player who looks for one knows which way.
+    std::vector<engine::node*> towards = {};
 };
 
 // Whether the running screen still offers the thing, with its box over the point: what a press

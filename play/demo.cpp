@@ -166,7 +166,7 @@ void demo_player::plan(engine::director& d) {
     (this->*row->play)(*screen, list, row->then);
 }
 
-bool demo_player::close_chooser(screen_frame& screen, const std::vector<tappable>& list) {
+bool demo_player::close_chooser(const screen_frame& screen, const std::vector<tappable>& list) {
     // A language chooser left open over the menu covers it: the menu then offers the chooser's
     // buttons alone (none while they come in), not its own play button. It is closed first, as
     // a child would.
@@ -176,28 +176,34 @@ bool demo_player::close_chooser(screen_frame& screen, const std::vector<tappable
     return true;
 }
 
-void demo_player::play_way_on(screen_frame& screen, const std::vector<tappable>& list, float then) {
+void demo_player::play_way_on(const screen_frame& screen, const std::vector<tappable>& list,
+                              float then) {
     // The main menu and the two choices: the one way on.
     if (const tappable* t = first_way_on(list)) take(screen, *t, 0);
     wait(then);
 }
 
-void demo_player::play_flavour_choice(screen_frame& screen, const std::vector<tappable>& list,
+void demo_player::play_flavour_choice(const screen_frame& screen, const std::vector<tappable>& list,
                                       float) {
     // The way on is the flavour on show; page towards the demo's own until it shows.
-    engine::node* picture = engine::find_visible_named(screen, flavour_picture(flavour_));
     const tappable* shown = first_way_on(list);
-    if (!picture || !shown) return;
-    if (shown->node == picture) {
+    if (!shown) return;
+    const std::string picture = flavour_picture(flavour_);
+    if (shown->node->name() == picture) {
         take(screen, *shown, 0);
         return wait(3.0f);
     }
-    const char* pager = centre(picture).x > centre(shown->node).x ? "next_item" : "back_item";
-    if (const tappable* t = entry(list, pager)) take(screen, *t, 0);
+    for (const tappable& pager : list)
+        for (const engine::node* n : pager.towards)
+            if (n->name() == picture) {
+                take(screen, pager, 0);
+                return wait(0.8f);
+            }
     wait(0.8f);
 }
 
-void demo_player::play_market(screen_frame& screen, const std::vector<tappable>& list, float) {
+void demo_player::play_market(const screen_frame& screen, const std::vector<tappable>& list,
+                              float) {
     if (screen.stage_done()) {
         // The basket is full: the next button once it shows.
         if (const tappable* next = entry(list, "next_button")) take(screen, *next, 0);
@@ -221,7 +227,8 @@ void demo_player::play_market(screen_frame& screen, const std::vector<tappable>&
     wait(0.2f);
 }
 
-void demo_player::play_mixing(screen_frame& screen, const std::vector<tappable>& list, float) {
+void demo_player::play_mixing(const screen_frame& screen, const std::vector<tappable>& list,
+                              float) {
     for (const auto& t : list) {
         if (t.way_on && t.how == tappable::kind::drag) {
             take(screen, t, 0.6f);
@@ -235,7 +242,8 @@ void demo_player::play_mixing(screen_frame& screen, const std::vector<tappable>&
     wait(1.0f);
 }
 
-void demo_player::play_machine(screen_frame& screen, const std::vector<tappable>& list, float) {
+void demo_player::play_machine(const screen_frame& screen, const std::vector<tappable>& list,
+                               float) {
     // The bowl, the switch, the handle, then the next button once it has grown.
     for (const auto& t : list) {
         if (!t.way_on || !t.ready) continue;
@@ -249,7 +257,8 @@ void demo_player::play_machine(screen_frame& screen, const std::vector<tappable>
     wait(0.3f);
 }
 
-void demo_player::play_decoration(screen_frame& screen, const std::vector<tappable>& list, float) {
+void demo_player::play_decoration(const screen_frame& screen, const std::vector<tappable>& list,
+                                  float) {
     const auto moves = decoration_plan(flavour_);
     if (decoration_step_ < static_cast<int>(moves.size())) {
         const decoration_move& move = moves[static_cast<size_t>(decoration_step_++)];

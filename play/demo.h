@@ -30,14 +30,14 @@ public:
 
     // What the demo does on one screen, looked at afresh whenever the last of it is done: the
     // screen, what it offers now, and the wait after a way on that the screen's row gives.
-    using plan_fn = void (demo_player::*)(screen_frame& screen, const std::vector<tappable>& list,
-                                          float then);
+    using plan_fn = void (demo_player::*)(const screen_frame& screen,
+                                          const std::vector<tappable>& list, float then);
     // How the demo plays one screen, by the screen's name: what it does over the screen before
     // it has settled (true: something was done), how long it lets the screen settle (looking
     // again every 0.2 s), its plan, and how long it waits after taking a way on.
     struct screen_plan {
         const char* screen;
-        bool (demo_player::*first)(screen_frame& screen,
+        bool (demo_player::*first)(const screen_frame& screen,
                                    const std::vector<tappable>& list) = nullptr;
         double settle = 0;
         plan_fn play = nullptr;
@@ -53,13 +53,13 @@ private:
     // first of its places over the given time.
     void take(const screen_frame& on, const tappable& t, float drag_seconds);
 
-    bool close_chooser(screen_frame& screen, const std::vector<tappable>& list);
-    void play_way_on(screen_frame& screen, const std::vector<tappable>& list, float then);
-    void play_flavour_choice(screen_frame& screen, const std::vector<tappable>& list, float);
-    void play_market(screen_frame& screen, const std::vector<tappable>& list, float);
-    void play_mixing(screen_frame& screen, const std::vector<tappable>& list, float);
-    void play_machine(screen_frame& screen, const std::vector<tappable>& list, float);
-    void play_decoration(screen_frame& screen, const std::vector<tappable>& list, float);
+    bool close_chooser(const screen_frame& screen, const std::vector<tappable>& list);
+    void play_way_on(const screen_frame& screen, const std::vector<tappable>& list, float then);
+    void play_flavour_choice(const screen_frame& screen, const std::vector<tappable>& list, float);
+    void play_market(const screen_frame& screen, const std::vector<tappable>& list, float);
+    void play_mixing(const screen_frame& screen, const std::vector<tappable>& list, float);
+    void play_machine(const screen_frame& screen, const std::vector<tappable>& list, float);
+    void play_decoration(const screen_frame& screen, const std::vector<tappable>& list, float);
 
     static const screen_plan plans[];
 
