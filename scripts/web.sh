@@ -3,10 +3,13 @@
 # SPDX-License-Identifier: MIT
 # Scoop Kitchen in a web browser (see docs/web.md).
 #   scripts/web.sh build          builds the page into build-web/page/ (Debian's Emscripten)
-#   scripts/web.sh serve [PORT]   serves build-web/page/ on http://127.0.0.1:PORT/ (8000 by default)
+#   scripts/web.sh serve [PORT]   serves build-web/page/ on http://127.0.0.1:PORT/ (8000 by default),
+#                                 the compressed copies to a browser that accepts them
 #   scripts/web.sh test           builds, serves on a free local port, runs the browser test in
 #                                 headless Chromium, stops the server; non-zero on any failure
-#   scripts/web.sh figures        the page's download size, load time and decoration frame time
+#   scripts/web.sh figures        the page's download size, and on the tablet (ratio 2 and 1, the CPU
+#                                 slowed 1x and 4x) its first frame on a slow link, pace and
+#                                 decoration frame time (SCOOP_WEB_BEFORE=FOLDER: beside an earlier page)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -32,7 +35,7 @@ serve() {
     local port=${1:-8000}
     [ -f build-web/page/index.html ] || { echo "web: no page yet: scripts/web.sh build" >&2; exit 1; }
     echo "web: http://127.0.0.1:$port/"
-    exec python3 -m http.server "$port" --bind 127.0.0.1 --directory build-web/page
+    exec python3 programs/web/serve.py "$port" build-web/page
 }
 
 free_port() {
@@ -56,7 +59,7 @@ with_server() {
     shift
     local port server rc=0
     port=$(free_port)
-    python3 -m http.server "$port" --bind 127.0.0.1 --directory build-web/page >"$out/server.log" 2>&1 &
+    python3 programs/web/serve.py "$port" build-web/page >"$out/server.log" 2>&1 &
     server=$!
     trap 'kill "$server" 2>/dev/null || true' EXIT
     for _ in $(seq 1 50); do
@@ -85,21 +88,36 @@ test_page() {
     SCOOP_WEB_OUT="$root/$out" with_server "$out" node tests/programs/web/page.test.mjs
 }
 
-# The download and the time figures of the page.
+# The download and the time figures of the page, on the tablet (tests/programs/web/figures.mjs).
+# SCOOP_WEB_BEFORE=FOLDER measures an earlier build's page folder in the same run, beside it.
 figures() {
     build
     local out=build-web/figures page=build-web/page
     mkdir -p "$out"
     size() { du -cb "$@" | tail -n 1 | cut -f 1; }
-    gzipped() { local n=0 f; for f in "$@"; do n=$((n + $(gzip -9 -c "$f" | wc -c))); done; echo "$n"; }
-    local assets=("$page"/assets/*)
-    printf 'download: %-28s %10s bytes, gzip -9 %10s\n' \
-        "wasm" "$(size "$page/scoop-kitchen.wasm")" "$(gzipped "$page/scoop-kitchen.wasm")" \
+    sent() { local n=0 f; for f in "$@"; do
+        if [ -f "$f.br" ]; then f=$f.br; elif [ -f "$f.gz" ]; then f=$f.gz; fi
+        n=$((n + $(stat -c %s "$f"))); done; echo "$n"; }
+    local assets=("$page"/assets/*.png "$page"/assets/*.mp3 "$page"/assets/*.plist "$page"/assets/manifest.txt)
+    printf 'download: %-28s %10s bytes, sent compressed %10s\n' \
+        "wasm" "$(size "$page/scoop-kitchen.wasm")" "$(sent "$page/scoop-kitchen.wasm")" \
         "script (module, page, html)" "$(size "$page/scoop-kitchen.js" "$page/page.js" "$page/index.html")" \
-        "$(gzipped "$page/scoop-kitchen.js" "$page/page.js" "$page/index.html")" \
-        "assets (${#assets[@]} files)" "$(size "${assets[@]}")" "$(gzipped "${assets[@]}")"
+        "$(sent "$page/scoop-kitchen.js" "$page/page.js" "$page/index.html")" \
+        "build.json" "$(size "$page/build.json")" "$(sent "$page/build.json")" \
+        "assets (${#assets[@]} files)" "$(size "${assets[@]}")" "$(sent "${assets[@]}")"
     test_tools
-    with_server "$out" node tests/programs/web/figures.mjs
+    if [ -n "${SCOOP_WEB_BEFORE:-}" ]; then
+        local port server
+        port=$(free_port)
+        python3 programs/web/serve.py "$port" "$SCOOP_WEB_BEFORE" >"$out/server-before.log" 2>&1 &
+        server=$!
+        sleep 1
+        SCOOP_WEB_BEFORE_URL="http://127.0.0.1:$port/" with_server "$out" node tests/programs/web/figures.mjs || true
+        kill "$server" 2>/dev/null || true
+        wait "$server" 2>/dev/null || true
+    else
+        with_server "$out" node tests/programs/web/figures.mjs
+    fi
 }
 
 case "$mode" in

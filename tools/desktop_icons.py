@@ -29,7 +29,7 @@ def main():
     os.makedirs(OUT, exist_ok=True)
     for size in SIZES:
         path = os.path.join(OUT, "scoop-kitchen-%d.png" % size)
-        web_icons.icon(size, card).write_to_png(path)
+        web_icons.icon(size, card, 0.88).write_to_png(path)  # as the page's "any" icons
         png_shrink.shrink(path)
     print("desktop icons: %s written to %s" % (", ".join("%d px" % s for s in SIZES), OUT))
 

@@ -23,7 +23,7 @@ sleep 2
 
 # Design points of the home settings buttons, in the 600 x 800 window (0.78125 pixels a point).
 settings=(547 644) # the settings button at (700, 200)
-share=(547 362)    # the share button, unfolded, at (700, 560)
+share=(547 456)    # the share button, unfolded, at (700, 440): no rate button on the desktop
 
 for lang in "${@:-en fr}"; do
   for l in $lang; do

@@ -181,8 +181,11 @@ var scoopWeb = {
         this.attachInput();
     },
     setDesign(w, h) { this.design = [w, h]; },
-    // The largest 3:4 portrait box that fits the page, centred; the canvas has as many pixels as
-    // the screen shows there.
+    // The largest 3:4 portrait box that fits the page, centred. The canvas has as many pixels as
+    // the screen shows there, but never more than the art has (a little more, so that a screen
+    // just over the art's size is not scaled down): a finer canvas shows nothing sharper and
+    // costs every frame. The browser scales it to the box, smoothly.
+    maxPixelsOverArt: 1.25,
     fit() {
         const c = this.canvas;
         const aspect = this.design[0] / this.design[1];
@@ -191,7 +194,11 @@ var scoopWeb = {
         c.style.width = w + 'px';
         c.style.height = h + 'px';
         const dpr = window.devicePixelRatio || 1;
-        const pw = Math.round(w * dpr), ph = Math.round(h * dpr);
+        const most = Math.sqrt(this.maxPixelsOverArt * this.design[0] * this.design[1] / (w * h * dpr * dpr));
+        const density = dpr * Math.min(1, most);
+        // (Rounded down when capped, so that the cap holds.)
+        const whole = most < 1 ? Math.floor : Math.round;
+        const pw = Math.max(1, whole(w * density)), ph = Math.max(1, whole(h * density));
         if (c.width !== pw || c.height !== ph) {
             c.width = pw;
             c.height = ph;
@@ -431,8 +438,9 @@ var scoopWeb = {
             Module._scoop_web_key(code, 0);
         });
         // The browser's back button: one extra history entry that each press uses up and that
-        // is put back at once, so the press reaches the game instead of leaving the page.
-        history.pushState({scoopKitchen: true}, '');
+        // is put back at once, so the press reaches the game instead of leaving the page. A page
+        // started again (after leaving the game) is on that entry already.
+        if (!(history.state && history.state.scoopKitchen)) history.pushState({scoopKitchen: true}, '');
         window.addEventListener('popstate', () => {
             Module._scoop_web_back_key(1);
             Module._scoop_web_back_key(0);
@@ -476,17 +484,22 @@ scoopWeb.audio = {
     music: null,        // {file, loop, source, startedAt, offset, paused}
     effects: new Map(), // id -> {file, loop, pitch, pan, gain, source, startedAt, offset, paused}
     nextId: 1,
+    unlocked: false,    // the player has tapped or pressed a key: sound may play
+    hidden: false,
+    played: [],         // the last effects started, for the page's debug hook
+    loading: new Map(), // name -> the promise of its sound, fetched and decoded
 
-    // Starts the audio context on the player's first tap or key, then fetches and decodes the
-    // sounds. Browsers let a page start sound only from such a gesture.
-    unlock() {
-        if (this.ctx) {
-            if (this.ctx.state === 'suspended') this.ctx.resume();
-            return;
-        }
-        if (navigator.userActivation && !navigator.userActivation.isActive) return;
+    // The sounds the first screens need: the taps of the splash and the menu, the menu's play
+    // button, and the music asked for at launch. They are fetched and decoded right after the
+    // first frame, before the player can tap, so that the first tap is heard.
+    firstSounds: ['click.mp3', 'play_btn.mp3', 'tap_sound.mp3'],
+
+    // The audio context is made at once (a browser keeps it suspended until the player's first
+    // gesture) so that sounds can be decoded before that; the first tap or key lets it run.
+    context() {
+        if (this.ctx) return this.ctx;
         const Context = window.AudioContext || window.webkitAudioContext;
-        if (!Context) return;
+        if (!Context) return null;
         this.ctx = new Context();
         this.musicBus = this.ctx.createGain();
         this.musicBus.gain.value = this.musicVolume;
@@ -494,19 +507,61 @@ scoopWeb.audio = {
         this.effectsBus = this.ctx.createGain();
         this.effectsBus.gain.value = this.effectsVolume;
         this.effectsBus.connect(this.ctx.destination);
-        // The music first: it is what the player hears at once.
-        const sounds = [...scoopWeb.manifest].filter((n) => scoopWeb.isSound(n));
-        const music = this.music ? this.music.file : null;
-        sounds.sort((a, b) => (b === music) - (a === music));
-        sounds.forEach((name) => this.load(name));
+        return this.ctx;
     },
-    async load(name) {
+    prepare() {
+        if (!this.context()) return Promise.resolve();
+        const first = this.firstSounds.filter((n) => scoopWeb.manifest.has(n));
+        if (this.music && !first.includes(this.music.file)) first.push(this.music.file);
+        return Promise.all(first.map((n) => this.load(n)));
+    },
+    // Every other sound, one at a time beside the pictures, for the rest of the game and its
+    // offline copy.
+    loadAll() {
+        if (!this.context()) return Promise.resolve();
+        const rest = [...scoopWeb.manifest].filter((n) => scoopWeb.isSound(n));
+        let next = 0;
+        const worker = async () => {
+            while (next < rest.length) await this.load(rest[next++]);
+        };
+        return Promise.all(Array.from({length: 1}, worker));
+    },
+    // On the player's gesture: the context runs (again: a phone call or another app may have
+    // interrupted it), and what was asked for meanwhile starts.
+    unlock() {
+        if (!this.context() || this.hidden) return;
+        if (navigator.userActivation && !navigator.userActivation.isActive && !this.unlocked) return;
+        if (this.ctx.state !== 'running') this.ctx.resume().catch(() => {});
+        if (this.unlocked) return;
+        this.unlocked = true;
+        this.prepare();
+        const m = this.music;
+        if (m && !m.source && !m.paused) this.startMusic();
+        this.effects.forEach((fx, id) => {
+            if (fx.loop && !fx.source && !fx.paused) this.startEffect(id, fx);
+        });
+    },
+    // A hidden page makes no sound at all; shown again, the context runs once more.
+    suspend() {
+        this.hidden = true;
+        if (this.ctx && this.ctx.state === 'running') this.ctx.suspend().catch(() => {});
+    },
+    resume() {
+        this.hidden = false;
+        if (this.ctx && this.unlocked && this.ctx.state !== 'running') this.ctx.resume().catch(() => {});
+    },
+    load(name) {
+        if (!this.loading.has(name)) this.loading.set(name, this.fetchSound(name));
+        return this.loading.get(name);
+    },
+    async fetchSound(name) {
         try {
             const r = await fetch(scoopWeb.assetUrl(name));
             if (!r.ok) return;
             const bytes = await r.arrayBuffer();
             scoopWeb.files.set(name, new Uint8Array(bytes.slice(0)));
-            const buffer = await this.ctx.decodeAudioData(bytes);
+            // (The promise form is not in every browser yet: the callbacks are.)
+            const buffer = await new Promise((done, fail) => this.ctx.decodeAudioData(bytes, done, fail));
             this.buffers.set(name, buffer);
         } catch (e) {
             return; // undecodable: it stays silent
@@ -534,7 +589,7 @@ scoopWeb.audio = {
     },
     startMusic() {
         const m = this.music;
-        const buffer = m && this.ctx && this.buffers.get(m.file);
+        const buffer = m && this.unlocked && this.buffers.get(m.file);
         if (!buffer) return;
         const s = this.ctx.createBufferSource();
         s.buffer = buffer;
@@ -582,7 +637,7 @@ scoopWeb.audio = {
         return id;
     },
     startEffect(id, fx) {
-        const buffer = this.ctx && this.buffers.get(fx.file);
+        const buffer = this.unlocked && this.buffers.get(fx.file);
         if (!buffer) return false;
         if (!fx.loop && fx.offset >= buffer.duration) return false;
         const s = this.ctx.createBufferSource();
@@ -608,6 +663,8 @@ scoopWeb.audio = {
         fx.startedAt = this.ctx.currentTime;
         s.start(0, fx.offset % buffer.duration);
         fx.source = s;
+        this.played.push(fx.file);
+        if (this.played.length > 50) this.played.shift();
         return true;
     },
     stopEffect(id) {

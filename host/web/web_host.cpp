@@ -9,7 +9,8 @@
 #include <cstdio>
 
 // clang-format off
-EM_JS(int, scoop_js_confirm, (const char* question), { return window.confirm(UTF8ToString(question)) ? 1 : 0; });
+// The game's run is over: the page lets it go and shows the splash again, ready to play.
+EM_JS(void, scoop_js_end_run, (), { if (Module.scoopWeb.onRunEnded) Module.scoopWeb.onRunEnded(); });
 // The picture of the frame now shown on the canvas, offered to the player as a download.
 EM_JS(void, scoop_js_offer_frame, (const char* file), {
     const name = UTF8ToString(file);
@@ -36,7 +37,7 @@ EM_JS(void, scoop_js_local_time, (int* parts), {
 namespace scoop::host {
 
 web_host::web_host()
-    : ask([](const std::string& question) { return scoop_js_confirm(question.c_str()) != 0; }),
+    : end_run([] { scoop_js_end_run(); }),
       offer_picture([](const std::string& file) { scoop_js_offer_frame(file.c_str()); }) {}
 
 bool web_host::show_video() {
@@ -57,10 +58,20 @@ bool web_host::show_other_full_screen_ad() {
 }
 
 bool web_host::ask_exit() {
-    // A page cannot close itself: the answer is only written down.
-    const bool leave = ask && ask("Leave the game?");
-    engine::log(leave ? "web host: the player would leave; close the page to end the game"
-                      : "web host: staying in the game");
+    if (!ask) {
+        engine::log("web host: staying in the game");
+        return true;
+    }
+    // The game goes on while the question shows; the reply decides later. A page cannot close
+    // its tab: leaving ends the game's run and the page starts afresh from the splash.
+    ask([this](bool yes) {
+        if (!yes) {
+            engine::log("web host: staying in the game");
+            return;
+        }
+        engine::log("web host: leaving the game; the page shows the splash again");
+        if (end_run) end_run();
+    });
     return true;
 }
 

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
 // SPDX-License-Identifier: MIT
-// The host activity as a web page plays it. A page shows no ads; the exit dialog asks, but a page
-// cannot close itself, so the answer is only logged; sharing offers the current frame as a PNG
-// download; rating and more games are only logged.
+// The host activity as a web page plays it. A page shows no ads; the exit question is asked in
+// the game's own frame, and leaving ends the game's run (a page cannot close its tab: it shows
+// the splash again, ready to play); sharing offers the current frame as a PNG download; rating
+// and more games are only logged.
 #pragma once
 
 #include "host/host_bridge.h"
@@ -28,8 +29,10 @@ public:
     // A page has no videos, store page or other games to show.
     bool offers(operation op) const override;
 
-    // Asks a yes/no question; the default is the browser's confirm().
-    std::function<bool(const std::string& question)> ask;
+    // Asks whether to leave, in the game's frame; the reply comes later (none: the game stays).
+    std::function<void(std::function<void(bool yes)> reply)> ask;
+    // Ends the game's run once the player chose to leave; the default tells the page.
+    std::function<void()> end_run;
     // Offers the current frame as a download under that file name; the default asks the page.
     std::function<void(const std::string& file)> offer_picture;
 };

@@ -12,10 +12,6 @@ namespace scoop::desktop {
 
 namespace {
 
-constexpr engine::vec2 panel_centre{384, 540};
-constexpr float button_gap = 150; // from the panel's middle to each button's centre
-constexpr float buttons_y = 345;
-
 // Fades a node's opacity to a value over the time.
 class fade_to : public engine::interval_action {
 public:
@@ -34,74 +30,6 @@ private:
 };
 
 } // namespace
-
-// --- the exit question -------------------------------------------------------------------------
-
-exit_question::~exit_question() {
-    if (shown_) director_.remove_overlay(shown_);
-}
-
-void exit_question::ask(std::function<void(bool yes)> reply) {
-    if (reply) waiting_.push_back(std::move(reply));
-    if (shown_) return;
-
-    auto root = std::make_unique<engine::layer>();
-    root->set_name("exit_question");
-    // The game stays in sight, dimmed, so that "no" plainly goes back to it.
-    auto dim = std::make_unique<engine::colour_layer>(engine::rgba{26, 15, 36, 150},
-                                                      engine::size2{768, 1024});
-    dim->set_name("exit_backdrop");
-    root->add_child(std::move(dim));
-
-    // The panel and its buttons pop up together from the middle of the frame.
-    auto box = std::make_unique<engine::layer>();
-    box->set_name("exit_box");
-    box->set_scale(0.6f);
-    box->run_action(engine::ease_back_out(engine::scale_to(0.25f, 1.0f)));
-    auto panel = engine::sprite::create("exit_question_panel.png");
-    panel->set_name("exit_panel");
-    panel->set_anchor({0.5f, 0.5f});
-    panel->set_position(panel_centre);
-    box->add_child(std::move(panel));
-
-    auto buttons = engine::menu::create();
-    buttons->set_name("exit_buttons");
-    buttons->set_position(panel_centre.x, buttons_y);
-    const auto button = [this](const char* picture, const char* name, bool yes, float x) {
-        auto item = engine::menu_item_image::create(picture, picture, [this, yes](auto*) {
-            director_.sound().play_effect("click.mp3");
-            answer(yes);
-        });
-        item->set_name(name);
-        item->set_position(x, 0);
-        return item;
-    };
-    buttons->add_child(button("exit_yes.png", "exit_yes", true, -button_gap));
-    buttons->add_child(button("exit_no.png", "exit_no", false, button_gap));
-    box->add_child(std::move(buttons));
-    root->add_child(std::move(box));
-
-    // The keys answer as the game's own back key does, when they are let go: a press that
-    // began before the question came cannot answer it.
-    engine::key_listener keys;
-    keys.on_released = [this](int code) {
-        if (code == engine::key_back) answer(false);
-        if (code == engine::key_enter) answer(true);
-    };
-    root->add_key_listener(std::move(keys));
-    shown_ = director_.add_overlay(std::move(root), true);
-}
-
-void exit_question::answer(bool yes) {
-    if (!shown_) return;
-    director_.remove_overlay(shown_);
-    shown_ = nullptr;
-    // Taken first: an answer may ask again.
-    std::vector<std::function<void(bool)>> replies;
-    replies.swap(waiting_);
-    for (auto& reply : replies)
-        reply(yes);
-}
 
 // --- the sign of a kept picture ------------------------------------------------------------
 

@@ -7,34 +7,12 @@
 
 #include "engine/director.h"
 #include "host/desktop/desktop_host.h"
+#include "host/exit_question.h"
 
 #include <functional>
 #include <string>
-#include <vector>
 
 namespace scoop::desktop {
-
-// "Leave the game?": a panel over the dimmed game with a big yes and a big no, answered by a
-// tap, Enter (yes) or the back key (no). While it shows, the game under it hears nothing.
-class exit_question {
-public:
-    explicit exit_question(engine::director& d) : director_(d) {}
-    ~exit_question();
-    exit_question(const exit_question&) = delete;
-    exit_question& operator=(const exit_question&) = delete;
-
-    // Shows the question, unless it shows already; every answer asked for meanwhile gets the
-    // one reply.
-    void ask(std::function<void(bool yes)> reply);
-    bool showing() const { return shown_ != nullptr; }
-    // Takes the question away and hands out the reply.
-    void answer(bool yes);
-
-private:
-    engine::director& director_;
-    engine::node* shown_ = nullptr;
-    std::vector<std::function<void(bool)>> waiting_;
-};
 
 // The sign that the frame was kept: a white flash fading out, a camera click, and a note
 // (a camera, an arrow and the kept picture with a tick, no words) that stays a few seconds.
@@ -74,7 +52,7 @@ public:
     // does not see without keys (the keys' ring) is left out of it there.
     std::function<void()> before_picture;
 
-    exit_question question;
+    host::exit_question question;
     share_sign share;
 
 private:

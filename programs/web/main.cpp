@@ -9,6 +9,7 @@
 #include "engine/random.h"
 #include "engine/sprite.h"
 #include "engine/web/web_backend.h"
+#include "host/exit_question.h"
 #include "host/web/web_host.h"
 #include "play/demo.h"
 #include "play/focus.h"
@@ -22,6 +23,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -34,6 +36,7 @@ struct web_game {
     engine::canvas_view view{painter};
     engine::director dir{assets, sound, store};
     scoop::host::web_host host;
+    scoop::host::exit_question question{dir}; // asked in the frame, as the desktop asks it
     std::unique_ptr<scoop::demo_player> demo;
     scoop::focus_ring focus{dir}; // keys and a switch; nothing of it shows before they play
     std::string answer;           // the last answer to a question of the debug hook
@@ -67,6 +70,7 @@ EMSCRIPTEN_KEEPALIVE int scoop_web_start(const char* language, int seed, int dem
     game = new web_game;
     game->dir.set_view_backend(&game->view);
     game->dir.set_renderer(&game->painter);
+    game->host.ask = [](std::function<void(bool)> reply) { game->question.ask(std::move(reply)); };
     scoop::host::set_host(&game->host);
     game->offer = std::move(game->host.offer_picture);
     game->host.offer_picture = [](const std::string& file) {
@@ -112,11 +116,16 @@ EMSCRIPTEN_KEEPALIVE const char* scoop_web_scene_class() {
     return game->answer.c_str();
 }
 
-// The topmost visible node of that name in the running screen, as JSON: its kind, its box in
-// design points [min x, min y, max x, max y] and its picture; "" when there is none.
+// The topmost visible node of that name in the running screen or the overlays over it (the top
+// one first), as JSON: its kind, its box in design points [min x, min y, max x, max y] and its
+// picture; "" when there is none.
 EMSCRIPTEN_KEEPALIVE const char* scoop_web_node(const char* name) {
     if (!game || !game->dir.running_scene() || !name) return "";
-    engine::node* n = engine::find_visible_named(*game->dir.running_scene(), name);
+    engine::node* n = nullptr;
+    const std::vector<engine::node*> overlays = game->dir.overlays();
+    for (auto o = overlays.rbegin(); o != overlays.rend() && !n; ++o)
+        n = engine::find_visible_named(**o, name);
+    if (!n) n = engine::find_visible_named(*game->dir.running_scene(), name);
     if (!n) return "";
     const engine::rect box = n->world_box();
     nlohmann::json j = {{"kind", n->kind()},

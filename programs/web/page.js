@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
 // SPDX-License-Identifier: MIT
 // Starts Scoop Kitchen in the page: loads the game's module and the list of its files, starts the
-// game and steps it on requestAnimationFrame, pausing it while the page is hidden. The first
+// game and steps it on requestAnimationFrame by the time that passed, pausing it while the page
+// is hidden. The first
 // screen's pictures are fetched first; the rest follow in the background while the splash runs.
 // When a screen's pictures are not in yet, its frame is held and, after a moment, a small wait
 // shows over the last frame. Once the page has its files, a service worker keeps them, so that
@@ -23,14 +24,31 @@
     const status = document.getElementById('status');
     const wait = document.getElementById('wait');
     const canvas = document.getElementById('canvas');
-    const step = 1 / 60; // the game's design frame
+    const step = 1 / 60; // the game's design frame: each stepped frame, with ?manual
+    // The longest a live frame counts for: a long stall (a busy tablet, a tab brought back)
+    // is a short frame, not a jump, as in the desktop's window.
+    const LONGEST_FRAME_S = 0.25;
     const WAIT_SHOWN_AFTER_MS = 400; // a held frame shorter than this shows no wait
 
     // What the page measures: when the module was ready, the list of files in, the first frame
     // painted and every picture fetched (ms since the page began loading), the waits, and the
     // last few hundred frames' step times and rAF intervals.
-    const stats = {moduleMs: null, assetsMs: null, firstFrameMs: null, allPicturesMs: null, keptMs: null,
-                   frames: 0, heldFrames: 0, waitsShown: 0, stepMs: [], rafMs: []};
+    // The game's pace: the game time stepped and the wall time that passed meanwhile, while
+    // the page was shown (1: the game keeps to the clock).
+    const stats = {moduleMs: null, assetsMs: null, firstFrameMs: null, allPicturesMs: null, allSoundsMs: null,
+                   keptMs: null, frames: 0, heldFrames: 0, waitsShown: 0, stepMs: [], rafMs: [],
+                   gameSeconds: 0, wallSeconds: 0};
+
+    // A browser without WebAssembly or a 2D canvas cannot play: the page says so with pictures
+    // (the game's icon, crossed out), since the player may not read yet.
+    const canDraw = !!(canvas.getContext && canvas.getContext('2d', {alpha: false}));
+    if (typeof WebAssembly !== 'object' || !canDraw || typeof ScoopKitchen !== 'function') {
+        document.body.classList.add('unable');
+        console.error('the game cannot run in this browser: ' +
+                      (typeof WebAssembly !== 'object' ? 'no WebAssembly' : !canDraw ? 'no 2D canvas' : 'no module'));
+        return;
+    }
+    wait.classList.add('shown');
     let Module;
     const moduleArg = {canvas};
     try {
@@ -43,6 +61,7 @@
         [Module] = await Promise.all([ready, booted]);
     } catch (e) {
         wait.classList.remove('shown');
+        document.body.classList.add('unable');
         status.textContent = 'Scoop Kitchen could not be loaded.';
         console.error('the game could not be loaded: ' + e);
         return;
@@ -50,11 +69,20 @@
     const web = Module.scoopWeb;
 
     // The service worker keeps the page's files for the next visits. On a first visit it is
-    // registered once the page has fetched its pictures, so that it finds them all in the
-    // browser's cache instead of downloading them a second time.
+    // registered once the page has fetched its pictures and sounds, so that it finds them all in
+    // the browser's cache instead of downloading them a second time. It looks for a new version
+    // at each start and whenever the page is shown again; a new version waits until the next
+    // start (a game under way keeps the files it began with).
+    let registration = null;
+    const lookForUpdate = () => {
+        if (registration) registration.update().catch((e) => console.log('no new version looked for: ' + e));
+    };
     const keep = () => {
-        if (!('serviceWorker' in navigator)) return;
-        navigator.serviceWorker.register('sw.js').catch((e) => console.log('the page is not kept offline: ' + e));
+        if (!('serviceWorker' in navigator) || registration) return;
+        navigator.serviceWorker.register('sw.js').then((r) => {
+            registration = r;
+            lookForUpdate();
+        }).catch((e) => console.log('the page is not kept offline: ' + e));
         navigator.serviceWorker.ready.then(() => { stats.keptMs = performance.now(); });
     };
     if (navigator.serviceWorker && navigator.serviceWorker.controller) keep();
@@ -64,13 +92,26 @@
         document.body.classList.remove('loading');
         status.remove();
         console.log('first frame drawn ' + stats.firstFrameMs.toFixed(0) + ' ms after the page began loading');
-        // The rest of the files, while the first screen runs.
+        // The rest of the files, while the first screen runs: the sounds of the first screens
+        // first, so that the first tap is heard, then every picture and every sound.
         web.fetchFiles();
-        web.fetchInBackground().then(() => {
-            stats.allPicturesMs = performance.now();
+        const pictures = web.fetchInBackground().then(() => { stats.allPicturesMs = performance.now(); });
+        const sounds = web.audio.prepare().then(() => web.audio.loadAll()).then(() => { stats.allSoundsMs = performance.now(); });
+        Promise.all([pictures, sounds]).then(() => {
             if (!navigator.serviceWorker || !navigator.serviceWorker.controller) keep();
         });
+        // Asked once: a browser short of room may then not drop the offline copy.
+        if (navigator.storage && navigator.storage.persist)
+            navigator.storage.persist().catch(() => false).then((kept) => { stats.persistent = !!kept; });
     };
+    // Leaving (the exit question's yes) ends the game's run: a page cannot close its tab, so it
+    // starts again from the splash, ready to play.
+    web.onRunEnded = () => {
+        stopped = true;
+        web.audio.suspend();
+        location.reload();
+    };
+    let stopped = false;
     const seed = manual ? 0 : (Date.now() % 2147483647) || 1;
     Module.ccall('scoop_web_start', 'number', ['string', 'number', 'number'], [language, seed, demo]);
     const scan = parseFloat(params.get('scan') || '0');
@@ -99,6 +140,7 @@
     // The first frame (the splash) is drawn before the particle descriptions are fetched; the
     // game moves on once they are in.
     const frame = (dt) => {
+        if (stopped) return;
         const t0 = performance.now();
         Module._scoop_web_frame(dt);
         record(stats.stepMs, performance.now() - t0);
@@ -119,23 +161,33 @@
     const tick = (now) => {
         requestAnimationFrame(tick);
         if (hidden) return;
-        // A late frame counts as one design step: the game slows down rather than jumping.
-        const dt = last === null ? step : Math.min(Math.max((now - last) / 1000, 0), step);
-        if (last !== null) record(stats.rafMs, now - last);
+        // The frame advances the game by the time since the last one, so that a slower device
+        // draws fewer frames of the same game; a long stall counts as LONGEST_FRAME_S.
+        const dt = last === null ? step : Math.min(Math.max((now - last) / 1000, 0), LONGEST_FRAME_S);
+        if (last !== null) {
+            record(stats.rafMs, now - last);
+            stats.wallSeconds += (now - last) / 1000;
+        }
         last = now;
         // While a frame waits for its pictures the game stands still.
         const held = web.holding() || (!web.filesReady && stats.frames > 0);
         showWait(held);
-        if (!held) frame(dt);
+        if (!held) {
+            frame(dt);
+            stats.gameSeconds += dt;
+        }
     };
     document.addEventListener('visibilitychange', () => {
         if (document.hidden === hidden) return;
         hidden = document.hidden;
         if (hidden) {
             Module._scoop_web_background();
+            web.audio.suspend();
         } else {
             last = null;
+            web.audio.resume();
             Module._scoop_web_foreground();
+            lookForUpdate();
         }
     });
     if (!manual) requestAnimationFrame(tick);
@@ -156,17 +208,29 @@
             const r = canvas.getBoundingClientRect();
             return [r.left + x / 768 * r.width, r.top + (1 - y / 1024) * r.height];
         },
-        // The sound: the audio context's state (null before the first tap), the music asked
-        // for and whether it sounds or is paused, and the effects under way.
+        // The sound: the audio context's state, whether the player's gesture let it sound, the
+        // music asked for and whether it sounds or is paused, the effects under way, the sounds
+        // decoded and the last effects started.
         audio: () => {
             const a = Module.scoopWeb.audio;
             return {
                 context: a.ctx ? a.ctx.state : null,
+                unlocked: a.unlocked,
                 music: a.music ? a.music.file : null,
                 musicPlaying: !!(a.music && a.music.source),
                 musicPaused: !!(a.music && a.music.paused),
                 effects: a.effects.size,
+                decoded: [...a.buffers.keys()],
+                played: a.played.slice(),
             };
+        },
+        // The game time stepped over the wall time that passed, since the last call (or the
+        // start): 1 when the game keeps to the clock.
+        pace: () => {
+            const p = {game: stats.gameSeconds, wall: stats.wallSeconds,
+                       pace: stats.wallSeconds > 0 ? stats.gameSeconds / stats.wallSeconds : null};
+            stats.gameSeconds = stats.wallSeconds = 0;
+            return p;
         },
         directorFrame: () => Module._scoop_web_director_frame(),
         paused: () => Module._scoop_web_paused() !== 0,

@@ -7,12 +7,19 @@
 #    asset is fetched under its content hash, so that no cache can hand out an old copy.
 #  - sw.js: the service worker (from sw.js in the source folder) with the build's version, so
 #    that a new build is a new worker whose copy replaces the old one.
+#  - index.html (from the source folder) with the splash picture's content hash, so that the page
+#    asks for that picture at once, beside the module.
+#  - beside every file that is not compressed already (the module, the scripts, the page, the
+#    lists of files, the particle descriptions), its gzip copy (NAME.gz) and, with Debian's
+#    brotli, its brotli copy (NAME.br): a server sends the smallest copy the browser accepts.
 # Run as: cmake -DPAGE=<page folder> -DSOURCE=<programs/web> -P page_files.cmake
 cmake_minimum_required(VERSION 3.21)
 
 file(STRINGS "${PAGE}/assets/manifest.txt" names ENCODING UTF-8)
 set(page_files index.html page.js scoop-kitchen.js scoop-kitchen.wasm manifest.webmanifest
-    icons/icon-192.png icons/icon-512.png assets/manifest.txt)
+    icons/icon-192.png icons/icon-512.png icons/icon-maskable-512.png icons/icon-180.png
+    assets/manifest.txt)
+set(splash_picture Splash-Screen.png)
 
 set(everything "")
 set(assets_json "")
@@ -27,6 +34,9 @@ foreach(name IN LISTS names)
     file(SHA256 "${file}" hash)
     string(SUBSTRING "${hash}" 0 12 hash)
     string(APPEND everything "${name}:${hash};")
+    if(name STREQUAL splash_picture)
+        set(splash_hash "${hash}")
+    endif()
     set(entry "[\"${name}\",\"${hash}\"")
     if(name MATCHES "\\.[pP][nN][gG]$")
         # The IHDR chunk: width and height, big-endian, at bytes 16 and 20.
@@ -43,6 +53,21 @@ foreach(name IN LISTS names)
         string(APPEND assets_json ",\n${entry}]")
     endif()
 endforeach()
+
+# Written only when different, so that an unchanged page keeps its files' times.
+function(write_if_different path content)
+    set(tmp "${path}.new")
+    file(WRITE "${tmp}" "${content}")
+    file(COPY_FILE "${tmp}" "${path}" ONLY_IF_DIFFERENT)
+    file(REMOVE "${tmp}")
+endfunction()
+
+if(NOT DEFINED splash_hash)
+    message(FATAL_ERROR "page: no ${splash_picture} in assets/manifest.txt")
+endif()
+file(READ "${SOURCE}/index.html" page)
+string(REPLACE "@SCOOP_SPLASH_HASH@" "${splash_hash}" page "${page}")
+write_if_different("${PAGE}/index.html" "${page}")
 
 set(page_json "")
 foreach(name IN LISTS page_files)
@@ -62,15 +87,28 @@ string(APPEND everything "sw.js:${worker}")
 string(SHA256 version "${everything}")
 string(SUBSTRING "${version}" 0 16 version)
 
-# Written only when different, so that an unchanged page keeps its files' times.
-function(write_if_different path content)
-    set(tmp "${path}.new")
-    file(WRITE "${tmp}" "${content}")
-    file(COPY_FILE "${tmp}" "${path}" ONLY_IF_DIFFERENT)
-    file(REMOVE "${tmp}")
-endfunction()
-
 write_if_different("${PAGE}/build.json"
     "{\"version\": \"${version}\",\n \"page\": [${page_json}],\n \"assets\": [${assets_json}\n]}\n")
 string(REPLACE "@SCOOP_WEB_BUILD@" "${version}" worker "${worker}")
 write_if_different("${PAGE}/sw.js" "${worker}")
+
+# The compressed copies, made again only when their file is newer.
+find_program(SCOOP_GZIP gzip REQUIRED)
+find_program(SCOOP_BROTLI brotli)
+file(GLOB descriptions RELATIVE "${PAGE}" "${PAGE}/assets/*.plist")
+foreach(name index.html page.js sw.js scoop-kitchen.js scoop-kitchen.wasm build.json manifest.webmanifest
+        assets/manifest.txt ${descriptions})
+    set(file "${PAGE}/${name}")
+    if(NOT EXISTS "${file}.gz" OR "${file}" IS_NEWER_THAN "${file}.gz")
+        execute_process(COMMAND "${SCOOP_GZIP}" -9 -n -k -f "${file}" RESULT_VARIABLE failed)
+        if(failed)
+            message(FATAL_ERROR "page: ${name} could not be compressed with gzip")
+        endif()
+    endif()
+    if(SCOOP_BROTLI AND (NOT EXISTS "${file}.br" OR "${file}" IS_NEWER_THAN "${file}.br"))
+        execute_process(COMMAND "${SCOOP_BROTLI}" -q 11 -k -f "${file}" RESULT_VARIABLE failed)
+        if(failed)
+            message(FATAL_ERROR "page: ${name} could not be compressed with brotli")
+        endif()
+    endif()
+endforeach()

@@ -6,16 +6,16 @@
 // (the build is written into this file), which fills its own cache, reusing every file that an
 // older copy already holds under the same hash, then takes over and deletes the older copies.
 //
-// The worker is registered once the page has fetched what it fetches by itself, so filling the
-// cache costs no second download: the files come from the browser's HTTP cache. The sounds are
-// only fetched after the player's first tap (no sound may play before); a sound that is not in
-// yet is kept when the page asks for it.
+// The worker is registered once the page has fetched what it fetches by itself (every picture and
+// every sound, in the background after the first frame), so filling the cache costs no second
+// download: the files come from the browser's HTTP cache. A new version found while an older one
+// runs waits until the game is closed, and takes over at its next start, never in the middle of
+// a game.
 'use strict';
 
 const BUILD = '@SCOOP_WEB_BUILD@';
 const CACHE = 'scoop-kitchen-' + BUILD;
 const scope = new URL(self.registration.scope);
-const isSound = (name) => /\.(mp3|ogg|wav)$/i.test(name);
 const assetUrl = (name, hash) => new URL('assets/' + encodeURIComponent(name) + '?h=' + hash, scope).href;
 
 // What this build keeps: the page's files by address, the assets by content-hash address.
@@ -29,9 +29,8 @@ async function buildFiles() {
     return {files, assets};
 }
 
-// One asset into the cache: from an older copy, else from the HTTP cache, else (not for a sound
-// the page has not asked for yet) from the network.
-async function keepAsset(cache, {name, url}) {
+// One asset into the cache: from an older copy, else from the HTTP cache, else from the network.
+async function keepAsset(cache, {url}) {
     const older = await caches.match(url);
     if (older) return cache.put(url, older);
     try {
@@ -40,7 +39,6 @@ async function keepAsset(cache, {name, url}) {
     } catch (e) {
         // not in the HTTP cache
     }
-    if (isSound(name)) return undefined;
     const r = await fetch(url);
     if (r.ok) await cache.put(url, r);
     return undefined;
@@ -61,7 +59,9 @@ self.addEventListener('install', (event) => {
             while (next < assets.length) await keepAsset(cache, assets[next++]);
         };
         await Promise.all(Array.from({length: 6}, worker));
-        await self.skipWaiting();
+        // The first version takes the page at once; a later one waits until no page plays the
+        // older one (the game closed), so it takes over at the next start.
+        if (!self.registration.active) await self.skipWaiting();
     })());
 });
 

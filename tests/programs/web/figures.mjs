@@ -1,91 +1,118 @@
 // SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
 // SPDX-License-Identifier: MIT
-// What the page costs in headless Chromium: the time from load to the first frame, and the frame
-// time of the decoration, the busiest screen, while the demo dresses the ice cream up.
-// scripts/web.sh figures builds, serves and runs this (SCOOP_WEB_URL names the page); the
-// download sizes are measured by the script itself.
+// What the page costs on a tablet, in headless Chromium: on the tablet's viewport (800 x 1280 CSS
+// pixels, touch) at device pixel ratio 2 and 1, with the CPU at full speed and slowed four times
+// (Emulation.setCPUThrottlingRate):
+//   - the first frame on a slow link (1.6 Mbit/s, 150 ms round trips) and the bytes before it;
+//   - the game's pace: the demo's road from the menu to the decoration, its game time (from a
+//     stepped run) over the wall time it took, and the page's own pace where it reports one;
+//   - the frame cost at the decoration: frames stepped and drawn to the canvas's pixels;
+//   - the canvas's pixels against the art's.
+// scripts/web.sh figures builds, serves and runs this: SCOOP_WEB_URL names the page, and
+// SCOOP_WEB_BEFORE_URL, when given, an earlier build measured in the same run for comparison.
 import {chromium} from 'playwright-core';
 import {execFileSync} from 'node:child_process';
-import fs from 'node:fs';
-import os from 'node:os';
-import path from 'node:path';
 
-const url = process.env.SCOOP_WEB_URL || 'http://127.0.0.1:8000/';
+const pages = [['now', process.env.SCOOP_WEB_URL || 'http://127.0.0.1:8000/']];
+if (process.env.SCOOP_WEB_BEFORE_URL) pages.unshift(['before', process.env.SCOOP_WEB_BEFORE_URL]);
 const decoration = 'icecream_decoration_playarea';
+const SLOW_LINK = {offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 1.6e6 / 8};
+const ART_PIXELS = 768 * 1024;
+const executablePath = execFileSync('sh', ['-c', 'command -v chromium'], {encoding: 'utf8'}).trim();
+const args = ['--headless', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
+              '--no-first-run', '--disable-sync'];
 
-const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'scoop-chromium-'));
-const browser = await chromium.launchPersistentContext(profile, {
-    executablePath: execFileSync('sh', ['-c', 'command -v chromium'], {encoding: 'utf8'}).trim(),
-    headless: true,
-    args: ['--headless', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
-           '--no-first-run', '--disable-sync'],
-    viewport: {width: 768, height: 1024},
-    deviceScaleFactor: 1,
-    locale: 'en-US',
-});
+const mean = (list) => list.reduce((a, b) => a + b, 0) / list.length;
+const at = (list, q) => [...list].sort((a, b) => a - b)[Math.min(list.length - 1, Math.floor(q * list.length))];
 
-const summary = (list) => {
-    const s = [...list].sort((a, b) => a - b);
-    const at = (q) => s[Math.min(s.length - 1, Math.floor(q * s.length))];
-    const mean = s.reduce((a, b) => a + b, 0) / s.length;
-    return 'mean ' + mean.toFixed(2) + ' ms, median ' + at(0.5).toFixed(2) + ', 95% ' + at(0.95).toFixed(2) +
-           ', max ' + s[s.length - 1].toFixed(2) + ' (' + s.length + ' frames)';
-};
-
-// Load to first frame, a few times (the browser's cache warm after the first).
-const loads = [];
-for (let i = 0; i < 4; i++) {
-    const page = await browser.newPage();
-    await page.goto(url);
-    await page.waitForFunction(() => window.scoopKitchen && scoopKitchen.stats.firstFrameMs > 0, null, {timeout: 60000});
-    loads.push(await page.evaluate(() => scoopKitchen.stats));
-    await page.close();
-}
-const fmt = (s) => 'module ' + s.moduleMs.toFixed(0) + ' ms, list of files ' + s.assetsMs.toFixed(0) + ' ms, first frame ' +
-                   s.firstFrameMs.toFixed(0) + ' ms';
-console.log('load to first frame, first load: ' + fmt(loads[0]));
-for (const s of loads.slice(1)) console.log('load to first frame, cached:     ' + fmt(s));
-
-// The decoration, stepped by hand: the demo plays the road to it; then every frame is timed
-// with its drawing flushed to the canvas's pixels.
-{
-    const page = await browser.newPage();
-    await page.goto(url + '?manual&demo=1');
-    await page.waitForFunction(() => window.scoopKitchen !== undefined, null, {timeout: 60000});
-    let frames = 0;
-    while ((await page.evaluate(() => scoopKitchen.scene())) !== decoration && frames < 60000) {
-        await page.evaluate(() => scoopKitchen.step(60));
-        frames += 60;
+// A page in a browser of its own (a fresh cache), on the tablet, its CPU slowed by the rate.
+async function tablet(dpr, rate, fn) {
+    const browser = await chromium.launch({executablePath, headless: true, args});
+    try {
+        const page = await browser.newPage({viewport: {width: 800, height: 1280}, deviceScaleFactor: dpr, hasTouch: true, isMobile: true});
+        const cdp = await page.context().newCDPSession(page);
+        await cdp.send('Emulation.setCPUThrottlingRate', {rate});
+        return await fn(page, cdp);
+    } finally {
+        await browser.close();
     }
-    console.log('the demo reaches the decoration after ' + frames + ' frames (' + (frames / 60).toFixed(0) + ' s of game time)');
-    await page.evaluate(() => scoopKitchen.step(600)); // the demo dresses the ice cream up
-    const m = await page.evaluate(() => scoopKitchen.memory());
-    console.log('at the decoration: ' + m.decoded + ' of ' + m.pictures + ' pictures decoded, ' + (m.decodedBytes / 1e6).toFixed(1) +
-                ' MB of pixels (with the particles\' tints)');
-    const times = [];
-    while ((await page.evaluate(() => scoopKitchen.scene())) === decoration && times.length < 3600)
-        times.push(...(await page.evaluate(() => scoopKitchen.measure(60))));
-    console.log('decoration frame, stepped and drawn to pixels: ' + summary(times));
-    await page.close();
 }
 
-// The decoration in the page's own frame loop: rAF intervals and step times.
-{
-    const page = await browser.newPage();
-    await page.goto(url + '?demo=1');
-    await page.waitForFunction((d) => window.scoopKitchen && scoopKitchen.scene() === d, decoration,
-                               {timeout: 240000, polling: 500});
-    await page.waitForTimeout(1000);
-    await page.evaluate(() => {
-        scoopKitchen.stats.rafMs.length = 0;
-        scoopKitchen.stats.stepMs.length = 0;
+// The road's game time: frames stepped (1/60 s each) from the menu to the decoration.
+async function roadGameSeconds(url) {
+    return tablet(1, 1, async (page) => {
+        await page.goto(url + '?manual&demo=1');
+        await page.waitForFunction(() => window.scoopKitchen !== undefined, null, {timeout: 60000});
+        let menu = null, frames = 0;
+        for (; frames < 60000; frames += 10) {
+            const scene = await page.evaluate(() => scoopKitchen.scene());
+            if (scene === 'HelloWorld' && menu === null) menu = frames;
+            if (scene === decoration) break;
+            await page.evaluate(() => scoopKitchen.step(10));
+        }
+        return (frames - menu) / 60;
     });
-    await page.waitForTimeout(5000);
-    const s = await page.evaluate(() => scoopKitchen.stats);
-    console.log('decoration in the frame loop, rAF interval: ' + summary(s.rafMs));
-    console.log('decoration in the frame loop, step (game and canvas calls): ' + summary(s.stepMs));
-    await page.close();
 }
 
-await browser.close();
-fs.rmSync(profile, {recursive: true, force: true});
+async function firstFrame(url, dpr, rate) {
+    return tablet(dpr, rate, async (page, cdp) => {
+        await cdp.send('Network.enable');
+        await cdp.send('Network.emulateNetworkConditions', SLOW_LINK);
+        let bytes = 0, done = false;
+        cdp.on('Network.dataReceived', (e) => { if (!done) bytes += e.encodedDataLength; });
+        cdp.on('Network.responseReceived', (e) => { if (!done) bytes += e.response.encodedDataLength || 0; });
+        await page.goto(url);
+        await page.waitForFunction(() => window.scoopKitchen && scoopKitchen.stats.firstFrameMs > 0, null, {timeout: 120000, polling: 20});
+        done = true;
+        return {ms: await page.evaluate(() => scoopKitchen.stats.firstFrameMs), bytes};
+    });
+}
+
+// The live road and then the decoration's frames, on the page's own frame loop.
+async function road(url, dpr, rate, gameSeconds) {
+    return tablet(dpr, rate, async (page) => {
+        await page.goto(url + '?demo=1');
+        await page.waitForFunction(() => window.scoopKitchen && scoopKitchen.scene() === 'HelloWorld', null, {timeout: 300000, polling: 50});
+        const t0 = Date.now();
+        const reports = await page.evaluate(() => typeof scoopKitchen.pace === 'function' && (scoopKitchen.pace(), true));
+        await page.waitForFunction((d) => scoopKitchen.scene() === d, decoration, {timeout: 900000, polling: 50});
+        const wall = (Date.now() - t0) / 1000;
+        const own = reports ? await page.evaluate(() => scoopKitchen.pace()) : null;
+        const canvas = await page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
+        // The decoration's frames: stepped by hand and drawn to the canvas's pixels.
+        await page.evaluate(() => scoopKitchen.measure(120));
+        const times = await page.evaluate(() => scoopKitchen.measure(240));
+        return {wall, pace: gameSeconds / wall, own, canvas, frame: times};
+    });
+}
+
+const results = {};
+for (const [name, url] of pages) {
+    const game = await roadGameSeconds(url);
+    console.log(name + ': the road from the menu to the decoration is ' + game.toFixed(1) + ' s of game time');
+    for (const dpr of [2, 1]) {
+        for (const rate of [1, 4]) {
+            const f = await firstFrame(url, dpr, rate);
+            const r = await road(url, dpr, rate, game);
+            const key = 'ratio ' + dpr + ', CPU /' + rate;
+            (results[key] = results[key] || {})[name] = {f, r};
+            console.log(name + ', ' + key + ': first frame on the slow link ' + (f.ms / 1000).toFixed(2) + ' s after ' + f.bytes +
+                        ' bytes; road ' + r.wall.toFixed(1) + ' s (pace ' + r.pace.toFixed(2) +
+                        (r.own ? ', the page reports ' + r.own.pace.toFixed(3) : '') + '); decoration frame mean ' +
+                        mean(r.frame).toFixed(1) + ' ms, 95% ' + at(r.frame, 0.95).toFixed(1) + ' ms; canvas ' + r.canvas.join('x') +
+                        ' (' + (r.canvas[0] * r.canvas[1] / ART_PIXELS).toFixed(2) + ' of the art)');
+        }
+    }
+}
+
+// One table, before and after side by side.
+console.log('\n| tablet | ' + pages.map(([n]) => 'first frame, bytes (' + n + ') | pace (' + n + ') | decoration frame (' + n + ')').join(' | ') + ' |');
+console.log('|---|' + pages.map(() => '---|---|---|').join('') );
+for (const [key, byName] of Object.entries(results)) {
+    const cells = pages.map(([n]) => {
+        const {f, r} = byName[n];
+        return (f.ms / 1000).toFixed(2) + ' s, ' + (f.bytes / 1000).toFixed(0) + ' KB | ' + r.pace.toFixed(2) + ' | ' +
+               mean(r.frame).toFixed(1) + ' ms (' + r.canvas.join('x') + ')';
+    });
+    console.log('| ' + key + ' | ' + cells.join(' | ') + ' |');
+}

@@ -20,14 +20,22 @@ const repo = path.join(path.dirname(new URL(import.meta.url).pathname), '..', '.
 // The built page, which the tests of loading and of going offline serve themselves.
 const pageFolder = process.env.SCOOP_WEB_PAGE || path.join(repo, 'build-web', 'page');
 
-// What the issue of the page sets: a first visit downloads at most 3.2 MB, the renderer holds at
-// most 150 MB at the decoration. The first frame on a slow link has a goal of 3 s; the check
-// leaves room for a loaded machine's slower start of the module.
+// What the page must hold to: a first visit sends at most 3.2 MB for the page and its pictures
+// and 3.8 MB with every sound; the renderer holds at most 150 MB at the decoration. The first
+// frame on a slow link has a goal of 1.5 s: what comes before it must fit in that time on the
+// link, and the time itself is checked with room for a loaded machine's slower start.
 const FIRST_VISIT_BYTES = 3.2e6;
+const FIRST_VISIT_WITH_SOUNDS_BYTES = 3.8e6;
 const RENDERER_MB = 150;
-const FIRST_FRAME_GOAL_S = 3;
-const FIRST_FRAME_LIMIT_S = 4.5;
+const FIRST_FRAME_GOAL_S = 1.5;
+const FIRST_FRAME_LIMIT_S = 2.5;
 const SLOW_LINK = {offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 1.6e6 / 8};
+// The link's own cost of the first frame: the page, then what it asks for at once (a round trip
+// each), leaves this many bytes for the goal.
+const FIRST_FRAME_BYTES = (FIRST_FRAME_GOAL_S - 2 * SLOW_LINK.latency / 1000) * SLOW_LINK.downloadThroughput;
+// The art's frame, and the most pixels the canvas may hold over it.
+const ART_PIXELS = 768 * 1024;
+const CANVAS_OVER_ART = 1.25;
 
 // How far a page frame may be from the desktop's: the mean absolute difference per channel
 // (0-255). Two renderers' edge smoothing and rounding stay under it; a missing picture, a flipped or shifted one, or a wrong moment differ by far more.
@@ -42,6 +50,11 @@ function chromiumOnPath() {
         throw new Error('no chromium on PATH (apt-get install chromium)');
     }
 }
+
+// A browser of a test's own (a fresh cache, no service worker), for what the shared one would
+// blur: the first load, the renderer's memory, a slowed tablet.
+const OWN_BROWSER_ARGS = ['--headless', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
+                          '--no-first-run', '--disable-sync'];
 
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'scoop-chromium-'));
 const browser = await chromium.launchPersistentContext(profile, {
@@ -187,8 +200,13 @@ test('the page loads, draws the splash and then the menu on its own, with no err
     await g.page.waitForFunction(() => scoopKitchen.scene() === 'HelloWorld', null, {timeout: 20000});
     const stats = await g.page.evaluate(() => scoopKitchen.stats);
     check(stats.firstFrameMs > 0, 'no first frame time');
-    // The loop runs on the display's frames with steps of at most 1/60 s.
-    check(stats.frames >= 300, 'only ' + stats.frames + ' frames in more than five seconds');
+    check(stats.frames >= 60, 'only ' + stats.frames + ' frames in more than five seconds');
+    // The whole page refuses zoom and the long-press callout, the letterbox too.
+    const style = await g.page.evaluate(() => [document.documentElement, document.body].map((e) => {
+        const c = getComputedStyle(e);
+        return c.touchAction + ' ' + (c.webkitTouchCallout || 'none') + ' ' + (c.userSelect || c.webkitUserSelect);
+    }));
+    check(style.every((v) => v === 'none none none'), 'the page can be zoomed or called out: ' + style.join('; '));
     clean(g);
     await g.page.close();
 });
@@ -321,13 +339,37 @@ test('the back key: Escape and the browser back leave the flavour choice; on the
         });
         await G.step(g, 90); // the menu's back key switches on after a second
     }
-    // On the menu the back key asks whether to leave; a page cannot close itself, so it stays.
+    // On the menu the back key asks whether to leave, in the game's own frame (no browser
+    // dialog); the back key again is "no" and the menu stays.
+    const asking = async () => (await G.node(g, 'exit_yes')) !== null;
     await g.page.keyboard.press('Escape');
-    await G.step(g, 2);
-    check(g.dialogs.length === 1 && g.dialogs[0] === 'confirm: Leave the game?', 'dialogs: ' + g.dialogs.join('; '));
-    check(g.log.includes('web host: staying in the game'), 'the answer was not logged');
+    await G.step(g, 20);
+    check(await asking(), 'the back key on the menu did not ask');
+    check(g.dialogs.length === 0, 'the browser asked: ' + g.dialogs.join('; '));
+    await g.page.keyboard.press('Escape');
     await G.step(g, 10);
-    check((await G.scene(g)) === 'HelloWorld', 'the menu went away');
+    check(!(await asking()) && (await G.scene(g)) === 'HelloWorld', 'no did not stay on the menu');
+    check(g.log.includes('web host: staying in the game'), 'the answer was not logged');
+    // Yes ends the game's run: the page starts again from the splash, ready to play.
+    await G.step(g, 90);
+    await g.page.keyboard.press('Escape');
+    await G.step(g, 20);
+    check(await asking(), 'the question did not come again');
+    const [yx, yy] = await G.toPage(g, ...(await G.centreOf(g, 'exit_yes')));
+    const reloaded = g.page.waitForEvent('load', {timeout: 30000});
+    await g.page.mouse.move(yx, yy);
+    await g.page.mouse.down();
+    await G.step(g, 1);
+    await g.page.mouse.up();
+    await G.step(g, 2).catch(() => {}); // the page may be going already
+    await reloaded;
+    g.loads++;
+    await g.page.waitForFunction(() => window.scoopKitchen !== undefined, null, {timeout: 60000});
+    await G.step(g, 1);
+    check((await G.scene(g)) === 'Loading_Screen' && (await G.frame(g)) < 5, 'after yes the page shows ' + (await G.scene(g)));
+    await G.step(g, 540);
+    check((await G.scene(g)) === 'HelloWorld', 'the game does not play again after yes');
+    check(g.dialogs.length === 0, 'the browser asked: ' + g.dialogs.join('; '));
     clean(g);
     await g.page.close();
 });
@@ -392,21 +434,34 @@ test('sharing from the settings on the menu offers the frame on screen as a PNG 
     await g.page.close();
 });
 
-test('the first tap starts the sound; a hidden page pauses the game and its music', async () => {
-    const g = await fresh('');
-    await g.page.waitForFunction(() => scoopKitchen.scene() === 'Loading_Screen', null, {timeout: 30000});
+test('the first tap is heard and starts the music; a hidden page pauses the game and its sound', async () => {
+    const g = await fresh('?manual');
+    // The sounds of the first screens are fetched and decoded before the player can tap.
+    const first = ['click.mp3', 'play_btn.mp3', 'icecream.mp3'];
+    await G.step(g, 540);
+    check((await G.scene(g)) === 'HelloWorld', 'no menu');
+    await g.page.waitForFunction((names) => names.every((n) => scoopKitchen.audio().decoded.includes(n)), first,
+                                 {timeout: 60000}).catch(async () => {
+        throw new Error('the first sounds are not ready on the menu: ' + JSON.stringify(await G.audio(g)));
+    });
     let a = await G.audio(g);
-    check(a.context === null && a.music === 'icecream.mp3' && !a.musicPlaying, 'before a tap: ' + JSON.stringify(a));
+    check(!a.unlocked && a.music === 'icecream.mp3' && !a.musicPlaying, 'before a tap: ' + JSON.stringify(a));
+    // The player's very first gesture is a tap on play: its sound is heard and the music starts.
+    await G.tap(g, await G.centreOf(g, 'play_button'));
+    await G.step(g, 2);
+    a = await G.audio(g);
+    check(a.played.includes('play_btn.mp3'), 'the first tap was not heard: ' + JSON.stringify(a));
+    check(a.musicPlaying, 'no music after the first tap: ' + JSON.stringify(a));
+    await g.page.waitForFunction(() => scoopKitchen.audio().context === 'running', null, {timeout: 10000}).catch(async () => {
+        throw new Error('the audio context does not run: ' + JSON.stringify(await G.audio(g)));
+    });
+    await g.load('');
+    await g.page.waitForFunction(() => scoopKitchen.stats.frames > 10, null, {timeout: 30000});
     const [px, py] = await G.toPage(g, 384, 512);
     await g.page.mouse.click(px, py);
-    // The music is fetched and decoded after the tap, beside the pictures still coming in: on a
-    // loaded two-core machine that can take a while. What the sound was doing is told if it
-    // never starts.
     await g.page.waitForFunction(() => scoopKitchen.audio().musicPlaying, null, {timeout: 60000}).catch(async (e) => {
         throw new Error('no music after the first tap: ' + JSON.stringify(await G.audio(g)) + '; ' + e.message);
     });
-    a = await G.audio(g);
-    check(a.context === 'running', 'the audio context is ' + a.context);
 
     const setHidden = (hidden) => g.page.evaluate((h) => {
         Object.defineProperty(document, 'hidden', {configurable: true, get: () => h});
@@ -419,10 +474,12 @@ test('the first tap starts the sound; a hidden page pauses the game and its musi
     check((await G.frame(g)) === frozen, 'frames went on while hidden');
     a = await G.audio(g);
     check(a.musicPaused && !a.musicPlaying, 'the music plays on while hidden: ' + JSON.stringify(a));
+    check(a.context === 'suspended', 'the audio context runs on while hidden: ' + a.context);
     await setHidden(false);
     await g.page.waitForFunction((f) => scoopKitchen.directorFrame() > f + 10, frozen, {timeout: 5000});
+    await g.page.waitForFunction(() => scoopKitchen.audio().context === 'running', null, {timeout: 10000}).catch(() => {});
     a = await G.audio(g);
-    check(a.musicPlaying && !a.musicPaused, 'the music did not come back: ' + JSON.stringify(a));
+    check(a.musicPlaying && !a.musicPaused && a.context === 'running', 'the sound did not come back: ' + JSON.stringify(a));
     clean(g);
     await g.page.close();
 });
@@ -482,19 +539,21 @@ test('a touch the page loses (cancelled, blurred, hidden) runs nothing, and the 
 
 // --- loading, memory and the page kept offline -------------------------------------------------
 
-// A plain static server of the page folder on a free port of 127.0.0.1 (answering "not modified"
-// as any static server does), which counts every byte it sends and can be switched off like the
-// network.
-async function pageServer() {
+// A static server of the page folder on a free port of 127.0.0.1, set up as docs/web.md asks of
+// a host (the compressed copy to a browser that accepts it; "not modified" as any static server
+// answers), which counts every byte it sends, the sounds' apart, and can be switched off like
+// the network.
+async function pageServer(folder = pageFolder) {
     const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.json': 'application/json',
                    '.webmanifest': 'application/manifest+json', '.png': 'image/png', '.mp3': 'audio/mpeg', '.txt': 'text/plain',
                    '.plist': 'application/xml'};
     const sockets = new Set();
     let sentBefore = 0;
+    let soundBytes = 0;
     const server = http.createServer((req, res) => {
         let name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
-        const file = path.join(pageFolder, name);
-        if (!file.startsWith(pageFolder) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+        const file = path.join(folder, name);
+        if (!file.startsWith(folder) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
             res.writeHead(404);
             res.end();
             return;
@@ -507,9 +566,21 @@ async function pageServer() {
             res.end();
             return;
         }
-        res.writeHead(200, {'Content-Type': types[path.extname(name)] || 'application/octet-stream',
-                            'Last-Modified': modified.toUTCString()});
-        res.end(fs.readFileSync(file));
+        const headers = {'Content-Type': types[path.extname(name)] || 'application/octet-stream',
+                         'Last-Modified': modified.toUTCString(), 'Vary': 'Accept-Encoding'};
+        const accepted = (req.headers['accept-encoding'] || '').split(',').map((e) => e.trim().split(';')[0]);
+        let body = file;
+        for (const [encoding, suffix] of [['br', '.br'], ['gzip', '.gz']]) {
+            if (accepted.includes(encoding) && fs.existsSync(file + suffix)) {
+                headers['Content-Encoding'] = encoding;
+                body = file + suffix;
+                break;
+            }
+        }
+        const bytes = fs.readFileSync(body);
+        if (/\.mp3$/.test(name)) soundBytes += bytes.length;
+        res.writeHead(200, headers);
+        res.end(bytes);
     });
     server.on('connection', (s) => {
         sockets.add(s);
@@ -522,6 +593,7 @@ async function pageServer() {
     return {
         url: 'http://127.0.0.1:' + server.address().port + '/',
         sent: () => sentBefore + [...sockets].reduce((n, s) => n + s.bytesWritten, 0),
+        soundBytes: () => soundBytes,
         off: () => new Promise((done) => {
             server.close(done);
             server.closeAllConnections();
@@ -538,43 +610,55 @@ const keptAssets = (g) => g.page.evaluate(async () => {
     return build.assets.filter(([name, hash]) => !held.has(base + encodeURIComponent(name) + '?h=' + hash)).map(([name]) => name);
 });
 
-test('a first visit downloads at most 3.2 MB, shows the splash first on a slow link, and the page can be installed', async () => {
-    // The first frame on a slow link (1.6 Mbit/s, 150 ms): only what the splash needs comes first.
-    const slow = await pageServer();
-    {
-        const page = await browser.newPage();
+test('the first frame comes quickly on a slow link, a first visit keeps everything within its bytes, and the page can be installed', async () => {
+    // The first frame on a slow link (1.6 Mbit/s, 150 ms) from scripts/web.sh serve's server:
+    // only what the splash needs comes before it, compressed.
+    const own = await chromium.launch({executablePath: chromiumOnPath(), headless: true, args: OWN_BROWSER_ARGS});
+    try {
+        const page = await own.newPage({viewport: {width: 768, height: 1024}});
         const cdp = await page.context().newCDPSession(page);
         await cdp.send('Network.enable');
         await cdp.send('Network.emulateNetworkConditions', SLOW_LINK);
-        await page.goto(slow.url);
+        let before = 0;
+        let firstFrame = false;
+        cdp.on('Network.dataReceived', (e) => { if (!firstFrame) before += e.encodedDataLength; });
+        cdp.on('Network.responseReceived', (e) => { if (!firstFrame) before += e.response.encodedDataLength || 0; });
+        await page.goto(url);
         await page.waitForFunction(() => window.scoopKitchen && scoopKitchen.stats.firstFrameMs > 0, null, {timeout: 120000});
+        firstFrame = true;
         const s = await page.evaluate(() => scoopKitchen.stats);
         const scene = await page.evaluate(() => scoopKitchen.scene());
         console.log('    slow link: first frame after ' + (s.firstFrameMs / 1000).toFixed(2) + ' s (goal ' + FIRST_FRAME_GOAL_S +
-                    ' s), ' + slow.sent() + ' bytes sent by then');
+                    ' s), ' + before + ' bytes received by then (the goal leaves ' + FIRST_FRAME_BYTES.toFixed(0) + ')');
         check(scene === 'Loading_Screen', 'the first frame shows ' + scene);
+        check(before <= FIRST_FRAME_BYTES, before + ' bytes came before the first frame');
         check(s.firstFrameMs <= FIRST_FRAME_LIMIT_S * 1000, 'the first frame came after ' + s.firstFrameMs.toFixed(0) + ' ms');
-        await cdp.detach();
-        await page.close();
+    } finally {
+        await own.close();
     }
-    await slow.off();
 
-    // A whole first visit on the plain link: the page, the module, every picture and what the
-    // service worker fetches to keep them.
+    // A whole first visit on the plain link that stays on the menu: the page, the module, every
+    // picture and every sound, and what the service worker fetches to keep them.
     const server = await pageServer();
     const g = await open('', undefined, server.url);
-    await g.page.waitForFunction(() => scoopKitchen.stats.keptMs > 0 && scoopKitchen.stats.allPicturesMs > 0, null, {timeout: 60000});
+    await g.page.waitForFunction(() => scoopKitchen.stats.keptMs > 0 && scoopKitchen.stats.allSoundsMs > 0, null, {timeout: 90000});
     await g.page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, {timeout: 30000});
-    const missing = await keptAssets(g);
-    const sounds = missing.filter((n) => /\.mp3$/.test(n));
-    check(missing.length === sounds.length, 'not kept after the first visit: ' + missing.filter((n) => !/\.mp3$/.test(n)).join(', '));
+    let missing = await keptAssets(g);
+    for (let i = 0; i < 60 && missing.length > 0; i++) {
+        await g.page.waitForTimeout(500);
+        missing = await keptAssets(g);
+    }
+    check(missing.length === 0, 'not kept after a first visit without a tap: ' + missing.join(', '));
     await g.page.waitForTimeout(1000);
     const sent = server.sent();
-    console.log('    first visit: ' + sent + ' bytes (at most ' + FIRST_VISIT_BYTES + '); every picture kept, the ' + sounds.length +
-                ' sounds follow the first tap');
-    check(sent <= FIRST_VISIT_BYTES, 'a first visit sent ' + sent + ' bytes');
+    const sounds = server.soundBytes();
+    console.log('    first visit: ' + sent + ' bytes (at most ' + FIRST_VISIT_WITH_SOUNDS_BYTES + '), of which the sounds ' + sounds +
+                '; the page and its pictures ' + (sent - sounds) + ' (at most ' + FIRST_VISIT_BYTES + '); everything kept');
+    check(sent <= FIRST_VISIT_WITH_SOUNDS_BYTES, 'a first visit sent ' + sent + ' bytes');
+    check(sent - sounds <= FIRST_VISIT_BYTES, 'a first visit sent ' + (sent - sounds) + ' bytes besides the sounds');
 
-    // Chromium's own check that the page can be put on a home screen.
+    // Chromium's own check that the page can be put on a home screen, and what the manifest
+    // offers a home screen: a maskable icon, the iPad's touch icon, screenshots.
     const cdp = await g.page.context().newCDPSession(g.page);
     const {installabilityErrors} = await cdp.send('Page.getInstallabilityErrors');
     const manifest = await cdp.send('Page.getAppManifest');
@@ -582,25 +666,57 @@ test('a first visit downloads at most 3.2 MB, shows the splash first on a slow l
     console.log('    installability errors: ' + (installabilityErrors.length ? JSON.stringify(installabilityErrors) : 'none'));
     check(installabilityErrors.length === 0, 'not installable: ' + JSON.stringify(installabilityErrors));
     check(manifest.errors.length === 0, 'the web app manifest has errors: ' + JSON.stringify(manifest.errors));
+    const offer = await g.page.evaluate(async () => {
+        const m = await (await fetch('manifest.webmanifest')).json();
+        const touch = document.querySelector('link[rel=apple-touch-icon]');
+        const sizes = async (src) => {
+            const b = await createImageBitmap(await (await fetch(src)).blob());
+            return b.width + 'x' + b.height;
+        };
+        const pictures = [...m.icons, ...m.screenshots];
+        const wrong = [];
+        for (const p of pictures) if ((await sizes(p.src)) !== p.sizes) wrong.push(p.src);
+        return {maskable: m.icons.some((i) => i.purpose === 'maskable'), touch: await sizes(touch.href), wrong,
+                screenshots: m.screenshots.length, lang: m.lang, description: !!m.description, categories: m.categories};
+    });
+    check(offer.maskable && offer.touch === '180x180' && offer.screenshots > 0 && offer.wrong.length === 0 && offer.lang === 'en' &&
+          offer.description && offer.categories.includes('games'), 'the manifest offers: ' + JSON.stringify(offer));
+    clean(g);
+
+    // With the network off, a visit that stayed on the menu plays the whole road, with its
+    // sounds: every sound comes from the offline copy, and a tap beside the frame (the
+    // letterbox) lets them sound as the demo plays.
+    await server.off();
+    await g.page.setViewportSize({width: 1200, height: 800});
+    await g.load('?manual&demo=1');
+    await g.page.mouse.click(20, 400);
+    const seen = new Set();
+    for (let frames = 0; frames < 20000; frames += 60) {
+        const scene = await G.scene(g);
+        seen.add(scene);
+        if (scene === 'icecream_decoration_playarea') break;
+        await G.step(g, 60);
+    }
+    check(seen.has('icecream_decoration_playarea'), 'offline, the demo got as far as ' + [...seen].join(' > '));
+    await G.step(g, 300);
+    await g.page.waitForFunction(() => scoopKitchen.stats.allSoundsMs > 0, null, {timeout: 30000}).catch(() => {});
+    const a = await G.audio(g);
+    const all = await g.page.evaluate(async () => (await (await fetch('build.json')).json()).assets.map(([n]) => n).filter((n) => /\.mp3$/.test(n)));
+    const silent = all.filter((n) => !a.decoded.includes(n));
+    const heard = new Set(a.played);
+    console.log('    offline road: ' + [...seen].length + ' screens, ' + (all.length - silent.length) + ' of ' + all.length +
+                ' sounds ready, ' + heard.size + ' heard: ' + [...heard].join(', '));
+    check(silent.length === 0, 'offline, these sounds are missing: ' + silent.join(', '));
+    check(a.musicPlaying && heard.size >= 3, 'offline, the road was not heard: ' + JSON.stringify(a));
     clean(g);
     await g.page.close();
-    await server.off();
 });
 
-test('after one visit the page opens with the network off, a finger starts the road, and the demo plays it to the decoration', async () => {
+test('after one visit the page opens with the network off and a finger starts the road', async () => {
     const server = await pageServer();
     const g = await open('', undefined, server.url);
     await g.page.waitForFunction(() => scoopKitchen.stats.keptMs > 0 && scoopKitchen.stats.allPicturesMs > 0, null, {timeout: 60000});
     await g.page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, {timeout: 30000});
-    // The first tap fetches the sounds; they are kept too.
-    const [px, py] = await G.toPage(g, 384, 512);
-    await g.page.mouse.click(px, py);
-    // The music is fetched and decoded after the tap, beside the pictures still coming in: on a
-    // loaded two-core machine that can take a while. What the sound was doing is told if it
-    // never starts.
-    await g.page.waitForFunction(() => scoopKitchen.audio().musicPlaying, null, {timeout: 60000}).catch(async (e) => {
-        throw new Error('no music after the first tap: ' + JSON.stringify(await G.audio(g)) + '; ' + e.message);
-    });
     for (let i = 0; i < 60; i++) {
         if ((await keptAssets(g)).length === 0) break;
         await g.page.waitForTimeout(500);
@@ -616,20 +732,73 @@ test('after one visit the page opens with the network off, a finger starts the r
     await G.tap(g, await G.centreOf(g, 'play_button'), 'finger');
     await G.stepUntil(g, 'level_screen', 120);
     clean(g);
-
-    // The whole road with the network off: every picture of every screen comes from the copy.
-    await g.load('?manual&demo=1');
-    const seen = new Set();
-    for (let frames = 0; frames < 20000; frames += 60) {
-        const scene = await G.scene(g);
-        seen.add(scene);
-        if (scene === 'icecream_decoration_playarea') break;
-        await G.step(g, 60);
-    }
-    check(seen.has('icecream_decoration_playarea'), 'offline, the demo got as far as ' + [...seen].join(' > '));
-    await G.step(g, 300);
-    clean(g);
     await g.page.close();
+});
+
+// A new version found while a game is under way waits; the next start plays it.
+test('a new version is looked for when the page is shown again and takes over at the next start, not mid-game', async () => {
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'scoop-page-'));
+    fs.cpSync(pageFolder, folder, {recursive: true});
+    const server = await pageServer(folder);
+    try {
+        const g = await open('?manual', undefined, server.url);
+        await G.step(g, 1); // the first frame: the page fetches the rest and then keeps it
+        await g.page.waitForFunction(() => navigator.serviceWorker.controller !== null && scoopKitchen.stats.keptMs > 0, null,
+                                     {timeout: 90000});
+        const versions = () => g.page.evaluate(async () => {
+            const r = await navigator.serviceWorker.getRegistration();
+            return {caches: (await caches.keys()).filter((k) => k.startsWith('scoop-kitchen-')), waiting: !!(r && r.waiting)};
+        });
+        const before = await versions();
+        check(before.caches.length === 1 && !before.waiting, 'after the first visit: ' + JSON.stringify(before));
+        // A new build on the server: another worker (its compressed copies go with it).
+        const worker = path.join(folder, 'sw.js');
+        fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8').replace(/const BUILD = '([^']*)'/, "const BUILD = '$1-new'"));
+        for (const copy of ['.gz', '.br']) fs.rmSync(worker + copy, {force: true});
+        await G.step(g, 60);
+        // The page is hidden and shown again, as a tablet's app is: it looks for the new version.
+        await g.page.evaluate(() => {
+            for (const h of [true, false]) {
+                Object.defineProperty(document, 'hidden', {configurable: true, get: () => h});
+                Object.defineProperty(document, 'visibilityState', {configurable: true, get: () => (h ? 'hidden' : 'visible')});
+                document.dispatchEvent(new Event('visibilitychange'));
+            }
+        });
+        let during = await versions();
+        for (let i = 0; i < 240 && !during.waiting; i++) {
+            await g.page.waitForTimeout(250);
+            during = await versions();
+        }
+        check(during.waiting, 'no new version found: ' + JSON.stringify(during));
+        // Mid-game the old version stays: its copy is there and the game goes on.
+        check(during.caches.includes(before.caches[0]), 'the old copy went mid-game: ' + JSON.stringify(during));
+        const frame = await G.frame(g);
+        await G.step(g, 30);
+        check((await G.frame(g)) === frame + 30, 'the game stopped when the new version came');
+        // The next start (the game closed, then opened again): the new version takes over, the
+        // old copy goes, and the game plays.
+        clean(g);
+        await g.page.close();
+        await new Promise((done) => setTimeout(done, 2000)); // a moment between closing and opening
+        g.page = await browser.newPage();
+        g.loads++;
+        await g.page.goto(server.url + '?manual');
+        let after = null;
+        for (let i = 0; i < 60; i++) {
+            after = await versions().catch(() => null);
+            if (after && !after.waiting && after.caches.length === 1 && after.caches[0] !== before.caches[0]) break;
+            await g.page.waitForTimeout(250);
+        }
+        check(after && !after.waiting && after.caches.length === 1 && after.caches[0] === before.caches[0] + '-new',
+              'at the next start: ' + JSON.stringify(after));
+        await g.page.waitForFunction(() => window.scoopKitchen !== undefined, null, {timeout: 60000});
+        await G.step(g, 540);
+        check((await G.scene(g)) === 'HelloWorld', 'the new version does not play: ' + (await G.scene(g)));
+        await g.page.close();
+    } finally {
+        await server.off();
+        fs.rmSync(folder, {recursive: true, force: true});
+    }
 });
 
 // The renderer's memory: the proportional set size (PSS, from /proc/PID/smaps_rollup) of the
@@ -638,9 +807,7 @@ test('after one visit the page opens with the network off, a finger starts the r
 // pages alone make up more than 100 MB of its resident size). It runs in a browser of its own,
 // with no other page, so the renderer holding the most is the game's.
 test('at the decoration the renderer holds at most 150 MB: pictures are decoded while their screen uses them', async () => {
-    const own = await chromium.launch({executablePath: chromiumOnPath(), headless: true,
-                                       args: ['--headless', '--disable-gpu', '--disable-background-networking',
-                                              '--disable-component-update', '--no-first-run', '--disable-sync']});
+    const own = await chromium.launch({executablePath: chromiumOnPath(), headless: true, args: OWN_BROWSER_ARGS});
     try {
         const page = await own.newPage({viewport: {width: 768, height: 1024}, deviceScaleFactor: 1});
         const problems = [];
@@ -676,6 +843,70 @@ test('at the decoration the renderer holds at most 150 MB: pictures are decoded 
         check(problems.length === 0, 'the page had problems: ' + problems.join('; '));
     } finally {
         await own.close();
+    }
+});
+
+// A cheap tablet: 800 x 1280 CSS pixels at device pixel ratio 2, touch, the CPU slowed four
+// times. The game keeps to the clock there: the demo's road from the menu to the decoration
+// takes its game time in wall time (within 10 %), and the canvas holds about the art's pixels.
+test('on a slow tablet the road keeps its pace and the canvas holds about the art\'s pixels', async () => {
+    const own = await chromium.launch({executablePath: chromiumOnPath(), headless: true, args: OWN_BROWSER_ARGS});
+    try {
+        const page = await own.newPage({viewport: {width: 800, height: 1280}, deviceScaleFactor: 2, hasTouch: true, isMobile: true});
+        const problems = [];
+        page.on('console', (m) => { if (m.type() === 'error') problems.push(m.text()); });
+        page.on('pageerror', (e) => problems.push(e.message));
+        const cdp = await page.context().newCDPSession(page);
+        await cdp.send('Emulation.setCPUThrottlingRate', {rate: 4});
+        await page.goto(url + '?demo=1');
+        await page.waitForFunction(() => window.scoopKitchen && scoopKitchen.scene() === 'HelloWorld', null, {timeout: 120000, polling: 100});
+        await page.evaluate(() => scoopKitchen.pace());
+        await page.waitForFunction(() => scoopKitchen.scene() === 'icecream_decoration_playarea', null, {timeout: 300000, polling: 250});
+        const p = await page.evaluate(() => scoopKitchen.pace());
+        const canvas = await page.evaluate(() => {
+            const c = document.getElementById('canvas');
+            const r = c.getBoundingClientRect();
+            return {width: c.width, height: c.height, css: [r.width, r.height], dpr: devicePixelRatio,
+                    stepMs: scoopKitchen.stats.stepMs.slice(-120)};
+        });
+        const step = canvas.stepMs.reduce((a, b) => a + b, 0) / canvas.stepMs.length;
+        console.log('    slowed tablet: menu to decoration ' + p.game.toFixed(1) + ' s of game time in ' + p.wall.toFixed(1) +
+                    ' s (pace ' + p.pace.toFixed(3) + '); canvas ' + canvas.width + 'x' + canvas.height + ' for ' +
+                    canvas.css.map((v) => v.toFixed(0)).join('x') + ' CSS px at ratio ' + canvas.dpr + ' (' +
+                    (canvas.width * canvas.height / ART_PIXELS).toFixed(2) + ' of the art\'s pixels); a frame ' + step.toFixed(1) + ' ms');
+        check(p.pace >= 0.9 && p.pace <= 1.1, 'the road ran at ' + p.pace.toFixed(3) + ' of the wall clock');
+        check(canvas.width * canvas.height <= CANVAS_OVER_ART * ART_PIXELS, 'the canvas is ' + canvas.width + 'x' + canvas.height);
+        check(Math.abs(canvas.css[0] - 800) < 1 && Math.abs(canvas.width / canvas.height - 0.75) < 0.01, 'the frame is not 3:4 across the screen');
+        check(problems.length === 0, 'the page had problems: ' + problems.join('; '));
+    } finally {
+        await own.close();
+    }
+});
+
+// A browser that cannot play says so with pictures, in place of a wait that never ends.
+test('without WebAssembly or a 2D canvas the page shows that it cannot play', async () => {
+    const lacks = {
+        WebAssembly: () => { delete window.WebAssembly; },
+        'a 2D canvas': () => {
+            const get = HTMLCanvasElement.prototype.getContext;
+            HTMLCanvasElement.prototype.getContext = function (type, ...rest) {
+                return type === '2d' ? null : get.call(this, type, ...rest);
+            };
+        },
+    };
+    for (const [what, lack] of Object.entries(lacks)) {
+        const page = await browser.newPage();
+        await page.addInitScript(lack);
+        await page.goto(url);
+        await page.waitForFunction(() => document.body.classList.contains('unable'), null, {timeout: 30000}).catch(() => {
+            throw new Error('without ' + what + ' the page does not say it cannot play');
+        });
+        const shown = await page.evaluate(() => ({
+            sign: getComputedStyle(document.getElementById('unable')).display !== 'none',
+            wait: getComputedStyle(document.getElementById('wait')).display !== 'none',
+        }));
+        check(shown.sign && !shown.wait, 'without ' + what + ': ' + JSON.stringify(shown));
+        await page.close();
     }
 });
 

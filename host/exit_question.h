@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
+// The question before the game ends, asked in the game's own frame by the hosts that draw it
+// themselves (the desktop window and the web page): a picture a child understands without
+// reading, laid over the running screen; the game goes on moving under it.
+#pragma once
+
+#include "engine/director.h"
+
+#include <functional>
+#include <vector>
+
+namespace scoop::host {
+
+// "Leave the game?": a panel over the dimmed game with a big yes and a big no, answered by a
+// tap, Enter (yes) or the back key (no). While it shows, the game under it hears nothing.
+class exit_question {
+public:
+    explicit exit_question(engine::director& d) : director_(d) {}
+    ~exit_question();
+    exit_question(const exit_question&) = delete;
+    exit_question& operator=(const exit_question&) = delete;
+
+    // Shows the question, unless it shows already; every answer asked for meanwhile gets the
+    // one reply.
+    void ask(std::function<void(bool yes)> reply);
+    bool showing() const { return shown_ != nullptr; }
+    // Takes the question away and hands out the reply.
+    void answer(bool yes);
+
+private:
+    engine::director& director_;
+    engine::node* shown_ = nullptr;
+    std::vector<std::function<void(bool)>> waiting_;
+};
+
+} // namespace scoop::host
