@@ -5,8 +5,8 @@
 // played by the demo, headless, for what the game logic costs end to end.
 #include "engine/testing/test_kit.h"
 #include "game/game_state.h"
+#include "play/demo.h"
 #include "road/application.h"
-#include "road/demo.h"
 #include "screens/decoration/icecream_decoration_playarea.h"
 
 #include <benchmark/benchmark.h>

@@ -159,9 +159,8 @@ void screen_frame::test_video_button(const engine::node& button, engine::vec2 at
 
 bool screen_frame::within_reach(const engine::node& n) {
     const engine::rect b = n.world_box();
-    const engine::size2 frame = director().win_size();
-    return !b.empty() && b.max_x > 0 && b.min_x < frame.width && b.max_y > 0 &&
-           b.min_y < frame.height;
+    return !b.empty() && b.max_x > 0 && b.min_x < engine::design_size.width && b.max_y > 0 &&
+           b.min_y < engine::design_size.height;
 }
 
 bool still_offered(engine::director& d, const engine::node* thing, engine::vec2 at) {

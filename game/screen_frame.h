@@ -29,11 +29,19 @@ struct tappable {
     };
     engine::node* node = nullptr; // aimed at through its box; its name is what a script names
     kind how = kind::tap;
-    std::vector<engine::node*> onto; // for a drag: the places it may be put
-    bool way_on = false;             // taking it moves the stage on (what the demo plays)
+    std::vector<engine::node*> onto = {}; // for a drag: the places it may be put
+    bool way_on = false;                  // taking it moves the stage on (what the demo plays)
     // A hit area the screen keeps hidden over a picture drawn beneath it (a shelf of the
     // market): it takes the touch by its box, so the ring goes to it though it is not shown.
     bool hidden_area = false;
+    // Whether a child who waits to see what comes would take it now: false while it is still
+    // on its way (growing to its size, the mix still swirling), or once what it does has been
+    // done (the ice cream finished) and taking it again would only do it again. It is offered
+    // all the same: a finger or a key may take it; the demo waits for it.
+    bool ready = true;
+    // For a button that turns pages: the things on the pages its way, nearest first (the
+    // flavours beyond the one on show), so that a player who looks for one knows which way.
+    std::vector<engine::node*> towards = {};
 };
 
 // Whether the running screen still offers the thing, with its box over the point: what a press
@@ -47,6 +55,10 @@ public:
     // those of the panels open over it. What would do nothing now is left out; a game-wide input
     // lock is not the screen's to tell (the dispatcher drops those touches whatever the list).
     virtual std::vector<tappable> tappables() const { return {}; }
+    // Whether the screen's own work is done and all that is left is to go on once the way on
+    // comes (the basket holds the whole shopping): a player beside the child then waits for
+    // the way on rather than looking for more to do.
+    virtual bool stage_done() const { return false; }
 
     // The frame members. touch_point is where the last touch was, as the frame stores it: a
     // touch that begins is lowered by the banner amount while a banner shows, a move or an end
@@ -74,6 +86,11 @@ public:
 
     // How far a touch that begins is lowered while the host shows a banner (0 for none).
     float banner_amount() const { return banner_k_; }
+
+    // Whether a finger can reach the node now: its box is not empty and overlaps the frame (a
+    // hidden hit area counts: it is its box that takes the touch). What a screen lists and what
+    // a player beside the child aims at are both within reach.
+    static bool within_reach(const engine::node& n);
 
 protected:
     // class_name: the screen's class, carried as the layer's name; banner_k: how far a touch
@@ -141,10 +158,6 @@ protected:
         n->set_name(name);
         return add_child(std::move(n), z);
     }
-
-    // Whether a finger can reach the node now: its box is not empty and overlaps the frame (a
-    // hidden hit area counts: it is its box that takes the touch).
-    static bool within_reach(const engine::node& n);
 
     // An effect with the defaults: once, pitch 1, pan 0, gain 1.
     static void play_effect(const char* file);

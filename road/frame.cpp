@@ -3,9 +3,9 @@
 #include "road/frame.h"
 
 #include "engine/director.h"
-#include "game/focus.h"
 #include "host/handover.h"
-#include "road/demo.h"
+#include "play/demo.h"
+#include "play/focus.h"
 
 namespace scoop {
 

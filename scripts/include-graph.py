@@ -17,7 +17,7 @@ import os
 import re
 import sys
 
-LAYERS = ["engine", "host", "game", "screens", "road", "programs"]
+LAYERS = ["engine", "host", "game", "screens", "play", "road", "programs"]
 SOURCES = (".h", ".hpp", ".cpp", ".cc")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 

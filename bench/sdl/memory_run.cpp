@@ -11,8 +11,8 @@
 #include "engine/sdl/screenshot.h"
 #include "engine/sdl/sdl_renderer.h"
 #include "game/game_state.h"
+#include "play/demo.h"
 #include "road/application.h"
-#include "road/demo.h"
 
 #include <SDL.h>
 

@@ -12,8 +12,9 @@
 #include "engine/sdl/sdl_renderer.h"
 #include "engine/sdl/sdl_sound.h"
 #include "engine/sdl/sdl_window.h"
-#include "game/focus.h"
 #include "host/desktop/desktop_host.h"
+#include "play/demo.h"
+#include "play/focus.h"
 #include "programs/desktop/host_in_window.h"
 #include "programs/desktop/options.h"
 #include "programs/desktop/script.h"
@@ -21,7 +22,6 @@
 #include "programs/desktop/start_game.h"
 #include "programs/desktop/trace.h"
 #include "road/application.h"
-#include "road/demo.h"
 #include "road/frame.h"
 
 #include <SDL2/SDL.h>

@@ -9,11 +9,11 @@
 #include "engine/random.h"
 #include "engine/sprite.h"
 #include "engine/web/web_backend.h"
-#include "game/focus.h"
 #include "host/exit_question.h"
 #include "host/web/web_host.h"
+#include "play/demo.h"
+#include "play/focus.h"
 #include "road/application.h"
-#include "road/demo.h"
 #include "road/frame.h"
 
 #include <emscripten.h>

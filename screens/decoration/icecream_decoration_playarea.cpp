@@ -337,6 +337,9 @@ std::vector<tappable> icecream_decoration_playarea::tappables() const {
     add(prev_arrow_);
     add(next_arrow_);
     add(done_button_, true);
+    // Done once: after the finish has sent the panels away, done only celebrates again.
+    if (!out.empty() && out.back().node == done_button_)
+        out.back().ready = main_panel_->position().x < 1999;
     // The settings panel over the screen: its button and, unfolded, its row.
     add_settings_tappables(out);
     return out;

@@ -173,10 +173,21 @@ std::vector<tappable> level_screen::tappables() const {
         out.push_back({this->*pages[page_].picture, tappable::kind::tap, {}, true});
     // An arrow only while there is a page its way (at the start the back arrow still peeps in
     // at the edge, but turns no page).
+    // Each says which flavours lie its way, nearest first.
+    auto pages_from = [this](int first, int step) {
+        std::vector<engine::node*> flavours;
+        for (int k = first; k >= 0 && k <= last_page; k += step)
+            flavours.push_back(this->*pages[k].picture);
+        return flavours;
+    };
     if (page_ > 0 && within_reach(*back_item))
-        out.push_back({back_item, tappable::kind::button, {}, false});
+        out.push_back({.node = back_item,
+                       .how = tappable::kind::button,
+                       .towards = pages_from(page_ - 1, -1)});
     if (page_ < last_page && within_reach(*next_item))
-        out.push_back({next_item, tappable::kind::button, {}, false});
+        out.push_back({.node = next_item,
+                       .how = tappable::kind::button,
+                       .towards = pages_from(page_ + 1, 1)});
     return out;
 }
 

@@ -295,6 +295,9 @@ std::vector<tappable> icecream_machine_playarea::tappables() const {
     };
     add(video_button, false);
     add(next_button, true);
+    // The next button is ready once it has grown.
+    if (!out.empty() && out.back().node == next_button)
+        out.back().ready = next_button->scale_x() >= 0.75f;
     if (switch_state_ == control::active) add(switch_button, true);
     // A second pull only starts the filling again: it leads on until the filling runs.
     if (handle_state_ == control::active) add(handle, slot_ < 0 || !crush_stream[slot_]->visible());

@@ -279,10 +279,7 @@ void market_playarea::on_touch_began(engine::vec2 at) {
         }
         if (flavour && this->*flavour->state == place::on_shelf && hit(*(this->*flavour->area), at))
             take(*flavour);
-        bool complete = flavour && in_basket(*flavour);
-        for (int i = 0; i < common_items; ++i)
-            complete = complete && in_basket(items[i]);
-        if (complete) schedule_once(&market_playarea::next_method, 3.0f);
+        if (stage_done()) schedule_once(&market_playarea::next_method, 3.0f);
     }
 
     if (hit(*next_button, at)) {
@@ -319,6 +316,14 @@ void market_playarea::take(const item& it) {
     }
 }
 
+bool market_playarea::stage_done() const {
+    const item* flavour = flavour_item();
+    bool complete = flavour && in_basket(*flavour);
+    for (int i = 0; i < common_items; ++i)
+        complete = complete && in_basket(items[i]);
+    return complete;
+}
+
 std::vector<tappable> market_playarea::tappables() const {
     std::vector<tappable> out;
     auto add = [&](engine::node* n, bool way_on, bool hidden_area = false) {
@@ -328,6 +333,9 @@ std::vector<tappable> market_playarea::tappables() const {
     add(next_button, true);
     if (list_state_ == list_view::closed) add(list_button, false);
     add(close_button, touch_var_ != picking::open);
+    // The list is there to be seen: its close button is ready once it has grown to full size.
+    if (!out.empty() && out.back().node == close_button)
+        out.back().ready = close_button->scale_x() >= 0.999f;
     if (touch_var_ == picking::open) {
         for (int index : shelf_reading_order) {
             const item& it = items[index];

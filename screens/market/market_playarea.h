@@ -42,6 +42,8 @@ public:
     // hidden shelf areas of the items still to take while taking is open (they lead on); then the
     // settings panel's.
     std::vector<tappable> tappables() const override;
+    // The whole shopping of the chosen flavour is in the basket.
+    bool stage_done() const override;
 
 protected:
     void on_touch_began(engine::vec2 at) override;

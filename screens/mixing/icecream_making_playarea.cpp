@@ -505,6 +505,9 @@ std::vector<tappable> icecream_making_playarea::tappables() const {
     };
     add(video_button, tappable::kind::tap, false);
     add(next_button, tappable::kind::tap, true);
+    // The next button is ready once the mix has finished swirling and the button has grown.
+    if (!out.empty() && out.back().node == next_button)
+        out.back().ready = milk_layer->running_actions() == 0 && next_button->scale_x() >= 0.75f;
     // The one ingredient the table takes now.
     engine::node* turn_now = nullptr;
     const flavour_row* f = flavour();

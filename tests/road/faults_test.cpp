@@ -7,8 +7,8 @@
 #include "engine/posix/file_store.h"
 #include "engine/random.h"
 #include "game_fixture.h"
+#include "play/demo.h"
 #include "road/application.h"
-#include "road/demo.h"
 
 #include <gtest/gtest.h>
 

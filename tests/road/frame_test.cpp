@@ -3,10 +3,10 @@
 // The one frame that every program loop runs, under each loop's rules: with the game in front
 // the whole frame runs; in the background the window runs none, the page hands over and steps
 // but lets the players rest, and a script plays on.
-#include "game/focus.h"
 #include "game/stages.h"
 #include "game_fixture.h"
 #include "host/handover.h"
+#include "play/focus.h"
 #include "road/frame.h"
 
 #include <gtest/gtest.h>

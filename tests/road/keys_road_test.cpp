@@ -5,10 +5,10 @@
 // with one switch (the ring scanning by itself, Space alone) for one.
 // The ring goes only where each screen's list of what it offers (screen_frame::tappables) lets
 // it, so these also check that every screen offers a way on to keys as it does to a finger.
-#include "game/focus.h"
 #include "game_fixture.h"
+#include "play/demo.h"
+#include "play/focus.h"
 #include "road/application.h"
-#include "road/demo.h"
 #include "screens/decoration/decoration_level_screen.h"
 #include "screens/decoration/icecream_decoration_playarea.h"
 #include "screens/front/HelloWorld.h"

@@ -5,8 +5,8 @@
 // to the background. On every screen with something to carry or hold pressed, what the finger
 // held goes back home, as when it is let go away from its place, and can be taken again, by a
 // finger and by the ring of play with keys.
-#include "game/focus.h"
 #include "game_fixture.h"
+#include "play/focus.h"
 #include "road/application.h"
 #include "screens/decoration/icecream_decoration_playarea.h"
 #include "screens/machine/icecream_machine_playarea.h"

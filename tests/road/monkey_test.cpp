@@ -13,9 +13,9 @@
 // Long runs: SCOOP_MONKEY_EVENTS=10000000 build-asan/tests/game_tests --gtest_filter='Monkey.*'
 // (SCOOP_MONKEY_SEED picks another stream); scripts/monkey.sh runs many seeds side by side.
 #include "game_fixture.h"
+#include "play/demo.h"
 #include "play_invariants.h"
 #include "road/application.h"
-#include "road/demo.h"
 #include "screens/decoration/icecream_decoration_playarea.h"
 #include "screens/front/level_screen.h"
 #include "screens/machine/icecream_machine_playarea.h"

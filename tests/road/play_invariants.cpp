@@ -5,7 +5,7 @@
 #include "engine/geometry.h"
 #include "engine/sprite.h"
 #include "game/game_state.h"
-#include "road/demo.h"
+#include "play/demo.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -6,8 +6,8 @@
 #include "engine/monitor.h"
 #include "engine/sprite.h"
 #include "game_fixture.h"
+#include "play/demo.h"
 #include "road/application.h"
-#include "road/demo.h"
 #include "screens/decoration/icecream_decoration_playarea.h"
 
 #include <gtest/gtest.h>

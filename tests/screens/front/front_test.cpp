@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 using namespace scoop;
 
 namespace {
@@ -135,6 +137,23 @@ TEST_F(Front, PagingReachesBothEndsAndHidesTheButtonThatWouldLeaveThem) {
     EXPECT_LT(game.find("back_item")->world_box().max_x, 0);
     EXPECT_NEAR(game.find_any("flavour_strip")->position().x, 0, 1e-2);
     EXPECT_EQ(game.effects().size(), 8u);
+}
+
+TEST_F(Front, EachPagingButtonListsTheFlavoursThatLieItsWayNearestFirst) {
+    using names = std::vector<std::string>;
+    show(level_screen::scene());
+    tap("next_item");
+    game.advance(0.6f);
+    tap("next_item");
+    game.advance(0.6f);
+    ASSERT_EQ(screen<level_screen>()->page(), 2);
+    std::map<std::string, names> towards;
+    for (const tappable& t : screen<level_screen>()->tappables())
+        for (const engine::node* n : t.towards)
+            towards[t.node->name()].push_back(n->name());
+    EXPECT_EQ(towards, (std::map<std::string, names>{
+                           {"back_item", {"chocolate_picture", "vanilla_picture"}},
+                           {"next_item", {"greentea_picture", "strawberry_picture"}}}));
 }
 
 TEST_F(Front, PagingStaysWithinTheFivePagesWhateverPressesArrive) {

@@ -299,6 +299,29 @@ TEST_F(Market, AFlavourNumberOutsideTheShopBuildsNoList) {
     }
 }
 
+TEST_F(Market, TheCloseButtonIsReadyOnceGrownAndTheShopIsDoneWithTheWholeShoppingOnly) {
+    auto ready = [this](const std::string& name) {
+        for (const tappable& t : screen<market_playarea>()->tappables())
+            if (t.node->name() == name) return t.ready ? "ready" : "coming";
+        return "not offered";
+    };
+    auto* m = open(4);
+    game.advance(0.6f);
+    EXPECT_STREQ(ready("close_button"), "coming") << "offered while it grows, not yet ready";
+    game.advance(0.5f);
+    EXPECT_STREQ(ready("close_button"), "ready");
+    tap("close_button");
+    for (const char* name : common) {
+        take(name);
+        EXPECT_FALSE(m->stage_done()) << name;
+        close_list();
+    }
+    take("strawberry_area"); // another flavour's: not in this shop
+    EXPECT_FALSE(m->stage_done());
+    take("cookie_area");
+    EXPECT_TRUE(m->stage_done());
+}
+
 TEST_F(Market, TheShelvesAreOfferedOnlyWhileTakingIsOpen) {
     using names = std::vector<std::string>;
     open(3);

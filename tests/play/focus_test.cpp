@@ -5,9 +5,9 @@
 // that does not listen yet, the banner lowering, menu buttons), a drag carried over frames, the
 // ring following a list that changes, the switch's scanning, and nothing at all before a key.
 #include "engine/sprite.h"
-#include "game/focus.h"
 #include "game/screen_frame.h"
 #include "game_fixture.h"
+#include "play/focus.h"
 
 #include <gtest/gtest.h>
 

@@ -15,8 +15,8 @@
 
 #include "engine/director.h"
 #include "game/screen_frame.h"
+#include "play/finger.h"
 
-#include <deque>
 #include <memory>
 #include <vector>
 
@@ -24,7 +24,7 @@ namespace scoop {
 
 class focus_ring {
 public:
-    explicit focus_ring(engine::director& d) : director_(d) {}
+    explicit focus_ring(engine::director& d) : director_(d), finger_(touch_id) {}
     ~focus_ring();
     focus_ring(const focus_ring&) = delete;
     focus_ring& operator=(const focus_ring&) = delete;
@@ -42,7 +42,7 @@ public:
     // A dragged thing is taken and waits to be carried to one of its places.
     bool holding() const { return held_ != nullptr; }
     // A tap or a carry is still under way.
-    bool busy() const { return !frames_.empty(); }
+    bool busy() const { return finger_.busy(); }
 
     // The finger the ring takes things with: far above the mouse's and the fingers' ids.
     static constexpr int touch_id = 70;
@@ -54,21 +54,8 @@ public:
     void leave_out_of_picture();
 
 private:
-    // One press of the ring's finger is delivered whole or not at all: dropped when what it was
-    // aimed at has gone from under it by the time its first touch lands.
-    struct press {
-        engine::node* thing = nullptr;
-        engine::vec2 at;
-        bool dropped = false;
-    };
-    struct event {
-        engine::touch_phase phase;
-        engine::vec2 at;
-        std::shared_ptr<press> of; // null: the rest of a carry, always delivered
-    };
     class ring_node;
 
-    screen_frame* running_screen() const;
     // What the ring may be on now: the screen's list, or the places of a thing held (and the
     // thing itself, to put it back), leaving out what cannot be seen (but for the hit areas
     // and places a screen keeps hidden on purpose) and what lies outside the frame.
@@ -88,9 +75,6 @@ private:
     void next();
     void towards(engine::vec2 way);
     void take();
-    // Where a touch that begins must be for the screen to see it on `at`, whatever the banner
-    // lowering does to it.
-    engine::vec2 aim(engine::vec2 at) const;
 
     engine::director& director_;
     float scan_ = 0;
@@ -105,12 +89,12 @@ private:
     engine::node* target_ = nullptr;
     engine::node* way_on_ = nullptr; // the screen's way on when last looked at
     engine::vec2 last_centre_;
-    std::shared_ptr<press> taking_; // the press that took the thing held
+    finger finger_;
+    std::shared_ptr<const finger::press> taking_; // the press that took the thing held
 
     engine::node* held_ = nullptr;
     engine::vec2 taken_at_;
     std::vector<engine::node*> places_;
-    std::deque<std::vector<event>> frames_; // the touches of each coming frame
 };
 
 } // namespace scoop

@@ -1,9 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
 // SPDX-License-Identifier: MIT
-#include "game/focus.h"
+#include "play/focus.h"
 
 #include "engine/platform.h"
-#include "game/game_state.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,16 +12,13 @@ namespace scoop {
 
 namespace {
 
-constexpr float frame_time = 1.0f / 60.0f;
 // Above everything a screen puts in its scene.
 constexpr int ring_z = 1 << 20;
 
 // Whether the ring may be on the thing: it shows (or is a hit area kept hidden on purpose, which
-// takes the touch by its box all the same) and its box lies in the frame.
+// takes the touch by its box all the same) and a finger can reach it.
 bool on_screen(const engine::node& n, bool hidden_area = false) {
-    const engine::rect b = n.world_box();
-    return (hidden_area || n.visible_in_tree()) && !b.empty() && b.max_x > 0 && b.min_x < 768 &&
-           b.max_y > 0 && b.min_y < 1024;
+    return (hidden_area || n.visible_in_tree()) && screen_frame::within_reach(n);
 }
 
 engine::vec2 centre(const engine::node* n) {
@@ -129,12 +125,6 @@ void focus_ring::set_scan(float seconds) {
     if (scan_ > 0) wake();
 }
 
-screen_frame* focus_ring::running_screen() const {
-    engine::scene* s = director_.running_scene();
-    if (!s || s->children().empty()) return nullptr;
-    return dynamic_cast<screen_frame*>(s->children().front().get());
-}
-
 std::vector<tappable> focus_ring::offered() const {
     std::vector<tappable> out;
     if (held_) {
@@ -145,7 +135,7 @@ std::vector<tappable> focus_ring::offered() const {
         out.push_back({held_, tappable::kind::tap, {}, false});
         return out;
     }
-    if (const screen_frame* s = running_screen())
+    if (const screen_frame* s = running_screen(director_))
         for (tappable& t : s->tappables())
             if (t.node && on_screen(*t.node, t.hidden_area)) out.push_back(std::move(t));
     return out;
@@ -166,7 +156,7 @@ bool focus_ring::follow_scene() {
         held_ = nullptr;
         taking_.reset();
         places_.clear();
-        frames_.clear();
+        finger_.clear();
         since_move_ = 0;
         listener_.reset();
         if (s) {
@@ -191,7 +181,7 @@ void focus_ring::before_frame() {
         }
         taking_.reset();
     }
-    if (held_ && frames_.empty() && !listed(held_)) {
+    if (held_ && !finger_.busy() && !listed(held_)) {
         // A finger carried the thing the ring took (to its place, or away): the carry is over,
         // and the ring goes back to what the screen offers.
         held_ = nullptr;
@@ -214,28 +204,11 @@ void focus_ring::before_frame() {
             }
         }
     }
-    if (frames_.empty()) return;
-    for (const event& e : frames_.front()) {
-        if (!e.of) {
-            director_.queue_touch(e.phase, touch_id, e.at);
-            continue;
-        }
-        std::shared_ptr<press> p = e.of;
-        if (e.phase == engine::touch_phase::begin) {
-            engine::director* d = &director_;
-            director_.queue_touch(e.phase, touch_id, e.at, [d, p] {
-                p->dropped = !still_offered(*d, p->thing, p->at);
-                return !p->dropped;
-            });
-        } else {
-            director_.queue_touch(e.phase, touch_id, e.at, [p] { return !p->dropped; });
-        }
-    }
-    frames_.pop_front();
+    finger_.before_frame(director_);
 }
 
 bool focus_ring::listed(const engine::node* n) const {
-    if (const screen_frame* s = running_screen())
+    if (const screen_frame* s = running_screen(director_))
         for (const tappable& t : s->tappables())
             if (t.node == n) return true;
     return false;
@@ -371,16 +344,6 @@ void focus_ring::towards(engine::vec2 way) {
     if (best) ring(best);
 }
 
-engine::vec2 focus_ring::aim(engine::vec2 at) const {
-    const screen_frame* s = running_screen();
-    if (!s || s->banner_amount() == 0 || state::scale_view == 1.0f) return at;
-    // The screen lowers a touch that begins inside the frame by its amount. A thing so near the
-    // top that the touch would have to begin above the frame gets the top edge: lowered, that
-    // lands as near its middle as a lowered touch can.
-    const float k = s->banner_amount() * s->scale_y, top = 1024 * s->scale_y;
-    return {at.x, std::min(at.y + k, top)};
-}
-
 void focus_ring::take() {
     const engine::vec2 c = centre(target_);
     if (held_) {
@@ -389,17 +352,10 @@ void focus_ring::take() {
         taking_.reset();
         if (target_ == thing) {
             // Put back: the finger lifts where it took the thing.
-            frames_.push_back({{engine::touch_phase::end, taken_at_, nullptr}});
+            finger_.let_go(taken_at_);
         } else {
             // Carried along the way a finger would go, one move a frame, and let go there.
-            const int steps =
-                std::max(1, static_cast<int>(std::lround(carry_seconds / frame_time)));
-            for (int i = 1; i <= steps; ++i) {
-                const float t = static_cast<float>(i) / static_cast<float>(steps);
-                frames_.push_back(
-                    {{engine::touch_phase::move, taken_at_ + (c - taken_at_) * t, nullptr}});
-            }
-            frames_.push_back({{engine::touch_phase::end, c, nullptr}});
+            finger_.carry(taken_at_, c, carry_seconds);
         }
         places_.clear();
         // Back to the screen's list, on the thing carried if it is still there (else the
@@ -412,20 +368,15 @@ void focus_ring::take() {
     tappable what;
     for (tappable& t : offered())
         if (t.node == target_) what = std::move(t);
-    if (!what.node) return;
-    auto p = std::make_shared<press>(press{what.node, c, false});
+    const screen_frame* s = running_screen(director_);
+    if (!what.node || !s) return;
     switch (what.how) {
     case tappable::kind::button:
-        frames_.push_back({{engine::touch_phase::begin, c, p}});
-        frames_.push_back({{engine::touch_phase::end, c, p}});
-        return;
     case tappable::kind::tap:
-        frames_.push_back({{engine::touch_phase::begin, aim(c), p}});
-        frames_.push_back({{engine::touch_phase::end, aim(c), p}});
+        finger_.tap(*s, what.node, what.how);
         return;
     case tappable::kind::drag:
-        frames_.push_back({{engine::touch_phase::begin, aim(c), p}});
-        taking_ = p;
+        taking_ = finger_.take_hold(*s, what.node);
         held_ = what.node;
         taken_at_ = c;
         places_ = what.onto;
