@@ -29,12 +29,15 @@ def tools_present():
         raise SystemExit("png_shrink: %s not found: apt-get install pngquant advancecomp" % ", ".join(missing))
 
 
-def shrink(path):
-    """Quantises and recompresses one PNG in place."""
+def shrink(path, dither=None):
+    """Quantises and recompresses one PNG in place.  dither (0-1) is how much of Floyd-Steinberg
+    dithering pngquant spreads over the palette's steps (1, the whole, when not given): less of it
+    leaves broad gradients with less noise, which deflates smaller."""
     tmp = path + ".shrink.png"
+    floyd = [] if dither is None else ["--floyd=%g" % dither]
     try:
         run = subprocess.run(["pngquant", "--quality=" + QUALITY, "--speed", "1", "--strip", "--force",
-                              "--skip-if-larger", "--output", tmp, "--", path],
+                              "--skip-if-larger", *floyd, "--output", tmp, "--", path],
                              stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
         if run.returncode == 0:
             os.replace(tmp, path)

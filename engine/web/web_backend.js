@@ -47,7 +47,7 @@ var scoopWeb = {
             if (!this.isPicture(name) || !(width > 0 && height > 0)) return;
             this.pictureIndex.set(name, this.pictures.length);
             this.pictures.push({name, width, height, blob: null, fetching: null, failed: false,
-                                image: null, decoding: null, refs: 0, tints: null});
+                                image: null, decoding: null, refs: 0, ahead: false, tints: null});
         });
         this.others = [...this.manifest].filter((n) => !this.isPicture(n) && !this.isSound(n) && n !== 'manifest.txt');
     },
@@ -100,9 +100,20 @@ var scoopWeb = {
         return this.background;
     },
 
+    // The first screen's picture, fetched and decoded while the module is still on its way, so
+    // that the first frame waits for neither; it is kept until the renderer first draws it, and
+    // from then on goes as any other.
+    decodeAhead(name) {
+        const handle = this.pictureIndex.get(name);
+        if (handle === undefined) return;
+        const p = this.pictures[handle];
+        p.ahead = true;
+        if (!p.image) this.decode(p);
+    },
     // The renderer takes a picture on its first draw and lets it go with the picture.
     acquire(handle) {
         const p = this.pictures[handle];
+        p.ahead = false;
         if (++p.refs === 1 && !p.image) this.decode(p);
     },
     release(handle) {
@@ -124,7 +135,7 @@ var scoopWeb = {
                 if (image.width !== p.width || image.height !== p.height)
                     console.error('picture "' + p.name + '" is ' + image.width + 'x' + image.height + ', build.json says ' +
                                   p.width + 'x' + p.height);
-                if (p.refs > 0 && !p.image) p.image = image;
+                if ((p.refs > 0 || p.ahead) && !p.image) p.image = image;
                 else image.close();
             } catch (e) {
                 this.pictureFailed(p, e);

@@ -41,9 +41,14 @@
 
     // A browser without WebAssembly or a 2D canvas cannot play: the page says so with pictures
     // (the game's icon, crossed out), since the player may not read yet.
+    // The icon is asked for only here: on a slow link it would take bytes from the first frame.
+    const unable = () => {
+        document.querySelector('#unable img').src = 'icons/icon-192.png';
+        document.body.classList.add('unable');
+    };
     const canDraw = !!(canvas.getContext && canvas.getContext('2d', {alpha: false}));
     if (typeof WebAssembly !== 'object' || !canDraw || typeof ScoopKitchen !== 'function') {
-        document.body.classList.add('unable');
+        unable();
         console.error('the game cannot run in this browser: ' +
                       (typeof WebAssembly !== 'object' ? 'no WebAssembly' : !canDraw ? 'no 2D canvas' : 'no module'));
         return;
@@ -56,12 +61,19 @@
             stats.moduleMs = performance.now();
             return m;
         });
-        // The backend's browser side exists as soon as the module's script runs.
-        const booted = moduleArg.scoopWeb.boot('assets/').then(() => { stats.assetsMs = performance.now(); });
+        // The backend's browser side exists as soon as the module's script runs. The splash's
+        // picture (the one index.html asks for at once) is decoded as soon as the list of files
+        // is in, while the module is still arriving.
+        const backend = moduleArg.scoopWeb;
+        const booted = backend.boot('assets/').then(() => {
+            stats.assetsMs = performance.now();
+            const first = document.getElementById('first-picture');
+            if (first) backend.decodeAhead(decodeURIComponent(new URL(first.href).pathname.replace(/^.*\/assets\//, '')));
+        });
         [Module] = await Promise.all([ready, booted]);
     } catch (e) {
         wait.classList.remove('shown');
-        document.body.classList.add('unable');
+        unable();
         status.textContent = 'Scoop Kitchen could not be loaded.';
         console.error('the game could not be loaded: ' + e);
         return;
@@ -91,6 +103,10 @@
         stats.firstFrameMs = performance.now();
         document.body.classList.remove('loading');
         status.remove();
+        // The tab's icon, asked for only now: on a slow link it would take bytes from the first
+        // frame.
+        const icon = document.getElementById('tab-icon');
+        if (icon) Object.assign(icon, {type: 'image/png', sizes: '192x192', href: 'icons/icon-192.png'});
         console.log('first frame drawn ' + stats.firstFrameMs.toFixed(0) + ' ms after the page began loading');
         // The rest of the files, while the first screen runs: the sounds of the first screens
         // first, so that the first tap is heard, then every picture and every sound.

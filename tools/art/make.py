@@ -38,6 +38,12 @@ FILL_THEIR_CANVAS = ({"buttton_%02d.png" % i for i in range(1, 8)} |
                      {"Play-Button.png", "popup_lanternhollow.png", "panel_01.png", "panel_02.png",
                       "Hint_hand.png"})
 
+# How much a picture is dithered when quantised (tools/png_shrink.py), where not fully. The
+# splash is the first picture a page on a slow link waits for: its wide gradients, a little
+# dithered, look the same as fully dithered (and as close to the drawing) at two thirds of
+# the bytes.
+DITHER = {"Splash-Screen.png": 0.35}
+
 
 def _touches_edge(pic):
     """True when something is drawn on the outermost pixels of a picture:
@@ -62,7 +68,7 @@ def _draw(name):
     full = (pic.w, pic.h) == (768, 1024)
     edge = not full and _touches_edge(pic)
     # Small for the download; the previews are composed from these very files.
-    png_shrink.shrink(path)
+    png_shrink.shrink(path, DITHER.get(name))
     return name, edge
 
 

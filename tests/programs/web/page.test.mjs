@@ -632,6 +632,14 @@ test('the first frame comes quickly on a slow link, a first visit keeps everythi
                     ' s), ' + before + ' bytes received by then (the goal leaves ' + FIRST_FRAME_BYTES.toFixed(0) + ')');
         check(scene === 'Loading_Screen', 'the first frame shows ' + scene);
         check(before <= FIRST_FRAME_BYTES, before + ' bytes came before the first frame');
+        // Every file asked for before the first frame takes its share of the link from it: only
+        // the splash's own may be (those asked for a little later have had time to finish).
+        await page.waitForTimeout(2000);
+        const asked = await page.evaluate(() => performance.getEntriesByType('resource')
+            .filter((r) => r.startTime < scoopKitchen.stats.firstFrameMs).map((r) => new URL(r.name).pathname));
+        const splashFiles = ['/page.js', '/scoop-kitchen.js', '/scoop-kitchen.wasm', '/build.json', '/assets/Splash-Screen.png'];
+        const others = asked.filter((p) => !splashFiles.includes(p));
+        check(others.length === 0, 'asked for before the first frame, which does not need them: ' + others.join(', '));
         check(s.firstFrameMs <= FIRST_FRAME_LIMIT_S * 1000, 'the first frame came after ' + s.firstFrameMs.toFixed(0) + ' ms');
     } finally {
         await own.close();
