@@ -24,21 +24,21 @@ while [ $# -gt 0 ]; do
     esac
 done
 [ $# -ge 1 ] || { echo "usage: scripts/monkey.sh [--asan] [--jobs N] SEEDS [EVENTS]" >&2; exit 2; }
-spec=$1
+wanted=$1
 events=${2:-1000000}
 binary=$build/tests/game_tests
 [ -x "$binary" ] || { echo "no $binary: build the ${build#build-} preset first" >&2; exit 2; }
 [[ "$events" =~ ^[0-9]+$ ]] || { echo "EVENTS is a number: $events" >&2; exit 2; }
 
 seeds=()
-if [[ "$spec" =~ ^[0-9]+$ ]]; then
-    for ((s = 1; s <= spec; s++)); do seeds+=("$s"); done
-elif [[ "$spec" =~ ^([0-9]+)-([0-9]+)$ ]]; then
+if [[ "$wanted" =~ ^[0-9]+$ ]]; then
+    for ((s = 1; s <= wanted; s++)); do seeds+=("$s"); done
+elif [[ "$wanted" =~ ^([0-9]+)-([0-9]+)$ ]]; then
     for ((s = BASH_REMATCH[1]; s <= BASH_REMATCH[2]; s++)); do seeds+=("$s"); done
-elif [[ "$spec" =~ ^[0-9]+(,[0-9]+)*$ ]]; then
-    IFS=, read -r -a seeds <<<"$spec"
+elif [[ "$wanted" =~ ^[0-9]+(,[0-9]+)*$ ]]; then
+    IFS=, read -r -a seeds <<<"$wanted"
 else
-    echo "SEEDS is a count, a range A-B or a list A,B,C: $spec" >&2
+    echo "SEEDS is a count, a range A-B or a list A,B,C: $wanted" >&2
     exit 2
 fi
 
