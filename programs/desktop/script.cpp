@@ -147,28 +147,26 @@ bool read_point(parser& p, script_command& c) {
     return p.point(c.a, "point") && p.done();
 }
 
+// The finger id at the parser's word.
+bool read_id(parser& p, script_command& c) {
+    const auto id = integer(p.w[p.at]);
+    if (!id || *id < 0 || *id > max_finger)
+        return p.fail("bad finger id '" + std::string(p.w[p.at]) + "' (0 to 99)");
+    c.id = static_cast<int>(*id);
+    ++p.at;
+    return true;
+}
+
 // A finger id comes first when the words hold one more than the point needs.
 bool read_finger(parser& p, script_command& c) {
     const size_t point_words = p.w.back().front() == '@' ? 1 : 2;
-    if (p.left() == point_words + 1) {
-        const auto id = integer(p.w[p.at]);
-        if (!id || *id < 0 || *id > max_finger)
-            return p.fail("bad finger id '" + std::string(p.w[p.at]) + "' (0 to 99)");
-        c.id = static_cast<int>(*id);
-        ++p.at;
-    }
+    if (p.left() == point_words + 1 && !read_id(p, c)) return false;
     return read_point(p, c);
 }
 
 // A finger id alone, 0 when left out.
 bool read_finger_id(parser& p, script_command& c) {
-    if (p.left() == 1) {
-        const auto id = integer(p.w[p.at]);
-        if (!id || *id < 0 || *id > max_finger)
-            return p.fail("bad finger id '" + std::string(p.w[p.at]) + "' (0 to 99)");
-        c.id = static_cast<int>(*id);
-        ++p.at;
-    }
+    if (p.left() == 1 && !read_id(p, c)) return false;
     return p.done();
 }
 
