@@ -32,6 +32,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <string>
 
 // The window's icon, the program's own (programs/desktop/icons, put in by the build).
 extern const unsigned char scoop_window_icon[];
@@ -57,6 +58,19 @@ void to_background() {
 
 void to_foreground() {
     if (application* app = application::instance()) app->applicationWillEnterForeground();
+}
+
+// What the program says, in one line, when it has no window to play in.
+constexpr const char* no_window_line =
+    "scoop-kitchen: cannot open a window; --headless runs the game without one";
+
+// Whether SDL's video shows on a display: not when, for want of one, it drew into memory with
+// a driver nobody asked for by name (SDL_VIDEODRIVER).
+bool on_a_display(const char* driver, const char* asked) {
+    if (!driver) return false;
+    const std::string d = driver;
+    if (d != "offscreen" && d != "dummy") return true;
+    return asked && *asked;
 }
 
 int run_headless(const program_options& o, const std::vector<std::string>& earlier_log) {
@@ -148,8 +162,14 @@ int run_headless(const program_options& o, const std::vector<std::string>& earli
 int run_window(const program_options& o, const application::surface_attributes& surface,
                clock::time_point started) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::cerr << "scoop-kitchen: no display (" << SDL_GetError()
-                  << "); --headless runs a script without one\n";
+        std::cerr << no_window_line << " (" << SDL_GetError() << ")\n";
+        return 1;
+    }
+    if (!on_a_display(SDL_GetCurrentVideoDriver(), std::getenv("SDL_VIDEODRIVER"))) {
+        // Without a display SDL falls back to drawing into memory: a window nobody sees, and a
+        // game that would run on until it is killed.
+        std::cerr << no_window_line << " (no display)\n";
+        SDL_Quit();
         return 1;
     }
     engine::seed_random(static_cast<std::uint32_t>(clock::now().time_since_epoch().count()));
@@ -209,8 +229,7 @@ int run_window(const program_options& o, const application::surface_attributes& 
 
         start_game(dir);
         if (!window.is_open()) {
-            std::cerr
-                << "scoop-kitchen: cannot open the window; --headless runs a script without one\n";
+            std::cerr << no_window_line << '\n';
             code = 1;
             running = false;
         } else {
