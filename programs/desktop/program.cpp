@@ -179,6 +179,9 @@ int run_window(const program_options& o, const application::surface_attributes& 
         std::unique_ptr<engine::sound_backend> sound = engine::open_sound(assets, !o.nosound);
         engine::file_store store(o.store);
         engine::sdl_renderer painter(assets);
+        // A window or screen of another shape shows the frame whole, with bars of the main
+        // menu's pink beside it, so that they read as part of the game.
+        painter.set_bar_colour({241, 210, 232, 255});
         engine::window_options wo;
         wo.title = "Scoop Kitchen";
         wo.fullscreen = o.fullscreen;
@@ -217,6 +220,7 @@ int run_window(const program_options& o, const application::surface_attributes& 
         input.on_background = to_background;
         input.on_foreground = to_foreground;
         input.on_quit = [&] { running = false; };
+        input.on_fullscreen = [&window] { window.toggle_fullscreen(); };
 
         // The attract mode: the game plays itself with a finger of its own, beside the player's.
         std::unique_ptr<demo_player> demo;
@@ -262,8 +266,11 @@ int run_window(const program_options& o, const application::surface_attributes& 
                 deadline = static_cast<double>(last);
                 continue;
             }
-            in_window.after_drawing(
-                [&](const std::string& path) { return engine::save_png(window.sdl(), path); });
+            in_window.after_drawing([&](const std::string& path) {
+                // The child's picture is the frame, without the bars beside it.
+                const SDL_Rect frame = painter.frame_pixels();
+                return engine::save_png(window.sdl(), path, &frame);
+            });
             window.present();
             if (++shown == 1) {
                 const auto ms =
