@@ -79,8 +79,8 @@ std::vector<decoration_move> decoration_plan(int flavour) {
 
 } // namespace
 
-demo_player::demo_player(int flavour, bool loop, int touch_id)
-    : flavour_(flavour >= 1 && flavour <= 5 ? flavour : 1), loop_(loop), finger_(touch_id) {}
+demo_player::demo_player(int flavour, bool loop)
+    : flavour_(flavour >= 1 && flavour <= 5 ? flavour : 1), loop_(loop), finger_(demo_touch_id) {}
 
 // The demo's plan on each screen it plays; the splash is let be.
 const demo_player::screen_plan demo_player::plans[] = {
