@@ -43,8 +43,8 @@ dbgsym=$(ls "$work"/scoop-kitchen-dbgsym_*.deb)
 (cd "$work" && ls -l ./*.deb ./*.changes | awk '{print $5, $NF}')
 
 echo "== lintian on the packages and the .changes (no error, no warning)"
-lintian --fail-on error,warning --info "$changes" "$deb" || fail "lintian found errors or warnings"
-echo "lintian: nothing above info"
+lintian --fail-on error,warning --display-info "$changes" || fail "lintian found errors or warnings"
+echo "lintian: no error, no warning"
 
 echo "== the package unpacked into a scratch root"
 dest=$work/root
