@@ -3,6 +3,7 @@
 #include "programs/desktop/options.h"
 
 #include "engine/posix/file_store.h"
+#include "game/flavours.h"
 
 #include <CLI/CLI.hpp>
 
@@ -79,6 +80,16 @@ public:
         return name.empty() ? std::string() : " " + name.substr(0, name.find(':'));
     }
 };
+
+// The flavours as --demo takes them: "1 or vanilla, 2 chocolate, ...".
+std::string numbers_and_words() {
+    std::string out;
+    for (const flavour& f : flavours())
+        out += (out.empty() ? std::to_string(f.number) + " or "
+                            : ", " + std::to_string(f.number) + " ") +
+               f.word;
+    return out;
+}
 
 } // namespace
 
@@ -181,8 +192,8 @@ std::optional<int> parse_options(int argc, const char* const* argv, program_opti
         app.add_option(
                "--demo", demo_flavour,
                "The game plays itself: in a window flavour after flavour, from this one on; "
-               "headless once (1 or vanilla, 2 chocolate, 3 greentea, 4 cookie, 5 strawberry; "
-               "default 1)")
+               "headless once (" +
+                   numbers_and_words() + "; default 1)")
             ->type_name("[FLAVOUR]")
             ->expected(0, 1)
             ->group(playing);
@@ -240,15 +251,16 @@ std::optional<int> parse_options(int argc, const char* const* argv, program_opti
         return 2;
     }
     if (demo->count() > 0) {
-        static const char* const names[] = {"vanilla", "chocolate", "greentea", "cookie",
-                                            "strawberry"};
         o.demo = 0;
         if (demo_flavour.empty()) o.demo = 1;
-        for (int i = 0; i < 5; ++i)
-            if (demo_flavour == names[i] || demo_flavour == std::to_string(i + 1)) o.demo = i + 1;
+        for (const flavour& f : flavours())
+            if (demo_flavour == f.word || demo_flavour == std::to_string(f.number))
+                o.demo = f.number;
         if (o.demo == 0) {
-            err << "scoop-kitchen: --demo: a flavour is 1 to 5 or vanilla, chocolate, greentea, "
-                   "cookie, strawberry\n";
+            std::string words;
+            for (const flavour& f : flavours())
+                words += (words.empty() ? "" : ", ") + std::string(f.word);
+            err << "scoop-kitchen: --demo: a flavour is 1 to 5 or " << words << "\n";
             return 2;
         }
     }

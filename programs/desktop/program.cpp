@@ -200,7 +200,7 @@ int run_window(const program_options& o, const application::surface_attributes& 
 
         // The attract mode: the game plays itself with a finger of its own, beside the player's.
         std::unique_ptr<demo_player> demo;
-        if (o.demo > 0) demo = std::make_unique<demo_player>(o.demo, true, 50);
+        if (o.demo > 0) demo = std::make_unique<demo_player>(o.demo, true);
         focus_ring focus(dir);
         focus.set_scan(o.scan);
         // A shared picture shows the screen as the child sees it, without the keys' ring (as it

@@ -6,6 +6,7 @@
 #include "engine/log.h"
 #include "engine/sprite.h"
 #include "game/AdmobHelper.h"
+#include "game/flavours.h"
 #include "game/game_state.h"
 #include "game/stages.h"
 #include "screens/panels/settings_panel.h"
@@ -26,39 +27,9 @@ constexpr playarea::next_button_show next_button_timing{.grows_after = 0.0f,
                                                         .rest = 0.5f,
                                                         .there = {0.5f, 0.8f},
                                                         .back = {0.5f, 0.9f}};
-} // namespace
 
-struct icecream_machine_playarea::flavour_row {
-    int level;
-    const char* bowl_mix;
-    const char* pour_first; // the three pour frames before the running stream, from this number
-    int pour_from;
-    const char* crush; // "vanilla" -> "vanilla_crush_01.png"
-    const char* cream; // "vanilla" -> "cream_vanilla_01.png"
-};
-
-namespace {
-
-// In slot order: vanilla, chocolate, greentea, cookie, strawberry.
-// clang-format off
-const M::flavour_row flavour_rows[] = {
-    {.level = 1, .bowl_mix = "machine_icecreem_04.png",
-     .pour_first = "machine__down_icecream_%02d.png", .pour_from = 10,
-     .crush = "vanilla", .cream = "vanilla"},
-    {.level = 2, .bowl_mix = "machine_icecreem_05.png",
-     .pour_first = "machine__down_icecream_%02d.png", .pour_from = 13,
-     .crush = "choco", .cream = "chocolate"},
-    {.level = 3, .bowl_mix = "machine_icecreem_02.png",
-     .pour_first = "machine__down_icecream_%02d.png", .pour_from = 4,
-     .crush = "green", .cream = "greentea"},
-    {.level = 4, .bowl_mix = "machine_icecreem_01.png",
-     .pour_first = "machine__down_icecream_%02d.png", .pour_from = 1,
-     .crush = "cookie", .cream = "cookie"},
-    {.level = 5, .bowl_mix = "machine_icecreem_03.png",
-     .pour_first = "machine__down_icecream_%02d.png", .pour_from = 7,
-     .crush = "strawbery", .cream = "strawberry"},
-};
-// clang-format on
+// The three pour frames before the running stream, from the flavour's first.
+constexpr const char* pour_frame_pattern = "machine__down_icecream_%02d.png";
 
 std::string numbered(const char* pattern, int n) {
     char file[64];
@@ -66,7 +37,7 @@ std::string numbered(const char* pattern, int n) {
     return file;
 }
 
-std::vector<std::string> crush_frames(const M::flavour_row& f) {
+std::vector<std::string> crush_frames(const flavour& f) {
     std::vector<std::string> out;
     for (int round = 0; round < 2; ++round)
         for (int i = 1; i <= 3; ++i)
@@ -74,10 +45,10 @@ std::vector<std::string> crush_frames(const M::flavour_row& f) {
     return out;
 }
 
-std::vector<std::string> cream_frames(const M::flavour_row& f) {
+std::vector<std::string> cream_frames(const flavour& f) {
     std::vector<std::string> out;
     for (int i = 1; i <= 4; ++i)
-        out.push_back(std::string("cream_") + f.cream + "_0" + std::to_string(i) + ".png");
+        out.push_back(std::string("cream_") + f.word + "_0" + std::to_string(i) + ".png");
     return out;
 }
 
@@ -92,8 +63,8 @@ engine::action_ptr bob_over(engine::vec2 at, float wait) {
 
 } // namespace
 
-const M::flavour_row* icecream_machine_playarea::flavour() const {
-    return slot_ >= 0 ? &flavour_rows[slot_] : nullptr;
+const flavour* icecream_machine_playarea::flavour() const {
+    return flavour_numbered(slot_ + 1);
 }
 
 icecream_machine_playarea::~icecream_machine_playarea() {
@@ -107,8 +78,7 @@ bool icecream_machine_playarea::init() {
     set_keypad_enabled(true);
     if (!init_frame()) return false;
     engine::log("1_level");
-    for (int i = 0; i < 5; ++i)
-        if (flavour_rows[i].level == state::level_choose) slot_ = i;
+    if (const scoop::flavour* chosen = chosen_flavour()) slot_ = chosen->number - 1;
 
     touch_layer =
         add_named(std::make_unique<engine::colour_layer>(
@@ -134,10 +104,10 @@ bool icecream_machine_playarea::init() {
     picture(cone_stand, "cone_stand", "cone_01.png", design(580.676331f, 530.968811f));
     picture(drop_marker, "drop_marker", "light_01.png", design(283.165192f, 831.475281f), false);
     picture(bowl_back, "bowl_back", "machine_bowl_02.png", design(bowl_home.x, bowl_home.y));
-    const flavour_row* f = flavour();
+    const scoop::flavour* f = flavour();
     const std::string slot_name = "[" + std::to_string(slot_) + "]";
     if (f)
-        picture(bowl_mix[slot_], ("bowl_mix" + slot_name).c_str(), f->bowl_mix,
+        picture(bowl_mix[slot_], ("bowl_mix" + slot_name).c_str(), f->machine_bowl,
                 design(bowl_home.x, bowl_home.y));
     picture(bowl_front, "bowl_front", "machine_bowl_01.png", design(bowl_home.x, bowl_home.y));
     const engine::vec2 tipped = drop_marker->position() + engine::vec2{-10, 60};
@@ -205,7 +175,7 @@ void icecream_machine_playarea::on_touch_began(engine::vec2 at) {
         play_effect("click.mp3");
         hide_hint_hand();
         static_cast<engine::sprite*>(handle)->set_picture("handle_02.png");
-        if (const flavour_row* f = flavour()) {
+        if (const scoop::flavour* f = flavour()) {
             // A second pull starts both animations again from their first picture.
             engine::node* stream = crush_stream[slot_];
             engine::node* cream = cream_fill[slot_];
@@ -241,10 +211,10 @@ void icecream_machine_playarea::bowl_down_method(float) {
 
     pour_bowl->set_visible(true);
     pour_stream->set_visible(true);
-    if (const flavour_row* f = flavour()) {
+    if (const scoop::flavour* f = flavour()) {
         std::vector<std::string> frames;
         for (int i = 0; i < 3; ++i)
-            frames.push_back(numbered(f->pour_first, f->pour_from + i));
+            frames.push_back(numbered(pour_frame_pattern, f->pour_from + i));
         frames.emplace_back("machine__down_icecream_anim.png");
         pour_stream->run_action(engine::animate(std::move(frames), 0.3f));
     }
@@ -268,7 +238,7 @@ void icecream_machine_playarea::machine_off(float) {
 
 void icecream_machine_playarea::handle_anim_done(float) {
     handle_state_ = control::done;
-    if (const flavour_row* f = flavour()) {
+    if (const scoop::flavour* f = flavour()) {
         crush_stream[slot_]->set_visible(false);
         crush_stream[slot_]->stop_all_actions();
         // The cream stays, full. A second pull late in the filling started the cream frames

@@ -5,6 +5,7 @@
 // with one switch (the ring scanning by itself, Space alone) for one.
 // The ring goes only where each screen's list of what it offers (screen_frame::tappables) lets
 // it, so these also check that every screen offers a way on to keys as it does to a finger.
+#include "game/flavours.h"
 #include "game_fixture.h"
 #include "play/demo.h"
 #include "play/focus.h"
@@ -128,9 +129,9 @@ protected:
 } // namespace
 
 TEST_F(KeysRoad, EveryFlavourPlaysToTheFinishedIceCreamWithTabAndSpace) {
-    for (int flavour = 1; flavour <= 5; ++flavour) {
-        SCOPED_TRACE(flavour);
-        play(flavour, 0);
+    for (const flavour& f : flavours()) {
+        SCOPED_TRACE(f.word);
+        play(f.number, 0);
         if (HasFatalFailure()) return;
     }
 }
