@@ -139,12 +139,6 @@ const celebration celebrations[3] = {
     {"case3", "Perfect.mp3", "dress.plist"},
 };
 
-std::string numbered(const char* pattern, int n) {
-    char file[64];
-    std::snprintf(file, sizeof file, pattern, n);
-    return file;
-}
-
 engine::action_ptr after_delay_scale_to(float s) {
     return engine::sequence(engine::delay(thumbnail_wait), engine::scale_to(thumbnail_turn, s));
 }
@@ -357,18 +351,17 @@ void icecream_decoration_playarea::finish() {
     play_effect("well_done.mp3");
     add_particles("done_particle", "Complete_Star_Blue_Particle.plist", design(384, 512), 5000);
     // Everything of the dressing-up goes out of sight; the ice cream stays.
-    const engine::vec2 away{2000, 2000};
-    main_panel_->set_position(away);
-    side_panel_->set_position(away);
+    send_away(*main_panel_);
+    send_away(*side_panel_);
     // An arrow caught mid-slide would otherwise carry on from there.
     next_arrow_->stop_all_actions();
     prev_arrow_->stop_all_actions();
-    next_arrow_->set_position(away);
-    prev_arrow_->set_position(away);
+    send_away(*next_arrow_);
+    send_away(*prev_arrow_);
     for (const shelf& s : shelves_) {
-        s.button->set_position(away);
+        send_away(*s.button);
         for (engine::node* thumbnail : s.items)
-            thumbnail->set_position(away);
+            send_away(*thumbnail);
     }
     lock_input(1.0f);
 }
@@ -402,8 +395,7 @@ std::vector<tappable> icecream_decoration_playarea::tappables() const {
     add(next_arrow_);
     add(done_button_, true);
     // Done once: after the finish has sent the panels away, done only celebrates again.
-    if (!out.empty() && out.back().node == done_button_)
-        out.back().ready = main_panel_->position().x < 1999;
+    if (!out.empty() && out.back().node == done_button_) out.back().ready = !is_away(*main_panel_);
     // The settings panel over the screen: its button and, unfolded, its row.
     add_settings_tappables(out);
     return out;

@@ -21,21 +21,9 @@ using M = icecream_machine_playarea;
 namespace {
 // The machine's layout, in design points.
 constexpr engine::vec2 bowl_home{130, 200}; // where the bowl stands before it is carried up
-// The next button, once the cone is full: it grows at once, then beats without end.
-constexpr playarea::next_button_show next_button_timing{.grows_after = 0.0f,
-                                                        .growth = {0.5f, 0.9f},
-                                                        .rest = 0.5f,
-                                                        .there = {0.5f, 0.8f},
-                                                        .back = {0.5f, 0.9f}};
 
 // The three pour frames before the running stream, from the flavour's first.
 constexpr const char* pour_frame_pattern = "machine__down_icecream_%02d.png";
-
-std::string numbered(const char* pattern, int n) {
-    char file[64];
-    std::snprintf(file, sizeof file, pattern, n);
-    return file;
-}
 
 std::vector<std::string> crush_frames(const flavour& f) {
     std::vector<std::string> out;
@@ -87,42 +75,44 @@ bool icecream_machine_playarea::init() {
                   "touch_layer", 50);
     touch_layer->set_opacity(0);
 
-    auto picture = [this](engine::node*& member, const char* name, const char* file,
+    // A picture of the machine at a design point, kept in its member.
+    auto picture = [this](engine::node*& member, const char* name, const std::string& file,
                           engine::vec2 at, bool visible = true) {
-        member = add_named(engine::sprite::create(file), name);
-        member->set_position(at);
-        give_design_scale(*member);
+        member = add_picture(name, file, at);
         member->set_visible(visible);
         return member;
     };
-    picture(machine_bg, "machine_bg", "machine_playarea_bg.png", design(384, 512));
-    picture(machine_body, "machine_body", "machine.png", design(428.925781f, 539.954102f));
-    picture(machine_lid, "machine_lid", "machine_01.png", design(377.011505f, 829.477539f));
-    picture(switch_button, "switch_button", "switch_02.png", design(614.620789f, 759.593323f));
-    picture(power_light, "power_light", "light_01.png", design(565.701172f, 757.596619f));
-    picture(handle, "handle", "handle_01.png", design(387.993408f, 695.697693f));
-    picture(cone_stand, "cone_stand", "cone_01.png", design(580.676331f, 530.968811f));
-    picture(drop_marker, "drop_marker", "light_01.png", design(283.165192f, 831.475281f), false);
-    picture(bowl_back, "bowl_back", "machine_bowl_02.png", design(bowl_home.x, bowl_home.y));
+    // One that stands where another already stands, or near it.
+    auto picture_on = [&](engine::node*& member, const char* name, const std::string& file,
+                          engine::vec2 at, bool visible) {
+        picture(member, name, file, {}, visible)->set_position(at);
+    };
+    picture(machine_bg, "machine_bg", "machine_playarea_bg.png", {384, 512});
+    picture(machine_body, "machine_body", "machine.png", {428.925781f, 539.954102f});
+    picture(machine_lid, "machine_lid", "machine_01.png", {377.011505f, 829.477539f});
+    picture(switch_button, "switch_button", "switch_02.png", {614.620789f, 759.593323f});
+    picture(power_light, "power_light", "light_01.png", {565.701172f, 757.596619f});
+    picture(handle, "handle", "handle_01.png", {387.993408f, 695.697693f});
+    picture(cone_stand, "cone_stand", "cone_01.png", {580.676331f, 530.968811f});
+    picture(drop_marker, "drop_marker", "light_01.png", {283.165192f, 831.475281f}, false);
+    picture(bowl_back, "bowl_back", "machine_bowl_02.png", bowl_home);
     const scoop::flavour* f = flavour();
     const std::string slot_name = "[" + std::to_string(slot_) + "]";
-    if (f)
-        picture(bowl_mix[slot_], ("bowl_mix" + slot_name).c_str(), f->machine_bowl,
-                design(bowl_home.x, bowl_home.y));
-    picture(bowl_front, "bowl_front", "machine_bowl_01.png", design(bowl_home.x, bowl_home.y));
+    if (f) picture(bowl_mix[slot_], ("bowl_mix" + slot_name).c_str(), f->machine_bowl, bowl_home);
+    picture(bowl_front, "bowl_front", "machine_bowl_01.png", bowl_home);
     const engine::vec2 tipped = drop_marker->position() + engine::vec2{-10, 60};
-    picture(pour_bowl, "pour_bowl", "machine__down_bowl_01_anim.png", tipped, false);
-    picture(pour_stream, "pour_stream", "machine__down_icecream_anim.png", tipped, false);
-    picture(cone_back, "cone_back", "cone_04.png", cone_stand->position(), false);
+    picture_on(pour_bowl, "pour_bowl", "machine__down_bowl_01_anim.png", tipped, false);
+    picture_on(pour_stream, "pour_stream", "machine__down_icecream_anim.png", tipped, false);
+    picture_on(cone_back, "cone_back", "cone_04.png", cone_stand->position(), false);
     if (f) {
-        picture(crush_stream[slot_], ("crush_stream" + slot_name).c_str(),
-                crush_frames(*f)[0].c_str(), design(386.995087f, 545.944153f), false);
-        picture(cream_fill[slot_], ("cream_fill" + slot_name).c_str(), cream_frames(*f)[0].c_str(),
-                design(383.001617f, 585.878479f), false);
+        picture(crush_stream[slot_], ("crush_stream" + slot_name).c_str(), crush_frames(*f)[0],
+                {386.995087f, 545.944153f}, false);
+        picture(cream_fill[slot_], ("cream_fill" + slot_name).c_str(), cream_frames(*f)[0],
+                {383.001617f, 585.878479f}, false);
     }
-    picture(cone_front, "cone_front", "cone_03.png", cone_stand->position(), false);
+    picture_on(cone_front, "cone_front", "cone_03.png", cone_stand->position(), false);
 
-    picture(hint_hand, "hint_hand", "Hint_hand.png", design(-384, 512));
+    picture(hint_hand, "hint_hand", "Hint_hand.png", {-384, 512});
     hint_hand->set_rotation(90);
     const engine::vec2 over_bowl = bowl_front->position() + engine::vec2{0, 50};
     const engine::vec2 over_opening = drop_marker->position() + engine::vec2{0, 100};
@@ -130,7 +120,7 @@ bool icecream_machine_playarea::init() {
         engine::sequence(engine::move_to(1.0f, over_bowl), engine::move_to(1.0f, over_opening))));
 
     video_button = add_video_button();
-    picture(next_button, "next_button", "next.png", design(700, 800));
+    picture(next_button, "next_button", "next.png", {700, 800});
     next_button->set_scale(0);
 
     add_settings_panel(state::Setting_Playarea_machine);
@@ -140,7 +130,7 @@ bool icecream_machine_playarea::init() {
 }
 
 void icecream_machine_playarea::hide_hint_hand() {
-    hint_hand->set_position(2000, 2000);
+    send_away(*hint_hand);
     hint_hand->stop_all_actions();
 }
 
@@ -204,7 +194,7 @@ void icecream_machine_playarea::on_touch_ended(engine::vec2 /*at*/) {
 }
 
 void icecream_machine_playarea::bowl_down_method(float) {
-    place_bowl({2000, 2000});
+    place_bowl(away());
     bowl_front->stop_all_actions();
     bowl_back->stop_all_actions();
     if (slot_ >= 0) bowl_mix[slot_]->stop_all_actions();
@@ -220,8 +210,7 @@ void icecream_machine_playarea::bowl_down_method(float) {
     }
     machine_lid->run_action(
         engine::sequence(engine::delay(1.2f), engine::move_to(1.0f, design(377, 829.491638f))));
-    pour_bowl->run_action(
-        engine::sequence(engine::delay(1.2f), engine::move_to(0.1f, design(2000, 2000))));
+    pour_bowl->run_action(engine::sequence(engine::delay(1.2f), engine::move_to(0.1f, away())));
     hint_hand->run_action(bob_over(switch_button->position(), 1.2f));
     switch_state_ = control::active; // the switch answers while the mix still pours
 }
@@ -249,7 +238,8 @@ void icecream_machine_playarea::handle_anim_done(float) {
     }
     director().sound().stop_all_effects();
     hum_ = 0;
-    show_next_button(*next_button, next_button_timing);
+    // The next button, once the cone is full: it grows at once, then beats without end.
+    show_next_button(*next_button, growing_next_button(0));
     schedule_once(&M::particle, 0.5f);
 }
 

@@ -151,34 +151,29 @@ bool market_playarea::init() {
         add_picture("sign_scoop", f->sign_scoop, sign_scoop_place);
 
     // The invisible hit areas of the shelves, in the order of the shop's table.
-    for (int index : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}) {
-        const item& it = items[index];
-        auto area = engine::sprite::create(it.area_file_of());
-        area->set_position(design(it.shelf.x, it.shelf.y));
-        give_design_scale(*area);
+    for (const item& it : items) {
+        engine::node* area =
+            add_picture(std::string(it.word()) + "_area", it.area_file_of(), it.shelf);
         area->set_visible(false);
-        this->*it.area = add_named(std::move(area), std::string(it.word()) + "_area");
+        this->*it.area = area;
     }
 
-    const engine::vec2 basket_start = design(-358.042206f, 151.59198f);
+    // The basket slides in from the left, in two layers.
+    constexpr engine::vec2 basket_start{-358.042206f, 151.59198f};
     const engine::vec2 basket_end = design(358.042206f, 201.59198f);
-    basket_back = add_named(engine::sprite::create("basket_02.png"), "basket_back");
-    basket_back->set_position(basket_start);
-    give_design_scale(*basket_back);
+    basket_back = add_picture("basket_back", "basket_02.png", basket_start);
     basket_back->run_action(engine::move_to(2.0f, basket_end));
 
     // The pictures wait off screen above their shelves; they are drawn between the two basket
     // layers, so an item dropped into the basket is seen inside it.
     for (const auto& it : items) {
-        auto picture = engine::sprite::create(it.picture_file_of());
-        picture->set_position(design(it.shelf.x, it.shelf.y) + engine::vec2{0, 2000});
-        give_design_scale(*picture);
-        this->*it.picture = add_named(std::move(picture), std::string(it.word()) + "_picture");
+        engine::node* picture =
+            add_picture(std::string(it.word()) + "_picture", it.picture_file_of(), it.shelf);
+        picture->set_position(picture->position() + engine::vec2{0, 2000});
+        this->*it.picture = picture;
     }
 
-    basket_front = add_named(engine::sprite::create("basket_01.png"), "basket_front");
-    basket_front->set_position(basket_start);
-    give_design_scale(*basket_front);
+    basket_front = add_picture("basket_front", "basket_01.png", basket_start);
     basket_front->run_action(engine::move_to(2.0f, basket_end));
 
     list_button = add_picture("list_button", "btn_list.png", {70, 790});
@@ -187,18 +182,14 @@ bool market_playarea::init() {
     if (list_panel) list_panel->run_action(engine::scale_to(0.5f, 1));
 
     for (loop_index = 1; loop_index <= 6; ++loop_index) {
-        auto mark = engine::sprite::create("done.png");
-        mark->set_position(2000, 2000);
+        engine::node* mark = add_picture("done_marks[" + std::to_string(loop_index) + "]",
+                                         "done.png", done_mark_places[loop_index], 1, 1);
         mark->set_scale(0);
         mark->set_tag(loop_index);
-        done_marks[loop_index] =
-            add_named(std::move(mark), "done_marks[" + std::to_string(loop_index) + "]", 1);
+        done_marks[loop_index] = mark;
     }
-    for (loop_index = 1; loop_index <= 6; ++loop_index)
-        done_marks[loop_index]->set_position(
-            design(done_mark_places[loop_index].x, done_mark_places[loop_index].y));
 
-    add_close_button(design(640.566711f, 679.724548f));
+    add_close_button({640.566711f, 679.724548f});
     close_button->run_action(engine::scale_to(1.0f, 1));
 
     video_button = add_video_button();
@@ -214,17 +205,13 @@ bool market_playarea::init() {
 void market_playarea::add_list_panel() {
     const flavour* f = chosen_flavour();
     if (!f) return; // no list for a flavour the shop does not know
-    auto panel = engine::sprite::create(f->list_panel);
-    panel->set_position(design(384, 512));
-    panel->set_scale(0);
-    list_panel = add_named(std::move(panel), "list_panel");
+    list_panel = add_picture("list_panel", f->list_panel, {384, 512});
+    list_panel->set_scale(0);
 }
 
 void market_playarea::add_close_button(engine::vec2 at) {
-    auto close = engine::sprite::create("PopUp_Close.png");
-    close->set_position(at);
-    close->set_scale(0);
-    close_button = add_named(std::move(close), "close_button");
+    close_button = add_picture("close_button", "PopUp_Close.png", at);
+    close_button->set_scale(0);
 }
 
 void market_playarea::grow_anew(engine::node& n, float wait, float seconds) {

@@ -26,13 +26,8 @@ constexpr engine::vec2 whisk_home{657.550293f, 490.036072f};
 constexpr engine::vec2 flavour_item_home{535, 300};
 // The whisk's circle round the bowl, four times, back to where it began.
 constexpr engine::vec2 whisk_circle[] = {{410, 600}, {450, 510}, {384, 444}, {312, 530}};
+// Where the scoop on the recipe card's cone shows the flavour being made.
 constexpr engine::vec2 recipe_scoop_place{316, 122};
-// The next button, once the mix swirls: it grows after 5 s, then beats without end.
-constexpr playarea::next_button_show next_button_timing{.grows_after = 5.0f,
-                                                        .growth = {0.5f, 0.9f},
-                                                        .rest = 0.5f,
-                                                        .there = {0.5f, 0.8f},
-                                                        .back = {0.5f, 0.9f}};
 } // namespace
 
 // What the chosen flavour brings to the table: its layer in the bowl, its item (none for the
@@ -147,12 +142,6 @@ namespace {
 // The hop that tells the child which ingredient to take next.
 engine::action_ptr hop() {
     return engine::repeat_forever(engine::jump_by(1.0f, {0, 0}, 5, 3));
-}
-
-std::string numbered(const char* pattern, int n) {
-    char file[64];
-    std::snprintf(file, sizeof file, pattern, n);
-    return file;
 }
 
 } // namespace
@@ -388,7 +377,7 @@ void icecream_making_playarea::land_berry(const berry_row& row) {
     // The third is in: all three melt into the strawberry layer.
     for (const auto& b : berry_rows) {
         (this->*b.berry)->stop_all_actions();
-        (this->*b.berry)->set_position(2000, 2000);
+        send_away(*(this->*b.berry));
     }
     strawberry_layer->run_action(engine::sequence(engine::delay(0), engine::scale_to(0.5f, 1)));
     making_step_ = step::whisk;
@@ -407,12 +396,12 @@ void icecream_making_playarea::drop_whisk() {
     circle.push_back(engine::move_to(0.3f, design(whisk_circle[0].x, whisk_circle[0].y)));
     whisk->run_action(engine::sequence_of(std::move(circle)));
 
-    sugar_layer->set_position(2000, 2000);
-    egg1->set_position(2000, 2000);
-    egg2->set_position(2000, 2000);
+    send_away(*sugar_layer);
+    send_away(*egg1);
+    send_away(*egg2);
     const flavour_row* f = flavour();
     if (f) {
-        (this->*f->layer)->set_position(2000, 2000);
+        send_away(*(this->*f->layer));
         std::vector<std::string> mix;
         for (int n : f->mix_order)
             mix.push_back(std::string("mix_") + flavour_numbered(f->flavour)->word + "_" +
@@ -422,7 +411,8 @@ void icecream_making_playarea::drop_whisk() {
 
     // The finish: the celebration in 4 s, and the next button grows and pulses.
     schedule_once(&M::particle, 4.0f);
-    show_next_button(*next_button, next_button_timing);
+    // The next button, once the mix swirls: it grows after 5 s, then beats without end.
+    show_next_button(*next_button, growing_next_button(5.0f));
 }
 
 // --- timed steps -----------------------------------------------------------------------------

@@ -88,7 +88,7 @@ protected:
 
     bool finished() const {
         auto* d = screen<icecream_decoration_playarea>();
-        return d && d->main_panel()->position().x >= 1999;
+        return d && d->is_away(*d->main_panel());
     }
 
     // Plays from the launch to the finished ice cream, one press at most every 0.25 s. With
