@@ -11,8 +11,6 @@ namespace scoop {
 
 namespace {
 
-constexpr float frame_time = 1.0f / 60.0f;
-
 engine::vec2 centre(const engine::node* n) {
     return n->world_box().centre();
 }
@@ -107,7 +105,7 @@ const demo_player::screen_plan demo_player::plans[] = {
 };
 
 void demo_player::wait(float seconds) {
-    wait_frames_ = std::max(1, static_cast<int>(std::lround(seconds / frame_time)));
+    wait_frames_ = std::max(1, static_cast<int>(std::lround(seconds / engine::frame_interval)));
 }
 
 void demo_player::press_back() {
