@@ -90,14 +90,15 @@ int run_headless(const program_options& o, const std::vector<std::string>& earli
     // Without a script, the demo alone: the road played once, to the finished ice cream.
     std::string script_text;
     if (!o.script.empty()) {
-        std::ifstream in(o.script, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        if (!in) {
-            std::cerr << "scoop-kitchen: cannot read the script " << o.script << '\n';
+        auto read = read_script(o.script);
+        if (const auto* e = std::get_if<script_error>(&read)) {
+            if (e->line > 0)
+                std::cerr << "script:" << e->line << ": " << e->message << '\n';
+            else
+                std::cerr << "scoop-kitchen: " << e->message << '\n';
             return 2;
         }
-        script_text = text.str();
+        script_text = std::move(std::get<std::string>(read));
     }
     const script_result parsed = parse_script(script_text);
     if (const auto* e = std::get_if<script_error>(&parsed)) {

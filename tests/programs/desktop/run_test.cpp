@@ -293,6 +293,24 @@ TEST_F(run_test, a_trace_that_cannot_be_written_fails_the_run) {
     EXPECT_NE(err.str().find("cannot write the trace"), std::string::npos) << err.str();
 }
 
+// A script is read with bounds: an endless line or an endless file stops with an error before
+// the game starts, rather than filling the memory.
+TEST_F(run_test, a_script_beyond_its_bounds_stops_before_the_game) {
+    const struct {
+        std::string script;
+        const char* says;
+    } cases[] = {
+        {"wait 1\n# " + std::string(5000, 'x') + "\n", "script:2: line longer than 4096"},
+        {std::string(5 << 20, '\n'), "is longer than 4 MB"},
+    };
+    for (const auto& c : cases) {
+        const auto r = run(c.script);
+        EXPECT_EQ(r.code, 2);
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        EXPECT_EQ(r.out, "") << "nothing ran";
+    }
+}
+
 TEST_F(run_test, quit_ends_the_run_there_and_the_end_of_the_script_ends_it_too) {
     const auto quit = run("wait 0.1\nquit\ndump\n");
     EXPECT_EQ(quit.code, 0);
