@@ -21,6 +21,7 @@
 #include "programs/desktop/script_runner.h"
 #include "programs/desktop/start_game.h"
 #include "programs/desktop/trace.h"
+#include "programs/desktop/window_loop.h"
 #include "road/application.h"
 #include "road/frame.h"
 
@@ -33,6 +34,7 @@
 #include <iostream>
 #include <memory>
 #include <sstream>
+#include <string>
 
 // The window's icon, the program's own (programs/desktop/icons, put in by the build).
 extern const unsigned char scoop_window_icon[];
@@ -84,6 +86,19 @@ void begin_with(trace& tr, const std::vector<early_line>& lines) {
         else
             tr.event("log", {{"text", line.text}});
     }
+}
+
+// What the program says, in one line, when it has no window to play in.
+constexpr const char* no_window_line =
+    "scoop-kitchen: cannot open a window; --headless runs the game without one";
+
+// Whether SDL's video shows on a display: not when, for want of one, it drew into memory with
+// a driver nobody asked for by name (SDL_VIDEODRIVER).
+bool on_a_display(const char* driver, const char* asked) {
+    if (!driver) return false;
+    const std::string d = driver;
+    if (d != "offscreen" && d != "dummy") return true;
+    return asked && *asked;
 }
 
 int run_headless(const program_options& o, const std::vector<std::string>& earlier_log) {
@@ -165,8 +180,9 @@ int run_headless(const program_options& o, const std::vector<std::string>& earli
         code = runner.run(std::get<std::vector<script_command>>(parsed), std::cerr);
         if (code == 0 && demo && o.script.empty()) {
             // Ten minutes of game time is far more than the road takes.
+            frame_clock fixed;
             for (int step = 0; step < 60 * 600 && !demo->finished(); ++step)
-                run_frame(dir, runner.players, script_runner::frame_time, scripted_frames);
+                run_frame(dir, runner.players, engine::frame_interval, scripted_frames, fixed);
             if (!demo->finished()) {
                 std::cerr << "scoop-kitchen: the demo did not reach the finished ice cream\n";
                 code = 1;
@@ -187,8 +203,14 @@ int run_headless(const program_options& o, const std::vector<std::string>& earli
 int run_window(const program_options& o, const application::surface_attributes& surface,
                clock::time_point started) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::cerr << "scoop-kitchen: no display (" << SDL_GetError()
-                  << "); --headless runs a script without one\n";
+        std::cerr << no_window_line << " (" << SDL_GetError() << ")\n";
+        return 1;
+    }
+    if (!on_a_display(SDL_GetCurrentVideoDriver(), std::getenv("SDL_VIDEODRIVER"))) {
+        // Without a display SDL falls back to drawing into memory: a window nobody sees, and a
+        // game that would run on until it is killed.
+        std::cerr << no_window_line << " (no display)\n";
+        SDL_Quit();
         return 1;
     }
     engine::seed_random(static_cast<std::uint32_t>(clock::now().time_since_epoch().count()));
@@ -198,6 +220,9 @@ int run_window(const program_options& o, const application::surface_attributes& 
         std::unique_ptr<engine::sound_backend> sound = engine::open_sound(assets, !o.nosound);
         engine::file_store store(o.store);
         engine::sdl_renderer painter(assets);
+        // A window or screen of another shape shows the frame whole, with bars of the main
+        // menu's pink beside it, so that they read as part of the game.
+        painter.set_bar_colour({241, 210, 232, 255});
         engine::window_options wo;
         wo.title = "Scoop Kitchen";
         wo.fullscreen = o.fullscreen;
@@ -240,6 +265,7 @@ int run_window(const program_options& o, const application::surface_attributes& 
         input.on_background = to_background;
         input.on_foreground = to_foreground;
         input.on_quit = [&] { running = false; };
+        input.on_fullscreen = [&window] { window.toggle_fullscreen(); };
 
         // The attract mode: the game plays itself with a finger of its own, beside the player's.
         std::unique_ptr<demo_player> demo;
@@ -252,8 +278,7 @@ int run_window(const program_options& o, const application::surface_attributes& 
 
         start_game(dir);
         if (!window.is_open()) {
-            std::cerr
-                << "scoop-kitchen: cannot open the window; --headless runs a script without one\n";
+            std::cerr << no_window_line << '\n';
             code = 1;
             running = false;
         } else {
@@ -265,49 +290,44 @@ int run_window(const program_options& o, const application::surface_attributes& 
         }
 
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-        Uint64 last = SDL_GetPerformanceCounter();
-        double deadline = static_cast<double>(last);
         long shown = 0;
         int trace_failed = 0; // said once
-        while (running) {
-            // Each key once: Enter reaches the question over the game and the focus ring alike
-            // through the input's own key map.
-            input.pump();
-            if (!running) break;
-            const Uint64 now = SDL_GetPerformanceCounter();
-            double dt =
-                shown == 0 ? dir.animation_interval() : static_cast<double>(now - last) / frequency;
-            last = now;
-            // A long stall (a dialog, a dragged window) counts as a short frame, not a jump.
-            dt = std::clamp(dt, 0.0, 0.25);
-            if (!run_frame(dir, {demo.get(), &focus}, static_cast<float>(dt), window_frames)) {
-                // In the background: nothing steps; wait for the window to come back.
-                SDL_WaitEventTimeout(nullptr, 100);
-                last = SDL_GetPerformanceCounter();
-                deadline = static_cast<double>(last);
-                continue;
-            }
-            in_window.after_drawing(
-                [&](const std::string& path) { return engine::save_png(window.sdl(), path); });
-            window.present();
-            if (tr && !trace_file && trace_failed++ == 0)
-                engine::log_error("cannot write the trace %s", o.trace.c_str());
-            if (++shown == 1) {
-                const auto ms =
-                    std::chrono::duration<double, std::milli>(clock::now() - started).count();
-                engine::log("first frame shown %.1f ms after start", ms);
-            }
-            if (o.quit_after > 0 && shown >= o.quit_after) break;
-            // Keep to the frame interval: with vsync presenting has already waited for most of
-            // it; without (or with a driver that only claims it) sleep until the next frame is
-            // due. The deadlines add up, so that sleeps cut short by rounding even out.
-            const double ticks = dir.animation_interval() * frequency;
-            deadline += ticks;
-            const double after = static_cast<double>(SDL_GetPerformanceCounter());
-            if (deadline < after - ticks) deadline = after; // fell behind: start afresh
-            if (deadline > after)
-                SDL_Delay(static_cast<Uint32>((deadline - after) / frequency * 1000));
-        }
+        window_loop loop{
+            .dir = dir,
+            .players = {demo.get(), &focus},
+            .now =
+                [frequency] {
+                    return static_cast<double>(SDL_GetPerformanceCounter()) / frequency;
+                },
+            .sleep = [](double seconds) { SDL_Delay(static_cast<Uint32>(seconds * 1000)); },
+            .pump =
+                [&] {
+                    // Each key once: Enter reaches the question over the game and the focus
+                    // ring alike through the input's own key map.
+                    if (running) input.pump();
+                    return running;
+                },
+            .show =
+                [&] {
+                    in_window.after_drawing([&](const std::string& path) {
+                        // The child's picture is the frame, without the bars beside it.
+                        const SDL_Rect frame = painter.frame_pixels();
+                        return engine::save_png(window.sdl(), path, &frame);
+                    });
+                    window.present();
+                    if (tr && !trace_file && trace_failed++ == 0)
+                        engine::log_error("cannot write the trace %s", o.trace.c_str());
+                    if (++shown == 1) {
+                        const auto ms =
+                            std::chrono::duration<double, std::milli>(clock::now() - started)
+                                .count();
+                        engine::log("first frame shown %.1f ms after start", ms);
+                    }
+                },
+            .wait_away = [] { SDL_WaitEventTimeout(nullptr, 100); },
+            .quit_after = o.quit_after,
+        };
+        loop.run();
     }
     SDL_Quit();
     return code;

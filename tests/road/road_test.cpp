@@ -79,8 +79,7 @@ TEST_F(Road, EveryFlavourPlaysFromTheSplashToTheFinishedIceCream) {
 
         auto* decoration = screen<icecream_decoration_playarea>();
         ASSERT_NE(decoration, nullptr);
-        EXPECT_EQ(decoration->main_panel()->position(), (engine::vec2{2000, 2000}))
-            << "done was tapped";
+        EXPECT_TRUE(decoration->is_away(*decoration->main_panel())) << "done was tapped";
         EXPECT_NE(game.find_as<engine::sprite>("cone_sprite")->picture_name(), "deco_cone_04.png");
         EXPECT_GT(state::FullScreen_ad, 0);
     }
