@@ -202,8 +202,14 @@ int run_headless(const program_options& o, const std::vector<std::string>& earli
 
 int run_window(const program_options& o, const application::surface_attributes& surface,
                clock::time_point started) {
+    // Without a session's runtime folder there is no Wayland display to reach, and looking for
+    // one only has its library write a line of its own: the X display and the console are all
+    // there is to try.
+    if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("WAYLAND_DISPLAY") &&
+        !std::getenv("XDG_RUNTIME_DIR"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::cerr << no_window_line << " (" << SDL_GetError() << ")\n";
+        std::cerr << no_window_line << " (no display: " << SDL_GetError() << ")\n";
         return 1;
     }
     if (!on_a_display(SDL_GetCurrentVideoDriver(), std::getenv("SDL_VIDEODRIVER"))) {
