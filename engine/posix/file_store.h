@@ -23,6 +23,8 @@ public:
     // The user's data folder for the game: $XDG_DATA_HOME/scoop-kitchen or
     // ~/.local/share/scoop-kitchen.
     static std::string default_path();
+    // That data folder itself, where the game keeps what it keeps of the player's.
+    static std::string data_folder();
 
 private:
     std::string path_;
