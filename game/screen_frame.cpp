@@ -10,6 +10,8 @@
 #include "game/game_state.h"
 #include "host/host_bridge.h"
 
+#include <cstdio>
+
 namespace scoop {
 
 screen_frame::screen_frame(const char* class_name, float banner_k) : banner_k_(banner_k) {
@@ -144,7 +146,7 @@ engine::sprite* screen_frame::add_video_button(engine::vec2 at) {
     engine::sprite* button = add_picture("video_button", "video_ads_button.png", at);
     if (!host::offers(host::operation::video)) {
         // Hidden the game's way, far outside the frame, and not drawn either.
-        button->set_position(design(2000, 2000));
+        send_away(*button);
         button->set_visible(false);
     }
     return button;
@@ -171,6 +173,12 @@ bool still_offered(engine::director& d, const engine::node* thing, engine::vec2 
     for (const tappable& t : s->tappables())
         if (t.node == thing) return t.node->world_box().contains(at);
     return false;
+}
+
+std::string screen_frame::numbered(const char* pattern, int n) {
+    char file[64];
+    std::snprintf(file, sizeof file, pattern, n);
+    return file;
 }
 
 void screen_frame::play_effect(const char* file) {

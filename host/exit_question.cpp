@@ -10,7 +10,10 @@ namespace scoop::host {
 namespace {
 
 constexpr engine::vec2 panel_centre{384, 540};
-constexpr float button_gap = 150; // from the panel's middle to each button's centre
+// Staying is the big answer, right of the middle; leaving the small one, to its left and a little
+// lower, clear of it.
+constexpr engine::vec2 stay_at{66, 0}; // from the buttons' row, at the panel's middle
+constexpr engine::vec2 leave_at{-150, -12};
 constexpr float buttons_y = 345;
 
 } // namespace
@@ -45,17 +48,17 @@ void exit_question::ask(std::function<void(bool yes)> reply) {
     auto buttons = engine::menu::create();
     buttons->set_name("exit_buttons");
     buttons->set_position(panel_centre.x, buttons_y);
-    const auto button = [this](const char* picture, const char* name, bool yes, float x) {
+    const auto button = [this](const char* picture, const char* name, bool yes, engine::vec2 at) {
         auto item = engine::menu_item_image::create(picture, picture, [this, yes](auto*) {
             director_.sound().play_effect("click.mp3");
             answer(yes);
         });
         item->set_name(name);
-        item->set_position(x, 0);
+        item->set_position(at.x, at.y);
         return item;
     };
-    buttons->add_child(button("exit_yes.png", "exit_yes", true, -button_gap));
-    buttons->add_child(button("exit_no.png", "exit_no", false, button_gap));
+    buttons->add_child(button("exit_yes.png", "exit_yes", true, leave_at));
+    buttons->add_child(button("exit_no.png", "exit_no", false, stay_at));
     box->add_child(std::move(buttons));
     root->add_child(std::move(box));
 

@@ -12,8 +12,9 @@
 
 namespace scoop::host {
 
-// "Leave the game?": a panel over the dimmed game with a big yes and a big no, answered by a
-// tap, Enter (yes) or the back key (no). While it shows, the game under it hears nothing.
+// "Leave the game?": a panel over the dimmed game with a big "stay" and a small "leave",
+// answered by a tap, Enter (yes) or the back key (no). While it shows, the game under it
+// hears nothing.
 class exit_question {
 public:
     explicit exit_question(engine::director& d) : director_(d) {}

@@ -44,8 +44,8 @@ public:
     // A tap or a carry is still under way.
     bool busy() const { return finger_.busy(); }
 
-    // The finger the ring takes things with: far above the mouse's and the fingers' ids.
-    static constexpr int touch_id = 70;
+    // The finger the ring takes things with.
+    static constexpr int touch_id = focus_touch_id;
     // How long a carry takes, as a child's finger would.
     static constexpr float carry_seconds = 0.6f;
 

@@ -23,6 +23,7 @@
 #include "programs/desktop/script_runner.h"
 #include "programs/desktop/start_game.h"
 #include "programs/desktop/trace.h"
+#include "programs/desktop/window_loop.h"
 #include "road/application.h"
 #include "road/frame.h"
 
@@ -191,8 +192,9 @@ int run_headless(const program_options& o, const std::vector<std::string>& earli
         code = runner.run(std::get<std::vector<script_command>>(parsed), std::cerr);
         if (code == 0 && demo && o.script.empty()) {
             // Ten minutes of game time is far more than the road takes.
+            frame_clock fixed;
             for (int step = 0; step < 60 * 600 && !demo->finished(); ++step)
-                run_frame(dir, runner.players, script_runner::frame_time, scripted_frames);
+                run_frame(dir, runner.players, engine::frame_interval, scripted_frames, fixed);
             if (!demo->finished()) {
                 std::cerr << "scoop-kitchen: the demo did not reach the finished ice cream\n";
                 code = 1;
@@ -263,7 +265,7 @@ int run_window(const program_options& o, const application::surface_attributes& 
 
         // The attract mode: the game plays itself with a finger of its own, beside the player's.
         std::unique_ptr<demo_player> demo;
-        if (o.demo > 0) demo = std::make_unique<demo_player>(o.demo, true, 50);
+        if (o.demo > 0) demo = std::make_unique<demo_player>(o.demo, true);
         kept.leave_to(demo.get());
         focus_ring focus(dir);
         focus.set_scan(o.scan);
@@ -286,46 +288,39 @@ int run_window(const program_options& o, const application::surface_attributes& 
         }
 
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-        Uint64 last = SDL_GetPerformanceCounter();
-        double deadline = static_cast<double>(last);
         long shown = 0;
-        while (running) {
-            // Each key once: Enter reaches the question over the game and the focus ring alike
-            // through the input's own key map.
-            input.pump();
-            if (!running) break;
-            const Uint64 now = SDL_GetPerformanceCounter();
-            double dt =
-                shown == 0 ? dir.animation_interval() : static_cast<double>(now - last) / frequency;
-            last = now;
-            // A long stall (a dialog, a dragged window) counts as a short frame, not a jump.
-            dt = std::clamp(dt, 0.0, 0.25);
-            if (!run_frame(dir, {demo.get(), &focus}, static_cast<float>(dt), window_frames)) {
-                // In the background: nothing steps; wait for the window to come back.
-                SDL_WaitEventTimeout(nullptr, 100);
-                last = SDL_GetPerformanceCounter();
-                deadline = static_cast<double>(last);
-                continue;
-            }
-            in_window.after_drawing(
-                [&](const std::string& path) { return engine::save_png(window.sdl(), path); });
-            window.present();
-            if (++shown == 1) {
-                const auto ms =
-                    std::chrono::duration<double, std::milli>(clock::now() - started).count();
-                engine::log("first frame shown %.1f ms after start", ms);
-            }
-            if (o.quit_after > 0 && shown >= o.quit_after) break;
-            // Keep to the frame interval: with vsync presenting has already waited for most of
-            // it; without (or with a driver that only claims it) sleep until the next frame is
-            // due. The deadlines add up, so that sleeps cut short by rounding even out.
-            const double ticks = dir.animation_interval() * frequency;
-            deadline += ticks;
-            const double after = static_cast<double>(SDL_GetPerformanceCounter());
-            if (deadline < after - ticks) deadline = after; // fell behind: start afresh
-            if (deadline > after)
-                SDL_Delay(static_cast<Uint32>((deadline - after) / frequency * 1000));
-        }
+        window_loop loop{
+            .dir = dir,
+            .players = {demo.get(), &focus},
+            .now =
+                [frequency] {
+                    return static_cast<double>(SDL_GetPerformanceCounter()) / frequency;
+                },
+            .sleep = [](double seconds) { SDL_Delay(static_cast<Uint32>(seconds * 1000)); },
+            .pump =
+                [&] {
+                    // Each key once: Enter reaches the question over the game and the focus
+                    // ring alike through the input's own key map.
+                    if (running) input.pump();
+                    return running;
+                },
+            .show =
+                [&] {
+                    in_window.after_drawing([&](const std::string& path) {
+                        return engine::save_png(window.sdl(), path);
+                    });
+                    window.present();
+                    if (++shown == 1) {
+                        const auto ms =
+                            std::chrono::duration<double, std::milli>(clock::now() - started)
+                                .count();
+                        engine::log("first frame shown %.1f ms after start", ms);
+                    }
+                },
+            .wait_away = [] { SDL_WaitEventTimeout(nullptr, 100); },
+            .quit_after = o.quit_after,
+        };
+        loop.run();
         kept.trace_into(nullptr);
         kept.leave_to(nullptr);
     }

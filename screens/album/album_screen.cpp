@@ -21,8 +21,6 @@ constexpr float photo_factor = 0.5f;
 constexpr float large_factor = 1.75f;
 constexpr engine::vec2 back_at{90, 100};
 constexpr engine::vec2 next_at{678, 100};
-// Where an arrow waits while there is no page its way: out of sight and reach.
-constexpr engine::vec2 arrow_away{-400, -400};
 constexpr engine::vec2 empty_at{384, 540};
 // The picture an empty place of the page shows: its frame alone.
 constexpr const char* frame_file = "album_frame.png";
@@ -37,11 +35,10 @@ bool album_screen::init() {
     home_button = add_picture("home_button", "Home-Button.png", home_at, 1, 3);
 
     for (int i = 0; i < per_page; ++i) {
-        const std::string n = "[" + std::to_string(i + 1) + "]";
         frames_[static_cast<size_t>(i)] =
-            add_picture("album_frame" + n, frame_file, slot_at[i], 1, 1);
-        photos_[static_cast<size_t>(i)] =
-            add_picture("album_picture" + n, frame_file, slot_at[i], photo_factor, 2);
+            add_picture(numbered("album_frame[%d]", i + 1), frame_file, slot_at[i], 1, 1);
+        photos_[static_cast<size_t>(i)] = add_picture(numbered("album_picture[%d]", i + 1),
+                                                      frame_file, slot_at[i], photo_factor, 2);
     }
 
     empty_album = add_picture("empty_album", "album_empty.png", empty_at, 1, 2);
@@ -94,8 +91,9 @@ void album_screen::show_page(int p) {
         frames_[i]->set_visible(filled);
     }
     empty_album->set_visible(pictures_.empty());
-    back_menu->set_position(page_ > 0 ? design(back_at.x, back_at.y) : arrow_away);
-    next_menu->set_position(page_ + 1 < pages() ? design(next_at.x, next_at.y) : arrow_away);
+    // An arrow waits away while there is no page its way.
+    back_menu->set_position(page_ > 0 ? design(back_at.x, back_at.y) : away());
+    next_menu->set_position(page_ + 1 < pages() ? design(next_at.x, next_at.y) : away());
     let_go_of_unshown();
 }
 

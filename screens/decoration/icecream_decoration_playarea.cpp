@@ -22,28 +22,93 @@ using M = icecream_decoration_playarea;
 
 namespace {
 
-// clang-format off
+// The categories in the order of the left panel, top to bottom.
 const M::catalogue_rows catalogue{{
-    {"cone_button", "buttton_01.png", {55.539097f, 732.637634f}, 12, "cone_panel_%d.png", "cone_items",
-     "deco_cone_0%d.png", "cone_sprite", "deco_cone_04.png", {384, 435.331238f}, &state::cone_count,
-     726.437134f},
-    {"cream_button", "buttton_02.png", {55.539097f, 622}, 12, "cream_panel_0%d.png", "cream_items",
-     "cream_0%d.png", "cream_sprite", "cream_05.png", {384, 693.906555f}, &state::cream_count,
-     725.437134f},
-    {"caibain_button", "buttton_04.png", {55.539097f, 512}, 17, "caibain_panel_%d.png", "caibain_items",
-     "ice_cream_caibain_%d.png", "caibain_sprite", "ice_cream_caibain_5.png", {384, 693.906555f},
-     &state::caibain_count, 725.437134f},
-    {"sprinkle_button", "buttton_03.png", {55.539097f, 402}, 30, "sprinkle_panel_%d.png", "sprinkle_items",
-     "sprinkle_%d.png", "sprinkle_sprite", "sprinkle_panel_13.png", {390.988098f, 750.813049f},
-     &state::sprinkle_count, 725.437134f},
-    {"fruits_button", "buttton_05.png", {55.539097f, 292}, 12, "fruits_panel_0%d.png", "fruits_items",
-     "fruits_0%d.png", "fruit_sprite", "fruits_03.png", {384, 637}, &state::fruite_count,
-     726.437134f},
-    {"bg_button", "buttton_06.png", {55.539097f, 182}, 12, "bg_panel_0%d.png", "bg_items",
-     "bg_0%d.png", "decoration_bg", "decoration_bg.png", {384, 512}, &state::bg_count,
-     726.437134f},
+    {
+        .button_name = "cone_button",
+        .button_file = "buttton_01.png",
+        .button_at = {55.539097f, 732.637634f},
+        .count = 12,
+        .thumbnail_pattern = "cone_panel_%d.png",
+        .items_name = "cone_items",
+        .applied_pattern = "deco_cone_0%d.png",
+        .target_name = "cone_sprite",
+        .target_file = "deco_cone_04.png",
+        .target_at = {384, 435.331238f},
+        .selection = &state::cone_count,
+        .next_arrow_x = 726.437134f,
+    },
+    {
+        .button_name = "cream_button",
+        .button_file = "buttton_02.png",
+        .button_at = {55.539097f, 622},
+        .count = 12,
+        .thumbnail_pattern = "cream_panel_0%d.png",
+        .items_name = "cream_items",
+        .applied_pattern = "cream_0%d.png",
+        .target_name = "cream_sprite",
+        .target_file = "cream_05.png",
+        .target_at = {384, 693.906555f},
+        .selection = &state::cream_count,
+        .next_arrow_x = 725.437134f,
+    },
+    {
+        .button_name = "caibain_button",
+        .button_file = "buttton_04.png",
+        .button_at = {55.539097f, 512},
+        .count = 17,
+        .thumbnail_pattern = "caibain_panel_%d.png",
+        .items_name = "caibain_items",
+        .applied_pattern = "ice_cream_caibain_%d.png",
+        .target_name = "caibain_sprite",
+        .target_file = "ice_cream_caibain_5.png",
+        .target_at = {384, 693.906555f},
+        .selection = &state::caibain_count,
+        .next_arrow_x = 725.437134f,
+    },
+    {
+        .button_name = "sprinkle_button",
+        .button_file = "buttton_03.png",
+        .button_at = {55.539097f, 402},
+        .count = 30,
+        .thumbnail_pattern = "sprinkle_panel_%d.png",
+        .items_name = "sprinkle_items",
+        .applied_pattern = "sprinkle_%d.png",
+        .target_name = "sprinkle_sprite",
+        .target_file = "sprinkle_panel_13.png",
+        .target_at = {390.988098f, 750.813049f},
+        .selection = &state::sprinkle_count,
+        .next_arrow_x = 725.437134f,
+    },
+    {
+        .button_name = "fruits_button",
+        .button_file = "buttton_05.png",
+        .button_at = {55.539097f, 292},
+        .count = 12,
+        .thumbnail_pattern = "fruits_panel_0%d.png",
+        .items_name = "fruits_items",
+        .applied_pattern = "fruits_0%d.png",
+        .target_name = "fruit_sprite",
+        .target_file = "fruits_03.png",
+        .target_at = {384, 637},
+        .selection = &state::fruite_count,
+        .next_arrow_x = 726.437134f,
+    },
+    {
+        .button_name = "bg_button",
+        .button_file = "buttton_06.png",
+        .button_at = {55.539097f, 182},
+        .count = 12,
+        .thumbnail_pattern = "bg_panel_0%d.png",
+        .items_name = "bg_items",
+        .applied_pattern = "bg_0%d.png",
+        .target_name = "decoration_bg",
+        .target_file = "decoration_bg.png",
+        .target_at = {384, 512},
+        .selection = &state::bg_count,
+        .next_arrow_x = 726.437134f,
+    },
 }};
-// clang-format on
 
 using cat = M::category;
 constexpr cat all_categories[] = {cat::cones,     cat::creams, cat::toppings,
@@ -74,12 +139,6 @@ const celebration celebrations[3] = {
     {"case2", "ohwow.mp3", "ToolCompleteParticle.plist"},
     {"case3", "Perfect.mp3", "dress.plist"},
 };
-
-std::string numbered(const char* pattern, int n) {
-    char file[64];
-    std::snprintf(file, sizeof file, pattern, n);
-    return file;
-}
 
 engine::action_ptr after_delay_scale_to(float s) {
     return engine::sequence(engine::delay(thumbnail_wait), engine::scale_to(thumbnail_turn, s));
@@ -129,7 +188,6 @@ bool icecream_decoration_playarea::init() {
         auto& items = shelf_of(c).items;
         for (int i = 1; i <= r.count; ++i) {
             auto thumbnail = engine::sprite::create(numbered(r.thumbnail_pattern, i));
-            thumbnail->set_position(2000, 2000);
             thumbnail->set_scale(0);
             const int slot = (i - 1) % per_page;
             thumbnail->set_position(design(slot_x, slot_y[slot]));
@@ -299,18 +357,17 @@ void icecream_decoration_playarea::finish() {
         keep_in_album();
     }
     // Everything of the dressing-up goes out of sight; the ice cream stays.
-    const engine::vec2 away{2000, 2000};
-    main_panel_->set_position(away);
-    side_panel_->set_position(away);
+    send_away(*main_panel_);
+    send_away(*side_panel_);
     // An arrow caught mid-slide would otherwise carry on from there.
     next_arrow_->stop_all_actions();
     prev_arrow_->stop_all_actions();
-    next_arrow_->set_position(away);
-    prev_arrow_->set_position(away);
+    send_away(*next_arrow_);
+    send_away(*prev_arrow_);
     for (const shelf& s : shelves_) {
-        s.button->set_position(away);
+        send_away(*s.button);
         for (engine::node* thumbnail : s.items)
-            thumbnail->set_position(away);
+            send_away(*thumbnail);
     }
     lock_input(1.0f);
 }
@@ -372,8 +429,7 @@ std::vector<tappable> icecream_decoration_playarea::tappables() const {
     add(next_arrow_);
     add(done_button_, true);
     // Done once: after the finish has sent the panels away, done only celebrates again.
-    if (!out.empty() && out.back().node == done_button_)
-        out.back().ready = main_panel_->position().x < 1999;
+    if (!out.empty() && out.back().node == done_button_) out.back().ready = !is_away(*main_panel_);
     // The settings panel over the screen: its button and, unfolded, its row.
     add_settings_tappables(out);
     return out;

@@ -5,6 +5,7 @@
 // with one switch (the ring scanning by itself, Space alone) for one.
 // The ring goes only where each screen's list of what it offers (screen_frame::tappables) lets
 // it, so these also check that every screen offers a way on to keys as it does to a finger.
+#include "game/flavours.h"
 #include "game_fixture.h"
 #include "play/demo.h"
 #include "play/focus.h"
@@ -87,7 +88,7 @@ protected:
 
     bool finished() const {
         auto* d = screen<icecream_decoration_playarea>();
-        return d && d->main_panel()->position().x >= 1999;
+        return d && d->is_away(*d->main_panel());
     }
 
     // Plays from the launch to the finished ice cream, one press at most every 0.25 s. With
@@ -128,9 +129,9 @@ protected:
 } // namespace
 
 TEST_F(KeysRoad, EveryFlavourPlaysToTheFinishedIceCreamWithTabAndSpace) {
-    for (int flavour = 1; flavour <= 5; ++flavour) {
-        SCOPED_TRACE(flavour);
-        play(flavour, 0);
+    for (const flavour& f : flavours()) {
+        SCOPED_TRACE(f.word);
+        play(f.number, 0);
         if (HasFatalFailure()) return;
     }
 }

@@ -112,6 +112,16 @@ TEST(options, help_and_version_stop_with_success) {
     EXPECT_NE(version.out.find("scoop-kitchen "), std::string::npos);
 }
 
+TEST(options, the_help_names_each_value_alone_without_the_parsers_notes) {
+    // The manual page is made from the help: what excludes or needs what is said in words.
+    const std::string help = parse({"--help"}).out;
+    for (const char* note : {"Excludes", "Needs", "FLOAT", "in [", ":FILE", "NONNEGATIVE"})
+        EXPECT_EQ(help.find(note), std::string::npos) << note << " in\n" << help;
+    for (const char* shown :
+         {"--window WxH", "--scan SECONDS", "--script FILE", "--demo [FLAVOUR]"})
+        EXPECT_NE(help.find(shown), std::string::npos) << shown << " in\n" << help;
+}
+
 TEST(options, bad_arguments_stop_with_code_2_and_a_message) {
     const std::vector<std::vector<std::string>> cases = {
         {"--frobnicate"},

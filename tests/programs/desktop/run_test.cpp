@@ -203,6 +203,21 @@ TEST_F(run_test, a_script_that_cannot_run_stops_at_its_line_with_code_2) {
     }
 }
 
+// A key and a touch on the play button in the same frame: the flavour choice is built once, and
+// the host is asked once for its full-screen ad.
+TEST_F(run_test, two_presses_in_one_frame_change_the_stage_once) {
+    const auto r = run("wait 5.5\nkey tab\nkey space\ndown 1 500 200\nup 1 500 200\nframes 2\n");
+    ASSERT_EQ(r.code, 0) << r.err;
+    int ads = 0, choices = 0;
+    for (const auto& line : r.trace()) {
+        ads += line["ev"] == "host" && line["method"] == "showFullAd";
+        choices += line["ev"] == "log" && line["text"] == "7_level";
+    }
+    EXPECT_EQ(ads, 1);
+    EXPECT_EQ(choices, 1) << "the flavour choice's build line";
+    EXPECT_NE(find(r.trace(), {{"ev", "scene"}, {"class", "level_screen"}}), nullptr);
+}
+
 TEST_F(run_test, quit_ends_the_run_there_and_the_end_of_the_script_ends_it_too) {
     const auto quit = run("wait 0.1\nquit\ndump\n");
     EXPECT_EQ(quit.code, 0);

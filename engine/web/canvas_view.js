@@ -1,0 +1,187 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
+// The game's window and drawing on the page's canvas, the browser side of canvas_view.cpp (one
+// part of Module.scoopWeb, put together in web_backend.js).
+var scoopWebCanvas = {
+    canvas: null,
+    ctx: null,
+    design: [768, 1024],
+
+    openView(name) {
+        this.canvas = Module.canvas || document.getElementById('canvas');
+        this.canvas.setAttribute('aria-label', 'Scoop Kitchen');
+        this.ctx = this.canvas.getContext('2d', {alpha: false});
+        this.fit();
+        window.addEventListener('resize', () => this.fit());
+    },
+    setDesign(w, h) { this.design = [w, h]; },
+    // The largest 3:4 portrait box that fits the page, centred. The canvas has as many pixels as
+    // the screen shows there, but never more than the art has (a little more, so that a screen
+    // just over the art's size is not scaled down): a finer canvas shows nothing sharper and
+    // costs every frame. The browser scales it to the box, smoothly.
+    maxPixelsOverArt: 1.25,
+    fit() {
+        const c = this.canvas;
+        const aspect = this.design[0] / this.design[1];
+        const w = Math.max(1, Math.min(window.innerWidth, window.innerHeight * aspect));
+        const h = w / aspect;
+        c.style.width = w + 'px';
+        c.style.height = h + 'px';
+        const dpr = window.devicePixelRatio || 1;
+        const most = Math.sqrt(this.maxPixelsOverArt * this.design[0] * this.design[1] / (w * h * dpr * dpr));
+        const density = dpr * Math.min(1, most);
+        // (Rounded down when capped, so that the cap holds.)
+        const whole = most < 1 ? Math.floor : Math.round;
+        const pw = Math.max(1, whole(w * density)), ph = Math.max(1, whole(h * density));
+        if (c.width !== pw || c.height !== ph) {
+            c.width = pw;
+            c.height = ph;
+        }
+    },
+
+    // --- drawing ---------------------------------------------------------------------------
+    // A frame is recorded as the game draws it and painted at its end, whole. A frame that needs
+    // a picture that is not here yet is held: the canvas keeps the last frame, the page stops
+    // stepping the game, and the held frame is painted as soon as its pictures are in.
+    frame: [],      // the commands of the frame being drawn
+    needs: [],      // the pictures it lacks
+    held: null,     // {frame, needs} of a held frame
+    paints: 0,      // frames painted so far
+    waiters: [],
+
+    beginFrame() {
+        this.frame = [];
+        this.needs = [];
+        return [this.canvas.width, this.canvas.height];
+    },
+    drawImage(handle, a, b, c, d, e, f, w, h, opacity) {
+        this.frame.push(0, handle, a, b, c, d, e, f, w, h, opacity);
+        if (!this.pictureReady(handle)) this.needs.push(handle);
+    },
+    fillRect(a, b, c, d, e, f, w, h, red, green, blue, alpha) {
+        this.frame.push(1, a, b, c, d, e, f, w, h, red, green, blue, alpha);
+    },
+    // count particles of 11 floats each: the transform (6), the size, the colour (4).
+    drawParticles(handle, ptr, count, additive) {
+        this.frame.push(2, handle, HEAPF32.slice(ptr >> 2, (ptr >> 2) + count * 11), count, additive);
+        if (!this.pictureReady(handle)) this.needs.push(handle);
+    },
+    endFrame() {
+        if (this.needs.length === 0) {
+            this.paint(this.frame);
+        } else {
+            this.held = {frame: this.frame, needs: this.needs};
+        }
+        this.frame = [];
+        this.needs = [];
+    },
+    // Whether a frame is still held; a held frame whose pictures are all in is painted now.
+    holding() {
+        if (!this.held) return false;
+        if (!this.held.needs.every((h) => this.pictureReady(h))) return true;
+        const f = this.held.frame;
+        this.held = null;
+        this.paint(f);
+        return false;
+    },
+    // Resolves once no frame is held (the held one painted).
+    whenPainted() {
+        if (!this.holding()) return Promise.resolve();
+        return new Promise((done) => this.waiters.push(done));
+    },
+    changed() {
+        if (this.waiters.length && !this.holding()) this.waiters.splice(0).forEach((done) => done());
+    },
+
+    paint(f) {
+        const ctx = this.ctx, canvas = this.canvas;
+        ctx.setTransform(1, 0, 0, 1, 0, 0);
+        ctx.globalAlpha = 1;
+        ctx.globalCompositeOperation = 'source-over';
+        ctx.imageSmoothingEnabled = true;
+        ctx.fillStyle = '#000';
+        ctx.fillRect(0, 0, canvas.width, canvas.height);
+        for (let i = 0; i < f.length;) {
+            const op = f[i];
+            if (op === 0) {
+                const image = this.pictures[f[i + 1]].image;
+                if (image) {
+                    ctx.setTransform(f[i + 2], f[i + 3], f[i + 4], f[i + 5], f[i + 6], f[i + 7]);
+                    ctx.globalAlpha = f[i + 10];
+                    ctx.drawImage(image, 0, 0, f[i + 8], f[i + 9]);
+                }
+                i += 11;
+            } else if (op === 1) {
+                ctx.setTransform(f[i + 1], f[i + 2], f[i + 3], f[i + 4], f[i + 5], f[i + 6]);
+                ctx.globalAlpha = 1;
+                ctx.fillStyle = 'rgba(' + f[i + 9] + ',' + f[i + 10] + ',' + f[i + 11] + ',' + f[i + 12] + ')';
+                ctx.fillRect(0, 0, f[i + 7], f[i + 8]);
+                i += 13;
+            } else {
+                this.paintParticles(f[i + 1], f[i + 2], f[i + 3], f[i + 4]);
+                i += 5;
+            }
+        }
+        if (this.paints++ === 0 && this.onFirstPaint) this.onFirstPaint();
+    },
+    // The picture multiplied by a colour (sixteen steps a channel), made once and kept with the
+    // picture while it is decoded. Each is a bitmap made on one scratch canvas of its size: a
+    // canvas (and its drawing context) per colour would cost far more than its pixels.
+    scratch: new Map(), // "WxH" -> {canvas, ctx}
+    tinted(p, r, g, b) {
+        const q = (v) => Math.round(v * 15);
+        if (q(r) === 15 && q(g) === 15 && q(b) === 15) return p.image;
+        const key = (q(r) << 8) + (q(g) << 4) + q(b);
+        if (!p.tints) p.tints = new Map();
+        let t = p.tints.get(key);
+        if (t) return t;
+        const size = p.width + 'x' + p.height;
+        let s = this.scratch.get(size);
+        if (!s) {
+            const canvas = typeof OffscreenCanvas !== 'undefined' ? new OffscreenCanvas(p.width, p.height)
+                                                                  : Object.assign(document.createElement('canvas'), {width: p.width, height: p.height});
+            s = {canvas, ctx: canvas.getContext('2d')};
+            this.scratch.set(size, s);
+        }
+        const tc = s.ctx;
+        tc.globalCompositeOperation = 'copy';
+        tc.drawImage(p.image, 0, 0);
+        tc.globalCompositeOperation = 'multiply';
+        tc.fillStyle = 'rgb(' + q(r) * 17 + ',' + q(g) * 17 + ',' + q(b) * 17 + ')';
+        tc.fillRect(0, 0, p.width, p.height);
+        tc.globalCompositeOperation = 'destination-in';
+        tc.drawImage(p.image, 0, 0);
+        if (s.canvas.transferToImageBitmap) {
+            t = s.canvas.transferToImageBitmap();
+        } else {
+            t = Object.assign(document.createElement('canvas'), {width: p.width, height: p.height});
+            t.getContext('2d').drawImage(s.canvas, 0, 0);
+        }
+        if (p.tints.size >= 1024) this.dropTints(p);
+        p.tints.set(key, t);
+        return t;
+    },
+    dropTints(p) {
+        if (!p.tints) return;
+        p.tints.forEach((t) => {
+            if (t.close) t.close();
+            else t.width = t.height = 0;
+        });
+        p.tints.clear();
+    },
+    paintParticles(handle, data, count, additive) {
+        const ctx = this.ctx;
+        const p = this.pictures[handle];
+        if (!p.image) return;
+        ctx.globalCompositeOperation = additive ? 'lighter' : 'source-over';
+        for (let i = 0; i < count; i++) {
+            const o = i * 11;
+            const alpha = data[o + 10];
+            if (alpha <= 0 || data[o + 6] <= 0) continue;
+            ctx.setTransform(data[o], data[o + 1], data[o + 2], data[o + 3], data[o + 4], data[o + 5]);
+            ctx.globalAlpha = alpha;
+            ctx.drawImage(this.tinted(p, data[o + 7], data[o + 8], data[o + 9]), 0, 0, data[o + 6], data[o + 6]);
+        }
+        ctx.globalCompositeOperation = 'source-over';
+    },
+};

@@ -1,0 +1,176 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
+// The page's assets, the browser side of web_assets.cpp (one part of Module.scoopWeb, put together
+// in web_backend.js). The page's build.json lists every asset with its content hash (its address is
+// NAME?h=HASH, so no cache can hand out an old copy) and every picture's size, so the game knows
+// each picture's size before the picture is here. A picture is fetched as a compressed blob (which
+// the browser keeps outside the page's memory) and decoded only while the game draws it: the
+// renderer takes it on its first draw and lets it go with the picture, when the scene that used it
+// is replaced, as the desktop does with its textures.
+var scoopWebAssets = {
+    manifest: new Set(),  // every asset file the page has
+    hashes: new Map(),    // name -> content hash
+    files: new Map(),     // name -> Uint8Array of the file's bytes (descriptions, sounds)
+    pictures: [],         // handle -> {name, width, height, blob, image, refs, ...}
+    pictureIndex: new Map(),
+    base: '',
+    build: null,
+
+    isPicture(name) { return /\.png$/i.test(name); },
+    isSound(name) { return /\.(mp3|ogg|wav)$/i.test(name); },
+    assetUrl(name) {
+        const h = this.hashes.get(name);
+        return this.base + encodeURIComponent(name) + (h ? '?h=' + h : '');
+    },
+
+    // Reads the build's list of files. The pictures come when the game asks for them or in the
+    // background; the other files (the particle descriptions, which the game reads at once when
+    // an effect starts) are fetched by fetchFiles, and the game waits for them after its first
+    // frame.
+    others: [],
+    filesReady: false,
+    filesIn: null,
+    async boot(base) {
+        this.base = base;
+        const response = await fetch('build.json');
+        if (!response.ok) throw new Error('the list of assets cannot be read (' + response.status + ')');
+        this.build = await response.json();
+        // (Emscripten's script minifier mangles destructuring in for-of, hence the plain forEach.)
+        this.build.assets.forEach((entry) => {
+            const name = entry[0], hash = entry[1], width = entry[2], height = entry[3];
+            this.manifest.add(name);
+            this.hashes.set(name, hash);
+            if (!this.isPicture(name) || !(width > 0 && height > 0)) return;
+            this.pictureIndex.set(name, this.pictures.length);
+            this.pictures.push({name, width, height, blob: null, fetching: null, failed: false,
+                                image: null, decoding: null, refs: 0, ahead: false, tints: null});
+        });
+        this.others = [...this.manifest].filter((n) => !this.isPicture(n) && !this.isSound(n) && n !== 'manifest.txt');
+    },
+    fetchFiles() {
+        if (this.filesIn) return this.filesIn;
+        this.filesIn = Promise.all(this.others.map(async (name) => {
+            try {
+                const r = await fetch(this.assetUrl(name));
+                if (r.ok) this.files.set(name, new Uint8Array(await r.arrayBuffer()));
+            } catch (e) {
+                // missing: the game logs it when it asks for it
+            }
+        })).then(() => { this.filesReady = true; });
+        return this.filesIn;
+    },
+
+    // One picture's compressed bytes. Asked for by a draw: at once, before the background's.
+    fetchPicture(p, urgent) {
+        if (p.blob || p.failed) return Promise.resolve();
+        if (!p.fetching) {
+            p.fetching = (async () => {
+                try {
+                    const r = await fetch(this.assetUrl(p.name), {priority: urgent ? 'high' : 'low'});
+                    if (!r.ok) throw new Error('HTTP ' + r.status);
+                    p.blob = await r.blob();
+                } catch (e) {
+                    this.pictureFailed(p, e);
+                } finally {
+                    p.fetching = null;
+                }
+            })();
+        }
+        return p.fetching;
+    },
+    pictureFailed(p, e) {
+        if (!p.failed) console.error('cannot load picture "' + p.name + '": ' + e);
+        p.failed = true;
+        this.changed();
+    },
+    // The rest of the pictures, a few at a time, leaving the browser's other connections to what
+    // a screen asks for. Resolves when every picture is here (or failed).
+    background: null,
+    fetchInBackground() {
+        if (this.background) return this.background;
+        let next = 0;
+        const worker = async () => {
+            while (next < this.pictures.length) await this.fetchPicture(this.pictures[next++], false);
+        };
+        this.background = Promise.all(Array.from({length: 4}, worker));
+        return this.background;
+    },
+
+    // The first screen's picture, fetched and decoded while the module is still on its way, so
+    // that the first frame waits for neither; it is kept until the renderer first draws it, and
+    // from then on goes as any other.
+    decodeAhead(name) {
+        const handle = this.pictureIndex.get(name);
+        if (handle === undefined) return;
+        const p = this.pictures[handle];
+        p.ahead = true;
+        if (!p.image) this.decode(p);
+    },
+    // The renderer takes a picture on its first draw and lets it go with the picture.
+    acquire(handle) {
+        const p = this.pictures[handle];
+        p.ahead = false;
+        if (++p.refs === 1 && !p.image) this.decode(p);
+    },
+    release(handle) {
+        const p = this.pictures[handle];
+        if (--p.refs > 0) return;
+        p.refs = 0;
+        if (p.image) p.image.close();
+        p.image = null;
+        this.dropTints(p);
+        p.tints = null;
+    },
+    decode(p) {
+        if (p.decoding) return;
+        p.decoding = (async () => {
+            try {
+                await this.fetchPicture(p, true);
+                if (!p.blob) return;
+                const image = await createImageBitmap(p.blob);
+                if (image.width !== p.width || image.height !== p.height)
+                    console.error('picture "' + p.name + '" is ' + image.width + 'x' + image.height + ', build.json says ' +
+                                  p.width + 'x' + p.height);
+                if ((p.refs > 0 || p.ahead) && !p.image) p.image = image;
+                else image.close();
+            } catch (e) {
+                this.pictureFailed(p, e);
+            } finally {
+                p.decoding = null;
+                this.changed();
+            }
+        })();
+    },
+    // Whether a picture can be drawn: decoded, or failed for good (then it is left out).
+    pictureReady(handle) {
+        const p = this.pictures[handle];
+        return !!p.image || p.failed;
+    },
+    // What the page holds, for its figures: the pictures decoded and their pixels' bytes, the
+    // pictures fetched (compressed), and the game's own memory.
+    memory() {
+        let decoded = 0, bytes = 0, fetched = 0, tints = 0;
+        for (const p of this.pictures) {
+            if (p.blob) fetched++;
+            if (p.tints) {
+                tints += p.tints.size;
+                bytes += p.tints.size * p.width * p.height * 4;
+            }
+            if (p.image) {
+                decoded++;
+                bytes += p.width * p.height * 4;
+            }
+        }
+        return {decoded, decodedBytes: bytes, tints, fetched, pictures: this.pictures.length, gameHeapBytes: HEAPU8.length};
+    },
+
+    fileSize(name) {
+        const f = this.files.get(name);
+        return f ? f.length : -1;
+    },
+    fileCopy(name, ptr) { HEAPU8.set(this.files.get(name), ptr); },
+    pictureHandle(name) {
+        const h = this.pictureIndex.get(name);
+        return h === undefined ? -1 : h;
+    },
+};
