@@ -6,6 +6,7 @@
 #include "engine/log.h"
 #include "engine/platform_facts.h"
 #include "game/AdmobHelper.h"
+#include "game/album.h"
 #include "game/game_state.h"
 #include "game/stages.h"
 #include "screens/panels/LanguageSelection.h"
@@ -76,8 +77,10 @@ bool HelloWorld::init() {
 
     // The album's button, as big as the language button, where no host puts anything of its
     // own: above the left end of the row of buttons, clear of the settings' row as it unfolds.
+    // A program that keeps no album (the page, for now) shows no way to one.
     album_button = add_picture("album_button", "album_button.png", {100, 700});
     album_button->run_action(pulse(uniform_scale(), 1.1f * uniform_scale()));
+    if (!the_album()) send_away(*album_button);
 
     // The home settings panel, at drawing order 5, where it places itself.
     if (auto panel = Baby_setting_panel::create()) settings_ = add_child(std::move(panel), 5);

@@ -116,8 +116,8 @@ TEST_F(HostServices, TheHomeRowClosesUpOverRateAndMoreGames) {
     game.advance(3.0f);
     const engine::vec2 start = menu_at(1);
     unfold_panel();
-    EXPECT_EQ(offered(), (names{"album_button", "language_button", ">play_button", "items[4]",
-                                "items[3]", "items[1]"}));
+    EXPECT_EQ(offered(),
+              (names{"language_button", ">play_button", "items[4]", "items[3]", "items[1]"}));
     EXPECT_NEAR(menu_at(3).y - start.y, 120, 0.5) << "sound takes the place of rate";
     EXPECT_NEAR(menu_at(4).y - start.y, 240, 0.5) << "share follows it";
     for (int slot : {2, 5}) {

@@ -82,6 +82,14 @@ TEST_F(AlbumScreen, KeepingOffKeepsNothing) {
     EXPECT_FALSE(game.find("album_sign"));
 }
 
+TEST_F(AlbumScreen, TheMenuOffersTheAlbumOnlyWhereTheProgramKeepsOne) {
+    show(HelloWorld::scene());
+    EXPECT_EQ(offered().front(), "album_button");
+    set_album(nullptr);
+    show(HelloWorld::scene());
+    EXPECT_EQ(offered().front(), "video_button");
+}
+
 TEST_F(AlbumScreen, TheEmptyAlbumShowsAConeThatLeadsToPlay) {
     open_with(0);
     ASSERT_EQ(running_class(), "album_screen");

@@ -316,14 +316,14 @@ TEST_F(Panels, APanelOffersItsButtonFoldedItsRowUnfoldedAndNothingWhileDeaf) {
     show(HelloWorld::scene());
     tap("items[1]");
     game.advance(1.5f);
-    EXPECT_EQ(offered(), (names{"album_button", "video_button", "language_button", ">play_button",
-                                "items[5]", "items[4]", "items[3]", "items[2]", "items[1]"}));
+    EXPECT_EQ(offered(), (names{"video_button", "language_button", ">play_button", "items[5]",
+                                "items[4]", "items[3]", "items[2]", "items[1]"}));
 }
 
 TEST_F(Panels, AnOpenChooserIsAllTheMenuOffersUntilItIsClosed) {
     using names = std::vector<std::string>;
     show(HelloWorld::scene());
-    const names menu{"album_button", "video_button", "language_button", ">play_button", "items[1]"};
+    const names menu{"video_button", "language_button", ">play_button", "items[1]"};
     EXPECT_EQ(offered(), menu);
     tap("language_button");
     EXPECT_EQ(offered(), names{}) << "the backdrop takes every tap; nothing shows yet";
@@ -347,8 +347,7 @@ TEST_F(Panels, AChooserSquashedFlatByABannerOfNothingLeavesTheMenuOffered) {
     tap("language_button");
     game.advance(2.5f);
     // Its backdrop has no height left and takes no tap: the menu under it is what answers.
-    EXPECT_EQ(offered(), (names{"album_button", "video_button", "language_button", ">play_button",
-                                "items[1]"}));
+    EXPECT_EQ(offered(), (names{"video_button", "language_button", ">play_button", "items[1]"}));
     tap("play_button");
     game.frames(2);
     EXPECT_EQ(running_class(), "level_screen");
