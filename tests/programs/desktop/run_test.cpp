@@ -312,6 +312,22 @@ TEST_F(run_test, a_script_beyond_its_bounds_stops_before_the_game) {
     }
 }
 
+// The script's default finger holds the market's settings button while the demo shops: the
+// press lands when it lifts.
+TEST_F(run_test, a_press_of_the_script_lands_while_the_demo_plays) {
+    const auto r = run("wait 10\ndown @items[1]\nwait 3\nup @items[1]\nframes 2\n", "--demo 1");
+    ASSERT_EQ(r.code, 0) << r.err;
+    const auto trace = r.trace();
+    const json* market = find(trace, {{"ev", "scene"}, {"class", "market_playarea"}});
+    ASSERT_NE(market, nullptr);
+    EXPECT_LT((*market)["t"].get<double>(), 10) << "the demo is shopping when the finger goes down";
+    const json* lift = nullptr;
+    for (const auto& line : trace)
+        if (line["ev"] == "effect" && line["file"] == "tap_sound.mp3") lift = &line;
+    ASSERT_NE(lift, nullptr) << "the settings button heard the lift";
+    EXPECT_GE((*lift)["t"].get<double>(), 13);
+}
+
 TEST_F(run_test, quit_ends_the_run_there_and_the_end_of_the_script_ends_it_too) {
     const auto quit = run("wait 0.1\nquit\ndump\n");
     EXPECT_EQ(quit.code, 0);
