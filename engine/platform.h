@@ -31,6 +31,10 @@ public:
     virtual std::optional<std::string> read(const std::string& name) = 0;
     // The pixel size of a picture, or nothing when it is missing or cannot be decoded.
     virtual std::optional<size2> picture_size(const std::string& name) = 0;
+    // The size the list of the game's assets gives a picture, whether or not its file is there:
+    // a picture that is missing or cannot be decoded keeps it (its hit area and its place in a
+    // layout stay, though nothing is drawn). Nothing when the list does not know the picture.
+    virtual std::optional<size2> listed_size(const std::string& /*name*/) { return std::nullopt; }
 };
 
 struct particle_vertex; // see particles.h

@@ -34,6 +34,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -115,6 +116,32 @@ void to_foreground() {
     if (application* app = application::instance()) app->applicationWillEnterForeground();
 }
 
+// What is logged before a trace exists (the store reading its file while the director is made),
+// with its level, for the trace to begin with.
+struct early_line {
+    bool error = false;
+    std::string text;
+};
+std::vector<early_line> lines_of(const engine::log_capture& log) {
+    const std::vector<std::string> lines = log.lines(), errors = log.errors();
+    std::vector<early_line> out;
+    size_t next_error = 0;
+    for (const std::string& line : lines) {
+        const bool error = next_error < errors.size() && errors[next_error] == line;
+        next_error += error;
+        out.push_back({error, line});
+    }
+    return out;
+}
+void begin_with(trace& tr, const std::vector<early_line>& lines) {
+    for (const early_line& line : lines) {
+        if (line.error)
+            tr.event("log", {{"text", line.text}, {"level", "error"}});
+        else
+            tr.event("log", {{"text", line.text}});
+    }
+}
+
 // What the program says, in one line, when it has no window to play in.
 constexpr const char* no_window_line =
     "scoop-kitchen: cannot open a window; --headless runs the game without one";
@@ -132,14 +159,15 @@ int run_headless(const program_options& o, const std::vector<std::string>& earli
     // Without a script, the demo alone: the road played once, to the finished ice cream.
     std::string script_text;
     if (!o.script.empty()) {
-        std::ifstream in(o.script, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        if (!in) {
-            std::cerr << "scoop-kitchen: cannot read the script " << o.script << '\n';
+        auto read = read_script(o.script);
+        if (const auto* e = std::get_if<script_error>(&read)) {
+            if (e->line > 0)
+                std::cerr << "script:" << e->line << ": " << e->message << '\n';
+            else
+                std::cerr << "scoop-kitchen: " << e->message << '\n';
             return 2;
         }
-        script_text = text.str();
+        script_text = std::move(std::get<std::string>(read));
     }
     const script_result parsed = parse_script(script_text);
     if (const auto* e = std::get_if<script_error>(&parsed)) {
@@ -169,11 +197,15 @@ int run_headless(const program_options& o, const std::vector<std::string>& earli
         store = std::make_unique<engine::file_store>(o.store);
     int code = 0;
     {
+        auto opening = std::make_unique<engine::log_capture>();
         engine::director dir(assets, sound, *store);
+        const std::vector<early_line> store_said = lines_of(*opening);
+        opening.reset();
         trace tr(*out, dir);
         kept.trace_into(&tr);
         for (const std::string& line : earlier_log)
             tr.event("log", {{"text", line}});
+        begin_with(tr, store_said);
         host::desktop_host host({o.banner, true, o.noquit, 1.0});
         host_in_use in_use(host);
 
@@ -218,6 +250,13 @@ int run_headless(const program_options& o, const std::vector<std::string>& earli
         kept.trace_into(nullptr);
         kept.leave_to(nullptr);
     }
+    // A trace that could not be written whole (a full disk) fails the run, as one that could not
+    // be opened does.
+    if (!out->flush()) {
+        std::cerr << "scoop-kitchen: cannot write the trace "
+                  << (o.trace.empty() ? std::string("to the standard output") : o.trace) << '\n';
+        return 2;
+    }
     return code;
 }
 
@@ -258,7 +297,10 @@ int run_window(const program_options& o, const application::surface_attributes& 
         wo.depth = surface.depth;
         wo.stencil = surface.stencil;
         engine::sdl_window window(painter, wo);
+        auto opening = std::make_unique<engine::log_capture>();
         engine::director dir(assets, *sound, store);
+        const std::vector<early_line> store_said = lines_of(*opening);
+        opening.reset();
         dir.set_view_backend(&window);
         dir.set_renderer(&painter);
 
@@ -268,6 +310,7 @@ int run_window(const program_options& o, const application::surface_attributes& 
             trace_file.open(o.trace, std::ios::binary | std::ios::trunc);
             if (trace_file) {
                 tr = std::make_unique<trace>(trace_file, dir);
+                begin_with(*tr, store_said);
                 kept.trace_into(tr.get());
             } else
                 engine::log_error("cannot write the trace %s", o.trace.c_str());
@@ -312,6 +355,7 @@ int run_window(const program_options& o, const application::surface_attributes& 
 
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
         long shown = 0;
+        int trace_failed = 0; // said once
         window_loop loop{
             .dir = dir,
             .players = {demo.get(), &focus},
@@ -335,6 +379,8 @@ int run_window(const program_options& o, const application::surface_attributes& 
                         return engine::save_png(window.sdl(), path, &frame);
                     });
                     window.present();
+                    if (tr && !trace_file && trace_failed++ == 0)
+                        engine::log_error("cannot write the trace %s", o.trace.c_str());
                     if (++shown == 1) {
                         const auto ms =
                             std::chrono::duration<double, std::milli>(clock::now() - started)
