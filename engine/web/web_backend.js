@@ -7,11 +7,13 @@
 //   web_input.js    pointer, touch and key events as the game's input
 //   web_audio.js    music and effects through Web Audio (scoopWeb.audio)
 //   web_storage.js  the stored settings in localStorage
+//   web_pictures.js the pictures the game makes itself, kept in IndexedDB and taken off a canvas
 // The parts share one object, so that each reaches the others through it (the view asks the
 // assets whether a picture is in, the input lets the sound start at the first tap). The C++ side
 // calls it; the page reaches it as Module.scoopWeb.
 var scoopWeb = (() => {
-    const parts = {assets: scoopWebAssets, canvas: scoopWebCanvas, input: scoopWebInput, storage: scoopWebStorage};
+    const parts = {assets: scoopWebAssets, canvas: scoopWebCanvas, input: scoopWebInput, storage: scoopWebStorage,
+                   pictures: scoopWebPictures};
     const whole = {};
     const from = new Map();
     Object.keys(parts).forEach((part) => {

@@ -9,6 +9,8 @@
 #include "engine/random.h"
 #include "engine/sprite.h"
 #include "engine/web/web_backend.h"
+#include "engine/web/web_pictures.h"
+#include "game/album.h"
 #include "host/exit_question.h"
 #include "host/web/web_host.h"
 #include "play/demo.h"
@@ -31,11 +33,20 @@ namespace {
 // Everything the running game is made of, for the life of the page.
 struct web_game {
     engine::web_assets assets;
+    engine::layered_assets all{assets}; // the assets and the album's pictures
     engine::web_audio sound;
     engine::local_storage_store store{"scoop-kitchen.settings"};
     engine::canvas_renderer painter;
     engine::canvas_view view{painter};
-    engine::director dir{assets, sound, store};
+    engine::director dir{all, sound, store};
+    // The child's album in the browser's storage (the page has read it before the game starts);
+    // its pictures are taken on a canvas of their own, drawn as the page draws a frame.
+    engine::browser_picture_shelf shelf{"scoop-kitchen.album", scoop::album::prefix};
+    scoop::album kept{shelf, [this](int w, int h, const std::vector<const engine::node*>& nodes) {
+                          return engine::take_canvas_picture(
+                              painter.design_size(), w, h,
+                              [&](engine::renderer& r) { engine::director::draw_nodes(r, nodes); });
+                      }};
     scoop::host::web_host host;
     scoop::host::exit_question question{dir}; // asked in the frame, as the desktop asks it
     std::unique_ptr<scoop::demo_player> demo;
@@ -70,8 +81,8 @@ extern "C" {
 // Starts the game once the list of files is in (the page fetches the particle descriptions after
 // the first frame, before the game moves on): language is the browser's two-letter code; seed 0
 // keeps the fixed seed (the same run as a headless one on the desktop); demo 1-5 lets the demo play
-// that flavour's road without end.
-EMSCRIPTEN_KEEPALIVE int scoop_web_start(const char* language, int seed, int demo) {
+// that flavour's road without end, or once (then it rests, and a player may go on).
+EMSCRIPTEN_KEEPALIVE int scoop_web_start(const char* language, int seed, int demo, int once) {
     if (game) return 0;
     engine::log_to_console();
     engine::set_device_language(language && *language ? language : "en");
@@ -87,7 +98,11 @@ EMSCRIPTEN_KEEPALIVE int scoop_web_start(const char* language, int seed, int dem
         game->focus.leave_out_of_picture();
         game->picture_to_offer = file;
     };
-    if (demo >= 1 && demo <= 5) game->demo = std::make_unique<scoop::demo_player>(demo, true);
+    if (demo >= 1 && demo <= 5) game->demo = std::make_unique<scoop::demo_player>(demo, once == 0);
+    // The album's pictures are drawn as the assets are; the demo plays by itself and keeps none.
+    game->all.add(scoop::album::prefix, game->kept);
+    scoop::set_album(&game->kept);
+    if (game->demo) game->kept.set_keeping([] { return game->demo->finished(); });
     app.applicationDidFinishLaunching();
     return 1;
 }

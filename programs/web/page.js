@@ -12,6 +12,7 @@
 //   ?manual   the frame loop does not run; frames are stepped through window.scoopKitchen.step
 //             (with the fixed seed, so that a frame matches the desktop's headless run)
 //   ?demo=N   the demo plays the road of flavour N (1-5) without end
+//   ?once     with ?demo, the demo plays the road once and then rests, leaving the game to a player
 //   ?lang=xx  the device language instead of the browser's
 //   ?scan=S   play with one switch: the ring moves by itself every S seconds, Space takes
 'use strict';
@@ -20,6 +21,8 @@
     const params = new URLSearchParams(location.search);
     const manual = params.has('manual');
     const demo = parseInt(params.get('demo') || '0', 10) || 0;
+    const once = params.has('once');
+    const ALBUM = 'scoop-kitchen.album'; // the database of the child's album (as the game names it)
     const language = (params.get('lang') || navigator.language || 'en').slice(0, 2).toLowerCase();
     const status = document.getElementById('status');
     const wait = document.getElementById('wait');
@@ -66,7 +69,8 @@
             const first = document.getElementById('first-picture');
             if (first) backend.decodeAhead(decodeURIComponent(new URL(first.href).pathname.replace(/^.*\/assets\//, '')));
         });
-        [Module] = await Promise.all([ready, booted]);
+        // The album's pictures are read before the game starts, which finds them at once.
+        [Module] = await Promise.all([ready, booted, backend.shelfOpen(ALBUM)]);
     } catch (e) {
         wait.classList.remove('shown');
         unable();
@@ -126,7 +130,7 @@
     };
     let stopped = false;
     const seed = manual ? 0 : (Date.now() % 2147483647) || 1;
-    Module.ccall('scoop_web_start', 'number', ['string', 'number', 'number'], [language, seed, demo]);
+    Module.ccall('scoop_web_start', 'number', ['string', 'number', 'number', 'number'], [language, seed, demo, once ? 1 : 0]);
     const scan = parseFloat(params.get('scan') || '0');
     if (scan > 0) Module._scoop_web_scan(Math.min(Math.max(scan, 0.5), 60));
 

@@ -77,7 +77,7 @@ bool HelloWorld::init() {
 
     // The album's button, as big as the language button, where no host puts anything of its
     // own: above the left end of the row of buttons, clear of the settings' row as it unfolds.
-    // A program that keeps no album (the page, for now) shows no way to one.
+    // A program that keeps no album shows no way to one.
     album_button = add_picture("album_button", "album_button.png", {100, 700});
     album_button->run_action(pulse(uniform_scale(), 1.1f * uniform_scale()));
     if (!the_album()) send_away(*album_button);

@@ -752,6 +752,90 @@ test('after one visit the page opens with the network off and a finger starts th
     await g.page.close();
 });
 
+// The album's files in the page's storage (IndexedDB), by name, with each picture's size.
+const storedPictures = (g) => g.page.evaluate(() => new Promise((done, fail) => {
+    const request = indexedDB.open('scoop-kitchen.album');
+    request.onerror = () => fail(request.error);
+    request.onsuccess = () => {
+        const db = request.result;
+        if (!db.objectStoreNames.contains('files')) return done([]);
+        const all = db.transaction('files', 'readonly').objectStore('files').getAll();
+        const keys = db.transaction('files', 'readonly').objectStore('files').getAllKeys();
+        keys.onsuccess = () => {
+            all.onsuccess = async () => {
+                const out = [];
+                for (let i = 0; i < keys.result.length; i++) {
+                    const image = await createImageBitmap(new Blob([all.result[i]], {type: 'image/png'}));
+                    out.push({name: keys.result[i], width: image.width, height: image.height});
+                }
+                db.close();
+                done(out);
+            };
+        };
+    };
+}));
+
+// The child's album on the page: once the demo has played its road (keeping nothing) and rests,
+// a player goes back to the decoration and finishes an ice cream; its picture is stored in the
+// browser, and after a reload with the network off the album from the menu shows it.
+test('an ice cream a player finishes is kept in the browser and shown in the album after an offline reload', async () => {
+    const server = await pageServer();
+    const g = await open('', undefined, server.url);
+    await g.page.waitForFunction(() => scoopKitchen.stats.keptMs > 0 && scoopKitchen.stats.allPicturesMs > 0, null, {timeout: 60000});
+    await g.page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, {timeout: 30000});
+    for (let i = 0; i < 60 && (await keptAssets(g)).length > 0; i++) await g.page.waitForTimeout(500);
+
+    // The road is played live (the frame loop at the browser's pace), the player's taps too.
+    await g.load('?demo=1&once');
+    const away = (n) => !n || n.box[0] >= 768 || n.box[2] <= 0 || n.box[1] >= 1024 || n.box[3] <= 0;
+    const until = (fn, arg, seconds) => g.page.waitForFunction(fn, arg, {timeout: seconds * 1000, polling: 250});
+    const tap = async (name) => {
+        const [px, py] = await G.toPage(g, ...(await G.centreOf(g, name)));
+        await g.page.mouse.move(px, py);
+        await g.page.mouse.down();
+        await g.page.waitForTimeout(80);
+        await g.page.mouse.up();
+    };
+    await until(() => scoopKitchen.scene() === 'icecream_decoration_playarea', null, 240);
+    // The demo's finish: done has cleared the panels away.
+    await until((f) => new Function('n', 'return (' + f + ')(n)')(scoopKitchen.node('done_button')), away.toString(), 120);
+    await g.page.waitForTimeout(2000);
+    check((await storedPictures(g)).length === 0, 'the demo\'s own finish kept a picture');
+    await g.page.keyboard.press('Escape');
+    await until(() => scoopKitchen.scene() !== 'icecream_decoration_playarea', null, 10);
+    await g.page.waitForTimeout(3000);
+    await tap('decoration_button');
+    await until(() => scoopKitchen.scene() === 'icecream_decoration_playarea', null, 10);
+    await g.page.waitForTimeout(3000);
+    await tap('done_button');
+    await g.page.waitForTimeout(2000);
+    await tap('done_button');
+    await g.page.waitForTimeout(2000);
+    let stored = [];
+    for (let i = 0; i < 40 && stored.length === 0; i++) {
+        stored = await storedPictures(g);
+        if (stored.length === 0) await g.page.waitForTimeout(250);
+    }
+    check(JSON.stringify(stored) === JSON.stringify([{name: 'icecream-000001.png', width: 384, height: 512}]),
+          'the finished ice cream is stored as ' + JSON.stringify(stored) + ' (one picture, kept at the first finish only)');
+    clean(g);
+
+    await server.off();
+    await g.load('?manual');
+    await G.step(g, 540);
+    check((await G.scene(g)) === 'HelloWorld', 'offline, the page shows ' + (await G.scene(g)));
+    await G.tap(g, await G.centreOf(g, 'album_button'));
+    await G.stepUntil(g, 'album_screen', 120);
+    await G.step(g, 30);
+    const shown = await G.node(g, 'album_picture[1]');
+    check(shown && shown.picture === 'album/icecream-000001.png', 'the album shows ' + JSON.stringify(shown));
+    check((await G.node(g, 'album_picture[2]')) === null, 'the album shows more than the one ice cream');
+    const png = await g.page.evaluate(() => document.getElementById('canvas').toDataURL('image/png'));
+    fs.writeFileSync(path.join(out, 'album.png'), Buffer.from(png.split(',')[1], 'base64'));
+    clean(g);
+    await g.page.close();
+});
+
 // A new version found while a game is under way waits; the next start plays it.
 test('a new version is looked for when the page is shown again and takes over at the next start, not mid-game', async () => {
     const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'scoop-page-'));
