@@ -24,6 +24,7 @@
 #include "programs/desktop/window_loop.h"
 #include "road/application.h"
 #include "road/frame.h"
+#include "road/recording.h"
 
 #include <SDL2/SDL.h>
 
@@ -148,13 +149,15 @@ int run_headless(const program_options& o, const std::vector<std::string>& earli
 }
 
 int run_window(const program_options& o, const application::surface_attributes& surface,
-               clock::time_point started) {
+               clock::time_point started, const std::vector<std::string>& earlier_log) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::cerr << "scoop-kitchen: no display (" << SDL_GetError()
                   << "); --headless runs a script without one\n";
         return 1;
     }
-    engine::seed_random(static_cast<std::uint32_t>(clock::now().time_since_epoch().count()));
+    // A recorded session keeps the fixed seed of a headless run, so that its chances replay too.
+    if (o.record.empty())
+        engine::seed_random(static_cast<std::uint32_t>(clock::now().time_since_epoch().count()));
     int code = 0;
     {
         engine::folder_assets assets(o.assets);
@@ -181,9 +184,11 @@ int run_window(const program_options& o, const application::surface_attributes& 
         std::unique_ptr<trace> tr;
         if (!o.trace.empty()) {
             trace_file.open(o.trace, std::ios::binary | std::ios::trunc);
-            if (trace_file)
+            if (trace_file) {
                 tr = std::make_unique<trace>(trace_file, dir);
-            else
+                for (const std::string& line : earlier_log)
+                    tr->event("log", {{"text", line}});
+            } else
                 engine::log_error("cannot write the trace %s", o.trace.c_str());
         }
 
@@ -195,9 +200,27 @@ int run_window(const program_options& o, const application::surface_attributes& 
         host_in_window in_window(dir, host);
         host_in_use in_use(host);
 
+        // The session recorded as a script, kept at the file as it goes (a session that ends
+        // badly keeps what it had) and at the end.
+        std::unique_ptr<session_recording> recording;
+        if (!o.record.empty()) recording = std::make_unique<session_recording>(dir, o.banner);
+        const auto keep_recording = [&] {
+            if (!recording) return;
+            std::ofstream file(o.record, std::ios::binary | std::ios::trunc);
+            file << recording->text();
+            if (!file) engine::log_error("cannot write the recording %s", o.record.c_str());
+        };
+
         engine::sdl_input input(dir);
-        input.on_background = to_background;
-        input.on_foreground = to_foreground;
+        input.on_background = [&] {
+            if (recording) recording->background();
+            to_background();
+            keep_recording();
+        };
+        input.on_foreground = [&] {
+            to_foreground();
+            if (recording) recording->foreground();
+        };
         input.on_quit = [&] { running = false; };
 
         // The attract mode: the game plays itself with a finger of its own, beside the player's.
@@ -252,11 +275,14 @@ int run_window(const program_options& o, const application::surface_attributes& 
                                 .count();
                         engine::log("first frame shown %.1f ms after start", ms);
                     }
+                    if (shown % 600 == 0) keep_recording();
                 },
             .wait_away = [] { SDL_WaitEventTimeout(nullptr, 100); },
             .quit_after = o.quit_after,
         };
         loop.run();
+        keep_recording();
+        recording.reset();
     }
     SDL_Quit();
     return code;
@@ -280,7 +306,15 @@ int run_program(int argc, const char* const* argv) {
                 if (level == engine::log_level::error && !o.verbose)
                     std::fprintf(stderr, "scoop-kitchen: %s\n", line.c_str());
             });
-        const int code = run_window(o, prepare_game(), started);
+        // What the start-up writes before the trace exists is kept for it, as headless.
+        std::vector<std::string> earlier;
+        application::surface_attributes surface;
+        {
+            engine::log_capture start_up;
+            surface = prepare_game();
+            earlier = start_up.lines();
+        }
+        const int code = run_window(o, surface, started, earlier);
         engine::remove_log_sink(errors);
         return code;
     }
