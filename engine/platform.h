@@ -74,7 +74,9 @@ class view_backend {
 public:
     virtual ~view_backend() = default;
     virtual void open(const std::string& name) = 0;
-    // The design frame stretched over the whole view (both axes, the aspect ratio not kept).
+    // The design frame stretched over the whole view (both axes, the aspect ratio not kept). A
+    // window or screen of another shape makes its view the largest area of the frame's shape,
+    // centred, with bars beside it (the desktop window: engine/sdl/frame_fit.h).
     virtual void set_design_resolution(size2 /*design*/) {}
 };
 

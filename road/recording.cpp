@@ -24,6 +24,8 @@ const char* key_name(int code) {
         return "back";
     case engine::key_tab:
         return "tab";
+    case engine::key_back_tab:
+        return "backtab";
     case engine::key_enter:
         return "enter";
     case engine::key_space:

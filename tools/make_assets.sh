@@ -6,7 +6,7 @@
 #   2. tools/sound/make.sh    the sounds (when present)
 #   3. tools/particles/make.sh the particle descriptions and their textures (when present)
 #   4. tools/web_icons.py     the web page's home-screen icons (programs/web/icons/)
-#      tools/desktop_icons.py the desktop's icons, the same picture (programs/desktop/icons/)
+#      tools/desktop_icons.py the desktop's icons, a scalable drawing and its PNGs (programs/desktop/icons/)
 #   5. assets/manifest.txt    every file under assets/ but itself, one relative path a line,
 #                             sorted bytewise (LC_ALL=C)
 # Every picture is made small for the download as it is written (tools/png_shrink.py: pngquant,

@@ -34,6 +34,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <string>
 
 // The window's icon, the program's own (programs/desktop/icons, put in by the build).
 extern const unsigned char scoop_window_icon[];
@@ -59,6 +60,19 @@ void to_background() {
 
 void to_foreground() {
     if (application* app = application::instance()) app->applicationWillEnterForeground();
+}
+
+// What the program says, in one line, when it has no window to play in.
+constexpr const char* no_window_line =
+    "scoop-kitchen: cannot open a window; --headless runs the game without one";
+
+// Whether SDL's video shows on a display: not when, for want of one, it drew into memory with
+// a driver nobody asked for by name (SDL_VIDEODRIVER).
+bool on_a_display(const char* driver, const char* asked) {
+    if (!driver) return false;
+    const std::string d = driver;
+    if (d != "offscreen" && d != "dummy") return true;
+    return asked && *asked;
 }
 
 int run_headless(const program_options& o, const std::vector<std::string>& earlier_log) {
@@ -151,8 +165,14 @@ int run_headless(const program_options& o, const std::vector<std::string>& earli
 int run_window(const program_options& o, const application::surface_attributes& surface,
                clock::time_point started, const std::vector<std::string>& earlier_log) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::cerr << "scoop-kitchen: no display (" << SDL_GetError()
-                  << "); --headless runs a script without one\n";
+        std::cerr << no_window_line << " (" << SDL_GetError() << ")\n";
+        return 1;
+    }
+    if (!on_a_display(SDL_GetCurrentVideoDriver(), std::getenv("SDL_VIDEODRIVER"))) {
+        // Without a display SDL falls back to drawing into memory: a window nobody sees, and a
+        // game that would run on until it is killed.
+        std::cerr << no_window_line << " (no display)\n";
+        SDL_Quit();
         return 1;
     }
     // A recorded session keeps the fixed seed of a headless run, so that its chances replay too.
@@ -164,6 +184,9 @@ int run_window(const program_options& o, const application::surface_attributes& 
         std::unique_ptr<engine::sound_backend> sound = engine::open_sound(assets, !o.nosound);
         engine::file_store store(o.store);
         engine::sdl_renderer painter(assets);
+        // A window or screen of another shape shows the frame whole, with bars of the main
+        // menu's pink beside it, so that they read as part of the game.
+        painter.set_bar_colour({241, 210, 232, 255});
         engine::window_options wo;
         wo.title = "Scoop Kitchen";
         wo.fullscreen = o.fullscreen;
@@ -222,6 +245,7 @@ int run_window(const program_options& o, const application::surface_attributes& 
             if (recording) recording->foreground();
         };
         input.on_quit = [&] { running = false; };
+        input.on_fullscreen = [&window] { window.toggle_fullscreen(); };
 
         // The attract mode: the game plays itself with a finger of its own, beside the player's.
         std::unique_ptr<demo_player> demo;
@@ -234,8 +258,7 @@ int run_window(const program_options& o, const application::surface_attributes& 
 
         start_game(dir);
         if (!window.is_open()) {
-            std::cerr
-                << "scoop-kitchen: cannot open the window; --headless runs a script without one\n";
+            std::cerr << no_window_line << '\n';
             code = 1;
             running = false;
         } else {
@@ -266,7 +289,9 @@ int run_window(const program_options& o, const application::surface_attributes& 
             .show =
                 [&] {
                     in_window.after_drawing([&](const std::string& path) {
-                        return engine::save_png(window.sdl(), path);
+                        // The child's picture is the frame, without the bars beside it.
+                        const SDL_Rect frame = painter.frame_pixels();
+                        return engine::save_png(window.sdl(), path, &frame);
                     });
                     window.present();
                     if (++shown == 1) {

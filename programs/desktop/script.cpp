@@ -232,6 +232,7 @@ constexpr command_row command_table[] = {
     {"drag", script_op::drag, read_drag},
     {"key back", script_op::key_back, read_half},
     {"key tab", script_op::key, read_key<engine::key_tab>},
+    {"key backtab", script_op::key, read_key<engine::key_back_tab>},
     {"key space", script_op::key, read_key<engine::key_space>},
     {"key enter", script_op::key, read_key<engine::key_enter>},
     {"key left", script_op::key, read_key<engine::key_left>},

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -262,4 +263,27 @@ TEST_F(run_test, a_window_session_recorded_replays_headless_to_its_trace) {
         replay_lines.push_back(line);
     EXPECT_GT(window_lines.size(), 50u);
     EXPECT_EQ(window_lines, replay_lines);
+}
+
+TEST_F(run_test, without_a_display_the_window_says_so_in_one_line_and_stops) {
+    // No display of any kind, as on a machine reached without one; a desktop session's runtime
+    // folder is there, as it is for a person logged in. `timeout` only keeps a game that would
+    // run on invisibly from holding the test for ever.
+    fs::create_directories(dir / "runtime");
+    fs::permissions(dir / "runtime", fs::perms::owner_all);
+    const std::string cmd =
+        "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR='" +
+        (dir / "runtime").string() + "' timeout 20 '" + SCOOP_PROGRAM + "' --nosound --store '" +
+        (dir / "store.json").string() + "' >'" + (dir / "out").string() + "' 2>'" +
+        (dir / "err").string() + "'";
+    const int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_NE(WEXITSTATUS(status), 0);
+    EXPECT_NE(WEXITSTATUS(status), 124) << "it ran on without a window";
+    std::stringstream e;
+    e << std::ifstream(dir / "err").rdbuf();
+    const std::string err = e.str();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("cannot open a window"), std::string::npos) << err;
+    EXPECT_NE(err.find("--headless"), std::string::npos) << err;
 }
