@@ -7,6 +7,7 @@
 #include "engine/random.h"
 #include "engine/sprite.h"
 #include "game/AdmobHelper.h"
+#include "game/album.h"
 #include "game/game_state.h"
 #include "game/stages.h"
 #include "screens/panels/settings_panel.h"
@@ -351,6 +352,11 @@ void icecream_decoration_playarea::finish() {
     play_effect("click.mp3");
     play_effect("well_done.mp3");
     add_particles("done_particle", "Complete_Star_Blue_Particle.plist", design(384, 512), 5000);
+    // The first finish of a visit keeps the ice cream; a second tap only celebrates again.
+    if (!kept_) {
+        kept_ = true;
+        keep_in_album();
+    }
     // Everything of the dressing-up goes out of sight; the ice cream stays.
     send_away(*main_panel_);
     send_away(*side_panel_);
@@ -365,6 +371,34 @@ void icecream_decoration_playarea::finish() {
             send_away(*thumbnail);
     }
     lock_input(1.0f);
+}
+
+void icecream_decoration_playarea::keep_in_album() {
+    album* a = the_album();
+    if (!a) return;
+    // The background first, then the ice cream from the cone up, as the screen draws them.
+    std::vector<const engine::node*> parts{shelf_of(cat::backgrounds).target};
+    for (cat c : {cat::cones, cat::creams, cat::toppings, cat::sprinkles, cat::fruits})
+        parts.push_back(shelf_of(c).target);
+    const auto kept = a->keep(parts);
+    if (!kept) return;
+
+    // The sign, without words: the picture lies over the ice cream at its full size, then
+    // shrinks into the album, which grows at the corner, nods, and goes.
+    const float u = uniform_scale();
+    const engine::vec2 sign_at = design(660, 130);
+    auto* sign = add_picture("album_sign", "album_sign.png", {660, 130}, 1, 6000);
+    sign->set_scale(0);
+    sign->run_action(engine::sequence(engine::ease_back_out(engine::scale_to(0.3f, u)),
+                                      engine::delay(0.7f), engine::scale_to(0.15f, 1.15f * u),
+                                      engine::scale_to(0.15f, u), engine::delay(1.2f),
+                                      engine::scale_to(0.25f, 0), engine::hide()));
+    const float full = engine::design_size.width / static_cast<float>(album::picture_width);
+    auto* picture = add_picture("kept_picture", *kept, {384, 512}, full, 6001);
+    picture->run_action(engine::sequence(engine::delay(0.3f),
+                                         engine::ease_back_in(engine::move_to(0.6f, sign_at))));
+    picture->run_action(
+        engine::sequence(engine::delay(0.3f), engine::scale_to(0.6f, 0.05f * u), engine::hide()));
 }
 
 bool icecream_decoration_playarea::inside(const engine::node& n, engine::size2 frame) {
