@@ -7,12 +7,13 @@
 #include "engine/random.h"
 #include "engine/sprite.h"
 #include "game/AdmobHelper.h"
+#include "game/album.h"
 #include "game/game_state.h"
 #include "game/stages.h"
 #include "screens/panels/settings_panel.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <iterator>
 #include <string>
 
 namespace scoop {
@@ -143,15 +144,16 @@ constexpr int per_page = 6;
 constexpr float thumbnail_wait = 0.5f;
 constexpr float thumbnail_turn = 0.5f;
 
+// What greets an applied item, one picked at random: the line it writes, the voice and the stars.
 struct celebration {
     const char* line;
     const char* voice;
     const char* particles;
 };
-const celebration celebrations[3] = {
-    {"case1", "pretty.mp3", "like.plist"},
-    {"case2", "ohwow.mp3", "ToolCompleteParticle.plist"},
-    {"case3", "Perfect.mp3", "dress.plist"},
+const celebration celebrations[] = {
+    {.line = "case1", .voice = "pretty.mp3", .particles = "like.plist"},
+    {.line = "case2", .voice = "ohwow.mp3", .particles = "ToolCompleteParticle.plist"},
+    {.line = "case3", .voice = "Perfect.mp3", .particles = "dress.plist"},
 };
 
 engine::action_ptr after_delay_scale_to(float s) {
@@ -381,7 +383,7 @@ void icecream_decoration_playarea::celebrate_at(engine::vec2 at) {
 
 void icecream_decoration_playarea::particle(float) {
     lock_input(1.0f);
-    const celebration& c = celebrations[engine::random_u32() % 3];
+    const celebration& c = celebrations[engine::random_u32() % std::size(celebrations)];
     engine::log("%s", c.line);
     play_effect(c.voice);
     const engine::vec2 at{static_cast<float>(particle_x_), static_cast<float>(particle_y_)};
@@ -392,6 +394,11 @@ void icecream_decoration_playarea::finish() {
     play_effect("click.mp3");
     play_effect("well_done.mp3");
     add_particles("done_particle", "Complete_Star_Blue_Particle.plist", design(384, 512), 5000);
+    // The first finish of a visit keeps the ice cream; a second tap only celebrates again.
+    if (!kept_) {
+        kept_ = true;
+        keep_in_album();
+    }
     // Everything of the dressing-up goes out of sight; the ice cream stays.
     send_away(*main_panel_);
     send_away(*side_panel_);
@@ -406,6 +413,34 @@ void icecream_decoration_playarea::finish() {
             send_away(*thumbnail);
     }
     lock_input(1.0f);
+}
+
+void icecream_decoration_playarea::keep_in_album() {
+    album* a = the_album();
+    if (!a) return;
+    // The background first, then the ice cream from the cone up, as the screen draws them.
+    std::vector<const engine::node*> parts{shelf_of(cat::backgrounds).target};
+    for (cat c : {cat::cones, cat::creams, cat::toppings, cat::sprinkles, cat::fruits})
+        parts.push_back(shelf_of(c).target);
+    const auto kept = a->keep(parts);
+    if (!kept) return;
+
+    // The sign, without words: the picture lies over the ice cream at its full size, then
+    // shrinks into the album, which grows at the corner, nods, and goes.
+    const float u = uniform_scale();
+    const engine::vec2 sign_at = design(660, 130);
+    auto* sign = add_picture("album_sign", "album_sign.png", {660, 130}, 1, 6000);
+    sign->set_scale(0);
+    sign->run_action(engine::sequence(engine::ease_back_out(engine::scale_to(0.3f, u)),
+                                      engine::delay(0.7f), engine::scale_to(0.15f, 1.15f * u),
+                                      engine::scale_to(0.15f, u), engine::delay(1.2f),
+                                      engine::scale_to(0.25f, 0), engine::hide()));
+    const float full = engine::design_size.width / static_cast<float>(album::picture_width);
+    auto* picture = add_picture("kept_picture", *kept, {384, 512}, full, 6001);
+    picture->run_action(engine::sequence(engine::delay(0.3f),
+                                         engine::ease_back_in(engine::move_to(0.6f, sign_at))));
+    picture->run_action(
+        engine::sequence(engine::delay(0.3f), engine::scale_to(0.6f, 0.05f * u), engine::hide()));
 }
 
 bool icecream_decoration_playarea::inside(const engine::node& n, engine::size2 frame) {
@@ -424,14 +459,21 @@ std::vector<tappable> icecream_decoration_playarea::tappables() const {
     // The video button in the top corner, then the left panel, top to bottom; the open
     // category's own button does nothing.
     add(video_button_);
+    // The keys' ring starts on the first category and, once one opens, on its first item: done
+    // is one press away all the same, but a child does not end the dressing-up by pressing once.
+    const size_t before_categories = out.size();
     for (cat c : all_categories)
         if (c != open_) add(shelf_of(c).button);
+    if (open_ == cat::none && out.size() > before_categories)
+        out[before_categories].first_stop = true;
     // The side panel: the page it shows or turns to, top to bottom.
     if (open_ != cat::none) {
         const auto& items = shelf_of(open_).items;
         const size_t first = static_cast<size_t>(shown_page_) * per_page;
+        const size_t before_items = out.size();
         for (size_t i = first; i < std::min(items.size(), first + per_page); ++i)
             add(items[i]);
+        if (shown_page_ == 0 && out.size() > before_items) out[before_items].first_stop = true;
     }
     add(prev_arrow_);
     add(next_arrow_);

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 // The decoration: six categories of 95 items in a side panel, paged six at a time; every item
 // applied to the ice cream is greeted by a random celebration; the done button clears the
-// panels and leaves the finished ice cream on screen.
+// panels and leaves the finished ice cream on screen, and the first time in a visit keeps a
+// picture of it in the child's album.
 #pragma once
 
 #include "screens/playarea.h"
@@ -108,6 +109,9 @@ private:
     void page_forward();
     void page_back();
     void finish();
+    // Keeps a picture of the ice cream as the child made it (its background and its parts,
+    // nothing of the panels or the buttons) and shows it going into the album.
+    void keep_in_album();
     void count_for_full_screen_ad();
 
     catalogue_rows rows_;
@@ -121,6 +125,8 @@ private:
     int shown_page_ = 0;
     // Where the next celebration is placed.
     int particle_x_ = 0, particle_y_ = 0;
+    // A picture of this visit's ice cream has gone into the album.
+    bool kept_ = false;
 
     engine::node* main_panel_ = nullptr;
     engine::node* side_panel_ = nullptr;

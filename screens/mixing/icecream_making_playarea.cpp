@@ -12,7 +12,6 @@
 #include "screens/panels/settings_panel.h"
 
 #include <array>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -45,6 +44,7 @@ struct icecream_making_playarea::flavour_row {
 // How milk, sugar and the eggs pour: where they tip over the star, their frames, where they go
 // after, which bowl layer fills, and which hop comes next.
 struct icecream_making_playarea::pour_row {
+    step pours_at; // the step of the making in which it is poured
     engine::node* M::*ingredient;
     hold M::*state;
     const char* sound;
@@ -83,49 +83,56 @@ constexpr std::array<int, 17> usual_mix{1, 2, 3, 2, 3, 2, 3, 2, 3, 2, 3, 2, 3, 2
 
 // clang-format off
 const M::flavour_row M::flavour_rows[] = {
-    {.flavour = 1, .layer = &M::vanilla_layer, .item = &M::vanilla_bottle, .item_name = "vanilla_bottle",
-     .state = &M::vanilla_state,
-     .mix_order = usual_mix},
-    {.flavour = 2, .layer = &M::chocolate_layer, .item = &M::chocolate_box, .item_name = "chocolate_box",
-     .state = &M::chocolate_state,
-     .mix_order = usual_mix},
-    {.flavour = 3, .layer = &M::greentea_layer, .item = &M::greentea_box, .item_name = "greentea_box",
-     .state = &M::greentea_state,
+    {.flavour = 1, .layer = &M::vanilla_layer, .item = &M::vanilla_bottle,
+     .item_name = "vanilla_bottle", .state = &M::vanilla_state, .mix_order = usual_mix},
+    {.flavour = 2, .layer = &M::chocolate_layer, .item = &M::chocolate_box,
+     .item_name = "chocolate_box", .state = &M::chocolate_state, .mix_order = usual_mix},
+    {.flavour = 3, .layer = &M::greentea_layer, .item = &M::greentea_box,
+     .item_name = "greentea_box", .state = &M::greentea_state,
      .mix_order = {1, 2, 3, 1, 2, 3, 2, 3, 2, 3, 2, 3, 2, 3, 2, 3, 4}},
-    {.flavour = 4, .layer = &M::cookie_layer, .item = &M::cookie_box, .item_name = "cookie_box",
-     .state = &M::cookie_state,
-     .mix_order = usual_mix},
-    {.flavour = 5, .layer = &M::strawberry_layer, .item = nullptr, .item_name = nullptr,
-     .state = nullptr,
+    {.flavour = 4, .layer = &M::cookie_layer, .item = &M::cookie_box,
+     .item_name = "cookie_box", .state = &M::cookie_state, .mix_order = usual_mix},
+    {.flavour = 5, .layer = &M::strawberry_layer, .item = nullptr,
+     .item_name = nullptr, .state = nullptr,
      .mix_order = {1, 2, 3, 2, 3, 2, 3, 2, 3, 2, 2, 3, 2, 2, 3, 2, 4}},
 };
 
 const M::pour_row M::pour_rows[] = {
-    {.ingredient = &M::milk_bottle, .state = &M::milk_state, .sound = "milk_add.mp3",
+    {.pours_at = step::milk, .ingredient = &M::milk_bottle, .state = &M::milk_state,
+     .sound = "milk_add.mp3",
      .its_actions = pour_row::actions::run_on, .next_step = step::sugar, .over_star = {60, -20},
      .frame_pattern = "milk_anim_%02d.png", .frame_count = 8, .rest_frame = "ice_make_milk.png",
      .home = {209.286545f, 729.642578f}, .wait = 1.8f, .goes = pour_row::then::home,
      .into_bowl = {}, .bowl_layer = &M::milk_layer, .layer_wait = 0.8f, .layer_seconds = 1.0f,
      .hop = &M::suger_jump_method, .hop_delay = 2.0f},
-    {.ingredient = &M::sugar_jar, .state = &M::sugar_state, .sound = "suger_add.mp3",
+    {.pours_at = step::sugar, .ingredient = &M::sugar_jar, .state = &M::sugar_state,
+     .sound = "suger_add.mp3",
      .its_actions = pour_row::actions::run_on, .next_step = step::first_egg, .over_star = {60, -20},
      .frame_pattern = "suger_anim_%02d.png", .frame_count = 7, .rest_frame = "ice_make_suger.png",
      .home = {108.452164f, 529.97052f}, .wait = 1.6f, .goes = pour_row::then::home,
      .into_bowl = {}, .bowl_layer = &M::sugar_layer, .layer_wait = 0.6f, .layer_seconds = 0.8f,
      .hop = &M::egg_jump_method, .hop_delay = 2.0f},
-    {.ingredient = &M::egg1, .state = &M::egg1_state, .sound = "egg.mp3",
+    {.pours_at = step::first_egg, .ingredient = &M::egg1, .state = &M::egg1_state,
+     .sound = "egg.mp3",
      .its_actions = pour_row::actions::stop, .next_step = step::second_egg, .over_star = {0, -20},
      .frame_pattern = "ice_make_egg_%02d.png", .frame_count = 4, .rest_frame = nullptr,
      .home = {541.740479f, 727.645813f}, .wait = 0.5f, .goes = pour_row::then::into_bowl,
      .into_bowl = {0, 20}, .bowl_layer = nullptr, .layer_wait = 0, .layer_seconds = 0,
      .hop = &M::egg_jump_method, .hop_delay = 1.0f},
-    {.ingredient = &M::egg2, .state = &M::egg2_state, .sound = "egg.mp3",
+    {.pours_at = step::second_egg, .ingredient = &M::egg2, .state = &M::egg2_state,
+     .sound = "egg.mp3",
      .its_actions = pour_row::actions::stop, .next_step = step::flavour, .over_star = {0, -20},
      .frame_pattern = "ice_make_egg_%02d.png", .frame_count = 4, .rest_frame = nullptr,
      .home = {635.586304f, 724.650757f}, .wait = 0.5f, .goes = pour_row::then::into_bowl,
      .into_bowl = {0, -10}, .bowl_layer = nullptr, .layer_wait = 0, .layer_seconds = 0,
      .hop = &M::flevore_jump_method, .hop_delay = 1.0f},
 };
+
+const M::pour_row& icecream_making_playarea::pour_row_of(step s) {
+    for (const pour_row& row : pour_rows)
+        if (row.pours_at == s) return row;
+    return pour_rows[0];
+}
 
 const M::berry_row M::berry_rows[] = {
     {.berry = &M::berry1, .name = "berry1", .state = &M::berry1_state, .ready = &M::berry1_ready,
@@ -179,8 +186,8 @@ bool icecream_making_playarea::init() {
     add_table_picture(&M::sugar_layer, "sugar_layer", "bowl-suger.png", {384, 512}, true);
     add_table_picture(&M::egg_bowl_back, "egg_bowl_back", "ice_make_egg_Bowl_02.png",
                       {590.660156f, 688.709717f});
-    add_table_picture(&M::egg1, "egg1", "ice_make_egg_01.png", pour_rows[2].home);
-    add_table_picture(&M::egg2, "egg2", "ice_make_egg_01.png", pour_rows[3].home);
+    add_table_picture(&M::egg1, "egg1", "ice_make_egg_01.png", pour_row_of(step::first_egg).home);
+    add_table_picture(&M::egg2, "egg2", "ice_make_egg_01.png", pour_row_of(step::second_egg).home);
     add_table_picture(&M::egg3, "egg3", "ice_make_egg_01.png",
                       {587.665039f, 697.695007f}); // only lies there
     add_table_picture(&M::egg_bowl_front, "egg_bowl_front", "ice_make_egg_Bowl_01.png",
@@ -188,8 +195,10 @@ bool icecream_making_playarea::init() {
     if (f)
         add_table_picture(f->layer, (std::string(chosen->word) + "_layer").c_str(),
                           chosen->bowl_layer, {384, 512}, true);
-    add_table_picture(&M::milk_bottle, "milk_bottle", "ice_make_milk.png", pour_rows[0].home);
-    add_table_picture(&M::sugar_jar, "sugar_jar", "ice_make_suger.png", pour_rows[1].home);
+    add_table_picture(&M::milk_bottle, "milk_bottle", "ice_make_milk.png",
+                      pour_row_of(step::milk).home);
+    add_table_picture(&M::sugar_jar, "sugar_jar", "ice_make_suger.png",
+                      pour_row_of(step::sugar).home);
     add_table_picture(&M::whisk, "whisk", "ice_make_whisk_01.png", whisk_home);
     if (f && f->item) {
         add_table_picture(f->item, f->item_name, chosen->table_item, flavour_item_home);
@@ -241,7 +250,7 @@ void icecream_making_playarea::on_touch_began(engine::vec2 at) {
     case step::sugar:
     case step::first_egg:
     case step::second_egg: {
-        const pour_row& row = pour_rows[static_cast<int>(making_step_) - 1];
+        const pour_row& row = pour_row_of(making_step_);
         pick(*(this->*row.ingredient), this->*row.state, at);
         break;
     }
@@ -495,7 +504,7 @@ std::vector<tappable> icecream_making_playarea::tappables() const {
     case step::sugar:
     case step::first_egg:
     case step::second_egg:
-        turn_now = this->*pour_rows[static_cast<int>(making_step_) - 1].ingredient;
+        turn_now = this->*pour_row_of(making_step_).ingredient;
         break;
     case step::flavour:
         if (f && f->item) {
