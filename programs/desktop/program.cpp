@@ -6,12 +6,14 @@
 #include "engine/log.h"
 #include "engine/platform_facts.h"
 #include "engine/posix/file_store.h"
+#include "engine/posix/picture_folder.h"
 #include "engine/random.h"
 #include "engine/sdl/screenshot.h"
 #include "engine/sdl/sdl_input.h"
 #include "engine/sdl/sdl_renderer.h"
 #include "engine/sdl/sdl_sound.h"
 #include "engine/sdl/sdl_window.h"
+#include "game/album.h"
 #include "host/desktop/desktop_host.h"
 #include "play/demo.h"
 #include "play/focus.h"
@@ -32,6 +34,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -53,12 +56,90 @@ struct host_in_use {
     host_in_use& operator=(const host_in_use&) = delete;
 };
 
+// The child's album for as long as the program runs: in the folder the options name, else (a
+// scripted run) in memory. Its pictures are offered to the picture cache beside the assets, and
+// taken on SDL's software renderer, off the screen. The demo plays by itself and keeps nothing:
+// while it plays (in a window it plays on without end) the album keeps no picture.
+class album_in_use {
+public:
+    album_in_use(const program_options& o, engine::layered_assets& assets)
+        : shelf_(o.album.empty() ? std::unique_ptr<engine::picture_shelf>(
+                                       std::make_unique<engine::memory_shelf>())
+                                 : std::make_unique<engine::picture_folder>(o.album)),
+          album_(*shelf_,
+                 [&assets](int w, int h, const std::vector<const engine::node*>& nodes) {
+                     return engine::take_picture(assets, w, h, [&](engine::renderer& r) {
+                         engine::director::draw_nodes(r, nodes);
+                     });
+                 }),
+          assets_(assets) {
+        assets_.add(album::prefix, album_);
+        set_album(&album_);
+    }
+    ~album_in_use() {
+        set_album(nullptr);
+        assets_.remove(album_);
+    }
+    album_in_use(const album_in_use&) = delete;
+    album_in_use& operator=(const album_in_use&) = delete;
+
+    // Keeps nothing while the demo plays, if there is one (none: keeps always).
+    void leave_to(const demo_player* demo) {
+        if (demo)
+            album_.set_keeping([demo] { return demo->finished(); });
+        else
+            album_.set_keeping(nullptr);
+    }
+
+    // What the album does goes into the trace.
+    void trace_into(trace* tr) {
+        if (!tr) {
+            album_.observer = nullptr;
+            return;
+        }
+        album_.observer = [tr](const char* op, const std::string& file, const std::string& where) {
+            tr->event("album", {{"op", op}, {"file", file}, {"where", where}});
+        };
+    }
+
+private:
+    std::unique_ptr<engine::picture_shelf> shelf_;
+    album album_;
+    engine::layered_assets& assets_;
+};
+
 void to_background() {
     if (application* app = application::instance()) app->applicationDidEnterBackground();
 }
 
 void to_foreground() {
     if (application* app = application::instance()) app->applicationWillEnterForeground();
+}
+
+// What is logged before a trace exists (the store reading its file while the director is made),
+// with its level, for the trace to begin with.
+struct early_line {
+    bool error = false;
+    std::string text;
+};
+std::vector<early_line> lines_of(const engine::log_capture& log) {
+    const std::vector<std::string> lines = log.lines(), errors = log.errors();
+    std::vector<early_line> out;
+    size_t next_error = 0;
+    for (const std::string& line : lines) {
+        const bool error = next_error < errors.size() && errors[next_error] == line;
+        next_error += error;
+        out.push_back({error, line});
+    }
+    return out;
+}
+void begin_with(trace& tr, const std::vector<early_line>& lines) {
+    for (const early_line& line : lines) {
+        if (line.error)
+            tr.event("log", {{"text", line.text}, {"level", "error"}});
+        else
+            tr.event("log", {{"text", line.text}});
+    }
 }
 
 // What the program says, in one line, when it has no window to play in.
@@ -78,14 +159,15 @@ int run_headless(const program_options& o, const std::vector<std::string>& earli
     // Without a script, the demo alone: the road played once, to the finished ice cream.
     std::string script_text;
     if (!o.script.empty()) {
-        std::ifstream in(o.script, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        if (!in) {
-            std::cerr << "scoop-kitchen: cannot read the script " << o.script << '\n';
+        auto read = read_script(o.script);
+        if (const auto* e = std::get_if<script_error>(&read)) {
+            if (e->line > 0)
+                std::cerr << "script:" << e->line << ": " << e->message << '\n';
+            else
+                std::cerr << "scoop-kitchen: " << e->message << '\n';
             return 2;
         }
-        script_text = text.str();
+        script_text = std::move(std::get<std::string>(read));
     }
     const script_result parsed = parse_script(script_text);
     if (const auto* e = std::get_if<script_error>(&parsed)) {
@@ -103,7 +185,9 @@ int run_headless(const program_options& o, const std::vector<std::string>& earli
         out = &trace_file;
     }
 
-    engine::folder_assets assets(o.assets);
+    engine::folder_assets files(o.assets);
+    engine::layered_assets assets(files);
+    album_in_use kept(o, assets);
     engine::silent_sound sound(assets);
     // A fresh store each run unless one is named, so that the same script gives the same trace.
     std::unique_ptr<engine::store_file> store;
@@ -113,10 +197,15 @@ int run_headless(const program_options& o, const std::vector<std::string>& earli
         store = std::make_unique<engine::file_store>(o.store);
     int code = 0;
     {
+        auto opening = std::make_unique<engine::log_capture>();
         engine::director dir(assets, sound, *store);
+        const std::vector<early_line> store_said = lines_of(*opening);
+        opening.reset();
         trace tr(*out, dir);
+        kept.trace_into(&tr);
         for (const std::string& line : earlier_log)
             tr.event("log", {{"text", line}});
+        begin_with(tr, store_said);
         host::desktop_host host({o.banner, true, o.noquit, 1.0});
         host_in_use in_use(host);
 
@@ -139,6 +228,7 @@ int run_headless(const program_options& o, const std::vector<std::string>& earli
 
         std::unique_ptr<demo_player> demo;
         if (o.demo > 0) demo = std::make_unique<demo_player>(o.demo, false);
+        kept.leave_to(demo.get());
         // Keys and a switch play through the focus ring; nothing of it shows before they do.
         focus_ring focus(dir);
         focus.set_scan(o.scan);
@@ -157,14 +247,29 @@ int run_headless(const program_options& o, const std::vector<std::string>& earli
             }
         }
         painter.reset(); // before its frame's renderer goes
+        kept.trace_into(nullptr);
+        kept.leave_to(nullptr);
+    }
+    // A trace that could not be written whole (a full disk) fails the run, as one that could not
+    // be opened does.
+    if (!out->flush()) {
+        std::cerr << "scoop-kitchen: cannot write the trace "
+                  << (o.trace.empty() ? std::string("to the standard output") : o.trace) << '\n';
+        return 2;
     }
     return code;
 }
 
 int run_window(const program_options& o, const application::surface_attributes& surface,
                clock::time_point started) {
+    // Without a session's runtime folder there is no Wayland display to reach, and looking for
+    // one only has its library write a line of its own: the X display and the console are all
+    // there is to try.
+    if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("WAYLAND_DISPLAY") &&
+        !std::getenv("XDG_RUNTIME_DIR"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::cerr << no_window_line << " (" << SDL_GetError() << ")\n";
+        std::cerr << no_window_line << " (no display: " << SDL_GetError() << ")\n";
         return 1;
     }
     if (!on_a_display(SDL_GetCurrentVideoDriver(), std::getenv("SDL_VIDEODRIVER"))) {
@@ -177,7 +282,9 @@ int run_window(const program_options& o, const application::surface_attributes& 
     engine::seed_random(static_cast<std::uint32_t>(clock::now().time_since_epoch().count()));
     int code = 0;
     {
-        engine::folder_assets assets(o.assets);
+        engine::folder_assets files(o.assets);
+        engine::layered_assets assets(files);
+        album_in_use kept(o, assets);
         std::unique_ptr<engine::sound_backend> sound = engine::open_sound(assets, !o.nosound);
         engine::file_store store(o.store);
         engine::sdl_renderer painter(assets);
@@ -196,7 +303,10 @@ int run_window(const program_options& o, const application::surface_attributes& 
         wo.depth = surface.depth;
         wo.stencil = surface.stencil;
         engine::sdl_window window(painter, wo);
+        auto opening = std::make_unique<engine::log_capture>();
         engine::director dir(assets, *sound, store);
+        const std::vector<early_line> store_said = lines_of(*opening);
+        opening.reset();
         dir.set_view_backend(&window);
         dir.set_renderer(&painter);
 
@@ -204,9 +314,11 @@ int run_window(const program_options& o, const application::surface_attributes& 
         std::unique_ptr<trace> tr;
         if (!o.trace.empty()) {
             trace_file.open(o.trace, std::ios::binary | std::ios::trunc);
-            if (trace_file)
+            if (trace_file) {
                 tr = std::make_unique<trace>(trace_file, dir);
-            else
+                begin_with(*tr, store_said);
+                kept.trace_into(tr.get());
+            } else
                 engine::log_error("cannot write the trace %s", o.trace.c_str());
         }
 
@@ -227,6 +339,7 @@ int run_window(const program_options& o, const application::surface_attributes& 
         // The attract mode: the game plays itself with a finger of its own, beside the player's.
         std::unique_ptr<demo_player> demo;
         if (o.demo > 0) demo = std::make_unique<demo_player>(o.demo, true);
+        kept.leave_to(demo.get());
         focus_ring focus(dir);
         focus.set_scan(o.scan);
         // A shared picture shows the screen as the child sees it, without the keys' ring (as it
@@ -248,6 +361,7 @@ int run_window(const program_options& o, const application::surface_attributes& 
 
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
         long shown = 0;
+        int trace_failed = 0; // said once
         window_loop loop{
             .dir = dir,
             .players = {demo.get(), &focus},
@@ -271,6 +385,8 @@ int run_window(const program_options& o, const application::surface_attributes& 
                         return engine::save_png(window.sdl(), path, &frame);
                     });
                     window.present();
+                    if (tr && !trace_file && trace_failed++ == 0)
+                        engine::log_error("cannot write the trace %s", o.trace.c_str());
                     if (++shown == 1) {
                         const auto ms =
                             std::chrono::duration<double, std::milli>(clock::now() - started)
@@ -282,6 +398,8 @@ int run_window(const program_options& o, const application::surface_attributes& 
             .quit_after = o.quit_after,
         };
         loop.run();
+        kept.trace_into(nullptr);
+        kept.leave_to(nullptr);
     }
     SDL_Quit();
     return code;
