@@ -759,19 +759,20 @@ const storedPictures = (g) => g.page.evaluate(() => new Promise((done, fail) => 
     request.onsuccess = () => {
         const db = request.result;
         if (!db.objectStoreNames.contains('files')) return done([]);
-        const all = db.transaction('files', 'readonly').objectStore('files').getAll();
-        const keys = db.transaction('files', 'readonly').objectStore('files').getAllKeys();
-        keys.onsuccess = () => {
-            all.onsuccess = async () => {
-                const out = [];
-                for (let i = 0; i < keys.result.length; i++) {
-                    const image = await createImageBitmap(new Blob([all.result[i]], {type: 'image/png'}));
-                    out.push({name: keys.result[i], width: image.width, height: image.height});
-                }
-                db.close();
-                done(out);
-            };
-        };
+        const files = db.transaction('files', 'readonly').objectStore('files');
+        const asked = (r) => new Promise((ok, no) => {
+            r.onsuccess = () => ok(r.result);
+            r.onerror = () => no(r.error);
+        });
+        Promise.all([asked(files.getAllKeys()), asked(files.getAll())]).then(async ([names, bytes]) => {
+            const out = [];
+            for (let i = 0; i < names.length; i++) {
+                const image = await createImageBitmap(new Blob([bytes[i]], {type: 'image/png'}));
+                out.push({name: names[i], width: image.width, height: image.height});
+            }
+            db.close();
+            done(out);
+        }, fail);
     };
 }));
 
@@ -787,7 +788,6 @@ test('an ice cream a player finishes is kept in the browser and shown in the alb
 
     // The road is played live (the frame loop at the browser's pace), the player's taps too.
     await g.load('?demo=1&once');
-    const away = (n) => !n || n.box[0] >= 768 || n.box[2] <= 0 || n.box[1] >= 1024 || n.box[3] <= 0;
     const until = (fn, arg, seconds) => g.page.waitForFunction(fn, arg, {timeout: seconds * 1000, polling: 250});
     const tap = async (name) => {
         const [px, py] = await G.toPage(g, ...(await G.centreOf(g, name)));
@@ -796,10 +796,9 @@ test('an ice cream a player finishes is kept in the browser and shown in the alb
         await g.page.waitForTimeout(80);
         await g.page.mouse.up();
     };
-    await until(() => scoopKitchen.scene() === 'icecream_decoration_playarea', null, 240);
-    // The demo's finish: done has cleared the panels away.
-    await until((f) => new Function('n', 'return (' + f + ')(n)')(scoopKitchen.node('done_button')), away.toString(), 120);
-    await g.page.waitForTimeout(2000);
+    // The demo has finished its road after 76 s of the game's time (as the desktop's run test).
+    await until(() => scoopKitchen.directorFrame() >= 76 * 60, null, 300);
+    check((await G.scene(g)) === 'icecream_decoration_playarea', 'the demo rests on ' + (await G.scene(g)));
     check((await storedPictures(g)).length === 0, 'the demo\'s own finish kept a picture');
     await g.page.keyboard.press('Escape');
     await until(() => scoopKitchen.scene() !== 'icecream_decoration_playarea', null, 10);
