@@ -115,14 +115,14 @@ std::unique_ptr<particle_system> particle_system::create(const std::string& file
     director* d = director::instance();
     auto text = d ? d->assets().read(file) : std::nullopt;
     if (!text) {
-        if (!d || d->first_failure(file))
+        if (!d || d->pictures().first_failure(file))
             log_error("cannot load particle description \"%s\"", file.c_str());
         return nullptr;
     }
     std::string why;
     auto config = particle_config::parse(*text, &why);
     if (!config) {
-        if (d->first_failure(file))
+        if (d->pictures().first_failure(file))
             log_error("particle description \"%s\" is malformed: %s", file.c_str(), why.c_str());
         return nullptr;
     }

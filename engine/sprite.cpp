@@ -16,7 +16,7 @@ std::shared_ptr<const picture> picture_cache::get(const std::string& file) {
         pic->width = static_cast<int>(size->width);
         pic->height = static_cast<int>(size->height);
         pic->ok = true;
-    } else if (failed_.insert(file).second) {
+    } else if (first_failure(file)) {
         log_error("cannot load picture \"%s\"", file.c_str());
     }
     pictures_.emplace(file, pic);
