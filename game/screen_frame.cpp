@@ -8,6 +8,7 @@
 #include "engine/sprite.h"
 #include "game/AdmobHelper.h"
 #include "game/game_state.h"
+#include "host/exit_question.h"
 #include "host/host_bridge.h"
 
 #include <cstdio>
@@ -180,6 +181,12 @@ bool screen_frame::within_reach(const engine::node& n, bool hidden_area) {
 }
 
 bool still_offered(engine::director& d, const engine::node* thing, engine::vec2 at) {
+    // The question before the game ends is all there is while it shows over the game.
+    if (const host::exit_question* q = host::exit_question::showing_on(d)) {
+        for (const engine::node* answer : q->answers())
+            if (answer == thing) return thing->world_box().contains(at);
+        return false;
+    }
     engine::scene* sc = d.running_scene();
     if (!thing || !sc || sc->children().empty()) return false;
     const auto* s = dynamic_cast<const screen_frame*>(sc->children().front().get());

@@ -42,6 +42,9 @@ struct tappable {
     // For a button that turns pages: the things on the pages its way, nearest first (the
     // flavours beyond the one on show), so that a player who looks for one knows which way.
     std::vector<engine::node*> towards = {};
+    // Where the keys' ring starts on a screen whose way on ends what a child came to do (the
+    // decoration's done): the first thing to do, rather than the way on.
+    bool first_stop = false;
 };
 
 // Whether the running screen still offers the thing, with its box over the point: what a press

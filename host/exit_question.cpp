@@ -5,6 +5,8 @@
 #include "engine/action.h"
 #include "engine/sprite.h"
 
+#include <algorithm>
+
 namespace scoop::host {
 
 namespace {
@@ -16,10 +18,33 @@ constexpr engine::vec2 stay_at{66, 0}; // from the buttons' row, at the panel's 
 constexpr engine::vec2 leave_at{-150, -12};
 constexpr float buttons_y = 345;
 
+// Every question there is, for the keys' ring to find the one showing on its director.
+std::vector<exit_question*>& all_questions() {
+    static std::vector<exit_question*> all;
+    return all;
+}
+
 } // namespace
 
+exit_question::exit_question(engine::director& d) : director_(d) {
+    all_questions().push_back(this);
+}
+
 exit_question::~exit_question() {
+    auto& all = all_questions();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
     if (shown_) director_.remove_overlay(shown_);
+}
+
+exit_question* exit_question::showing_on(const engine::director& d) {
+    for (exit_question* q : all_questions())
+        if (&q->director_ == &d && q->showing()) return q;
+    return nullptr;
+}
+
+std::vector<engine::node*> exit_question::answers() const {
+    if (!shown_) return {};
+    return {stay_, leave_};
 }
 
 void exit_question::ask(std::function<void(bool yes)> reply) {
@@ -57,8 +82,8 @@ void exit_question::ask(std::function<void(bool yes)> reply) {
         item->set_position(at.x, at.y);
         return item;
     };
-    buttons->add_child(button("exit_yes.png", "exit_yes", true, leave_at));
-    buttons->add_child(button("exit_no.png", "exit_no", false, stay_at));
+    leave_ = buttons->add_child(button("exit_yes.png", "exit_yes", true, leave_at));
+    stay_ = buttons->add_child(button("exit_no.png", "exit_no", false, stay_at));
     box->add_child(std::move(buttons));
     root->add_child(std::move(box));
 
@@ -67,7 +92,7 @@ void exit_question::ask(std::function<void(bool yes)> reply) {
     engine::key_listener keys;
     keys.on_released = [this](int code) {
         if (code == engine::key_back) answer(false);
-        if (code == engine::key_enter) answer(true);
+        if (code == engine::key_enter && !ringed_) answer(true);
     };
     root->add_key_listener(std::move(keys));
     shown_ = director_.add_overlay(std::move(root), true);
@@ -76,7 +101,8 @@ void exit_question::ask(std::function<void(bool yes)> reply) {
 void exit_question::answer(bool yes) {
     if (!shown_) return;
     director_.remove_overlay(shown_);
-    shown_ = nullptr;
+    shown_ = stay_ = leave_ = nullptr;
+    ringed_ = false;
     // Taken first: an answer may ask again.
     std::vector<std::function<void(bool)>> replies;
     replies.swap(waiting_);

@@ -3,6 +3,7 @@
 #include "play/focus.h"
 
 #include "engine/platform.h"
+#include "host/exit_question.h"
 
 #include <algorithm>
 #include <cmath>
@@ -127,6 +128,13 @@ void focus_ring::set_scan(float seconds) {
 
 std::vector<tappable> focus_ring::offered() const {
     std::vector<tappable> out;
+    if (question_) {
+        // Over the question nothing of the game under it can be taken: its answers are all.
+        if (const host::exit_question* q = host::exit_question::showing_on(director_))
+            for (engine::node* n : q->answers())
+                if (n) out.push_back({n, tappable::kind::button, {}, false});
+        return out;
+    }
     if (held_) {
         // A place is where the carried thing is let go, found by its box: the mixing bowl's
         // drop target is kept hidden over the bowl.
@@ -152,6 +160,8 @@ bool focus_ring::follow_scene() {
         ring_ = nullptr;
         target_ = nullptr;
         way_on_ = nullptr;
+        first_stop_ = nullptr;
+        before_question_ = nullptr;
         shown_ = false;
         held_ = nullptr;
         taking_.reset();
@@ -173,6 +183,7 @@ void focus_ring::before_frame() {
     const float dt = last_time_ < 0 ? 0 : static_cast<float>(now - last_time_);
     last_time_ = now;
     if (!follow_scene()) return;
+    follow_question();
     if (taking_ && taking_->dropped) {
         // The thing was gone before the ring's finger came down on it: nothing is held.
         if (held_ == taking_->thing) {
@@ -207,6 +218,38 @@ void focus_ring::before_frame() {
     finger_.before_frame(director_);
 }
 
+void focus_ring::follow_question() {
+    host::exit_question* q = host::exit_question::showing_on(director_);
+    engine::node* tree = q ? q->shown() : nullptr;
+    if (tree == question_) return;
+    if (question_) {
+        // Answered: its tree goes with its ring and its keys; the ring goes back to where it was.
+        question_ = nullptr;
+        question_ring_ = nullptr;
+        question_keys_.reset();
+        target_ = before_question_;
+        before_question_ = nullptr;
+        if (target_) last_centre_ = centre(target_);
+        if (ring_) ring_->set_visible(false);
+        if (target_ && !listed(target_)) target_ = nullptr;
+    }
+    if (!tree) {
+        if (awake_) refresh();
+        return;
+    }
+    // The question over the game hears the keys first and keeps them from the screen: the ring
+    // listens there too, and starts on "stay".
+    question_ = tree;
+    before_question_ = held_ ? nullptr : target_;
+    target_ = nullptr;
+    since_move_ = 0;
+    if (ring_) ring_->ring(nullptr);
+    engine::key_listener keys;
+    keys.on_pressed = [this](int code) { on_key(code); };
+    question_keys_ = tree->add_key_listener(std::move(keys));
+    if (awake_) refresh();
+}
+
 bool focus_ring::listed(const engine::node* n) const {
     if (const screen_frame* s = running_screen(director_))
         for (const tappable& t : s->tappables())
@@ -216,11 +259,13 @@ bool focus_ring::listed(const engine::node* n) const {
 
 void focus_ring::leave_out_of_picture() {
     if (ring_) ring_->set_visible(false);
+    if (question_ring_) question_ring_->set_visible(false);
 }
 
 void focus_ring::on_key(int code) {
     switch (code) {
     case engine::key_tab:
+    case engine::key_back_tab:
     case engine::key_space:
     case engine::key_enter:
     case engine::key_left:
@@ -232,6 +277,9 @@ void focus_ring::on_key(int code) {
         return;
     }
     if (!awake_) {
+        // Enter answers the question by itself ("leave") for one who has not played with the
+        // keys' ring.
+        if (question_ && code == engine::key_enter) return;
         // The first key only shows the ring, so that a child sees what the next press takes.
         wake();
         return;
@@ -243,6 +291,8 @@ void focus_ring::on_key(int code) {
     switch (code) {
     case engine::key_tab:
         return next();
+    case engine::key_back_tab:
+        return previous();
     case engine::key_left:
         return towards({-1, 0});
     case engine::key_right:
@@ -267,6 +317,12 @@ engine::node* focus_ring::way_on_of(const std::vector<tappable>& list) {
     return nullptr;
 }
 
+engine::node* focus_ring::first_stop_of(const std::vector<tappable>& list) {
+    for (const tappable& t : list)
+        if (t.first_stop) return t.node;
+    return nullptr;
+}
+
 void focus_ring::refresh() {
     const std::vector<tappable> list = offered();
     if (list.empty()) {
@@ -274,7 +330,21 @@ void focus_ring::refresh() {
         // of sight and comes back on what is nearest to where it was.
         shown_ = false;
         if (ring_) ring_->ring(nullptr);
+        if (question_ring_) question_ring_->ring(nullptr);
         return;
+    }
+    const tappable* keep = nullptr;
+    for (const tappable& t : list)
+        if (t.node == target_) keep = &t;
+    if (question_) return ring(keep ? keep->node : list.front().node);
+    // A screen that names where the ring starts (the first thing to do, its way on being the
+    // end) has it there on coming in and each time it names a new start (a category opened).
+    engine::node* first = held_ ? nullptr : first_stop_of(list);
+    if (first && first != first_stop_) {
+        first_stop_ = first;
+        way_on_ = way_on_of(list);
+        since_move_ = 0;
+        return ring(first);
     }
     // The screen's way on is the ring's first stop, and its stop after each step (a new way on:
     // the next ingredient, the button that has come): a child does not scan past the corner
@@ -282,15 +352,13 @@ void focus_ring::refresh() {
     engine::node* way = held_ ? nullptr : way_on_of(list);
     const bool new_way = way && way != way_on_;
     way_on_ = way;
-    if (new_way) {
+    if (new_way && !first_stop_) {
         since_move_ = 0;
         return ring(way);
     }
-    const tappable* keep = nullptr;
-    for (const tappable& t : list)
-        if (t.node == target_) keep = &t;
     if (keep) return ring(keep->node);
-    if (way) return ring(way);
+    if (first) return ring(first);
+    if (way && !first_stop_) return ring(way);
     if (target_) {
         // What the ring was on has gone: the nearest thing left.
         float best = std::numeric_limits<float>::max();
@@ -308,6 +376,16 @@ void focus_ring::ring(engine::node* n) {
     shown_ = n != nullptr;
     if (!n) return;
     last_centre_ = centre(n);
+    if (question_) {
+        // Drawn over the question, in its tree; the one on the screen under it waits.
+        if (!question_ring_)
+            question_ring_ = question_->add_child(std::make_unique<ring_node>(), ring_z);
+        question_ring_->ring(n);
+        if (ring_) ring_->ring(nullptr);
+        if (host::exit_question* q = host::exit_question::showing_on(director_))
+            q->set_ringed(true);
+        return;
+    }
     if (!ring_ && director_.running_scene()) {
         auto made = std::make_unique<ring_node>();
         ring_ = director_.running_scene()->add_child(std::move(made), ring_z);
@@ -322,6 +400,15 @@ void focus_ring::next() {
     while (i < list.size() && list[i].node != target_)
         ++i;
     ring(list[i < list.size() ? (i + 1) % list.size() : 0].node);
+}
+
+void focus_ring::previous() {
+    const std::vector<tappable> list = offered();
+    if (list.empty()) return;
+    size_t i = 0;
+    while (i < list.size() && list[i].node != target_)
+        ++i;
+    ring(list[i < list.size() ? (i + list.size() - 1) % list.size() : list.size() - 1].node);
 }
 
 void focus_ring::towards(engine::vec2 way) {

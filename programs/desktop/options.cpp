@@ -62,12 +62,21 @@ std::optional<std::string> two_letters(std::string_view v) {
 }
 
 void list_languages(std::ostream& out) {
+    // Only the languages that --lang and the locale pick: the chooser's other titles are the
+    // player's own choice in the main menu, and a code listed here that then showed English
+    // would look broken.
     out << "The languages of the game, for --lang CODE (without it the locale tells: LANGUAGE, "
            "LC_ALL, LC_MESSAGES, LANG):\n";
-    for (const game_language& l : languages)
-        out << "  " << l.code << "  " << l.name
-            << (l.from_device ? "" : "  (in the main menu's language button only)") << '\n';
-    out << "Any other language shows the English title.\n";
+    std::string others;
+    for (const game_language& l : languages) {
+        if (l.from_device)
+            out << "  " << l.code << "  " << l.name << '\n';
+        else
+            others += std::string(others.empty() ? "" : ", ") + l.name;
+    }
+    out << "Any other language shows the English title. The main menu's language button also "
+           "offers "
+        << others << ".\n";
 }
 
 // The help (and the manual page made from it) names each option's value alone: what excludes or
@@ -297,8 +306,8 @@ std::optional<int> parse_options(int argc, const char* const* argv, program_opti
         // A device language the game has no title for shows the English one, as on a phone.
         if (!is_device_language(lang)) {
             err << "scoop-kitchen: --lang " << lang
-                << ": not a device language of the game; the title is in English (--lang help "
-                   "lists the languages)\n";
+                << ": not a language --lang picks; the title is in English (--lang help lists "
+                   "them; the main menu's language button has the rest)\n";
             o.language = "en";
         }
     }

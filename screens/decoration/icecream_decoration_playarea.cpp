@@ -376,14 +376,21 @@ std::vector<tappable> icecream_decoration_playarea::tappables() const {
     // The video button in the top corner, then the left panel, top to bottom; the open
     // category's own button does nothing.
     offer(out, video_button_, kind::tap);
+    // The keys' ring starts on the first category and, once one opens, on its first item: done
+    // is one press away all the same, but a child does not end the dressing-up by pressing once.
+    const size_t before_categories = out.size();
     for (cat c : all_categories)
         if (c != open_) offer(out, shelf_of(c).button, kind::tap);
+    if (open_ == cat::none && out.size() > before_categories)
+        out[before_categories].first_stop = true;
     // The side panel: the page it shows or turns to, top to bottom.
     if (open_ != cat::none) {
         const auto& items = shelf_of(open_).items;
         const size_t first = static_cast<size_t>(shown_page_) * per_page;
+        const size_t before_items = out.size();
         for (size_t i = first; i < std::min(items.size(), first + per_page); ++i)
             offer(out, items[i], kind::tap);
+        if (shown_page_ == 0 && out.size() > before_items) out[before_items].first_stop = true;
     }
     for (engine::node* arrow : {prev_arrow_, next_arrow_})
         if (tappable* t = offer(out, arrow, kind::tap)) t->ready = arrow->running_actions() == 0;

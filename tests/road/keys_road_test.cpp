@@ -140,7 +140,7 @@ TEST_F(KeysRoad, OneSwitchPlaysTheRoadWithTheRingScanningByItself) {
     play(4, 0.5f);
 }
 
-TEST_F(KeysRoad, TheRingStartsOnEachScreensWayOnAndGoesBackToItAfterAStep) {
+TEST_F(KeysRoad, TheRingStartsOnEachScreensWayOnOrFirstThingAndGoesOnFromItAfterAStep) {
     // Each screen as a child meets it: a moment to come in, the first key (it only shows the
     // ring), then the ring's stop after taking the way on once, where one follows on the screen.
     const struct {
@@ -156,7 +156,8 @@ TEST_F(KeysRoad, TheRingStartsOnEachScreensWayOnAndGoesBackToItAfterAStep) {
         {"machine choice", &machine_level_screen::scene, "machine_button", ""},
         {"machine", &icecream_machine_playarea::scene, "bowl_back", "switch_button"},
         {"decoration choice", &decoration_level_screen::scene, "decoration_button", ""},
-        {"decoration", &icecream_decoration_playarea::scene, "done_button", ""},
+        // Done ends the dressing-up: the ring starts on the first category, then its first item.
+        {"decoration", &icecream_decoration_playarea::scene, "cone_button", "cone_items[1]"},
     };
     for (const auto& s : screens) {
         SCOPED_TRACE(s.screen);
