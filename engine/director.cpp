@@ -208,24 +208,39 @@ void director::step(float dt) {
     }
 }
 
+namespace {
+// Depth-first in drawing order, skipping hidden subtrees.
+struct walker {
+    renderer& r;
+    void visit(const node& n, const affine& parent) {
+        if (!n.visible()) return;
+        const affine world = parent * n.node_to_parent();
+        const auto& kids = n.children();
+        size_t i = 0;
+        for (; i < kids.size() && kids[i]->z_order() < 0; ++i)
+            visit(*kids[i], world);
+        n.draw(r, world);
+        for (; i < kids.size(); ++i)
+            visit(*kids[i], world);
+    }
+};
+} // namespace
+
+void director::draw_nodes(renderer& r, const std::vector<const node*>& nodes) {
+    r.begin_frame();
+    walker w{r};
+    for (const node* n : nodes) {
+        if (!n || !n->visible_in_tree()) continue;
+        const node* up = n->parent();
+        w.visit(*n, up ? up->world_transform() : affine{});
+    }
+    r.end_frame();
+}
+
 void director::draw(renderer& r) {
     r.begin_frame();
     if (running_) {
-        // Depth-first in drawing order, skipping hidden subtrees.
-        struct walker {
-            renderer& r;
-            void visit(const node& n, const affine& parent) {
-                if (!n.visible()) return;
-                const affine world = parent * n.node_to_parent();
-                const auto& kids = n.children();
-                size_t i = 0;
-                for (; i < kids.size() && kids[i]->z_order() < 0; ++i)
-                    visit(*kids[i], world);
-                n.draw(r, world);
-                for (; i < kids.size(); ++i)
-                    visit(*kids[i], world);
-            }
-        } w{r};
+        walker w{r};
         w.visit(*running_, affine{});
         for (const auto& o : overlays_)
             w.visit(*o.root, affine{});

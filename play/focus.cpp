@@ -162,6 +162,7 @@ bool focus_ring::follow_scene() {
         way_on_ = nullptr;
         first_stop_ = nullptr;
         before_question_ = nullptr;
+        stand_in_ = 0;
         shown_ = false;
         held_ = nullptr;
         taking_.reset();
@@ -200,6 +201,7 @@ void focus_ring::before_frame() {
         taking_.reset();
         target_ = nullptr;
     }
+    stand_in_ = std::max(0.0f, stand_in_ - dt);
     if (awake_) {
         const bool was_shown = shown_;
         refresh();
@@ -288,6 +290,7 @@ void focus_ring::on_key(int code) {
     refresh();
     if (!shown_) return;
     since_move_ = 0;
+    stand_in_ = 0; // the child moves the ring, or takes what it is on
     switch (code) {
     case engine::key_tab:
         return next();
@@ -325,6 +328,26 @@ engine::node* focus_ring::first_stop_of(const std::vector<tappable>& list) {
 
 void focus_ring::refresh() {
     const std::vector<tappable> list = offered();
+    // What the list holds is kept for the next look, whichever way this one ends.
+    struct keep_for_next_look {
+        std::vector<engine::node*>& listed;
+        const std::vector<tappable>& list;
+        ~keep_for_next_look() {
+            listed.clear();
+            for (const tappable& t : list)
+                listed.push_back(t.node);
+        }
+    } kept{listed_, list};
+    // What the list held when last looked at, kept for the next look.
+    struct remember {
+        std::vector<engine::node*>& to;
+        const std::vector<tappable>& list;
+        ~remember() {
+            to.clear();
+            for (const tappable& t : list)
+                to.push_back(t.node);
+        }
+    } remembered{listed_, list};
     if (list.empty()) {
         // Nothing to take now (a screen still coming in, everything done): the ring waits out
         // of sight and comes back on what is nearest to where it was.
@@ -356,19 +379,43 @@ void focus_ring::refresh() {
         since_move_ = 0;
         return ring(way);
     }
+    // What came since the last look (the row that the settings button unfolds), nearest first
+    // to a point.
+    const auto came = [&](const tappable& t) {
+        return std::find(listed_.begin(), listed_.end(), t.node) == listed_.end();
+    };
+    const auto nearest = [&](engine::vec2 to, bool only_what_came) {
+        const tappable* best = nullptr;
+        float best_d = std::numeric_limits<float>::max();
+        for (const tappable& t : list)
+            if (const float d = distance(centre(t.node), to);
+                d < best_d && (!only_what_came || came(t))) {
+                best_d = d;
+                best = &t;
+            }
+        return best;
+    };
+    if (keep && stand_in_ > 0) {
+        // The ring stands in for a thing that went; what comes in its place takes it.
+        if (const tappable* in_place = nearest(lost_at_, true)) {
+            stand_in_ = 0;
+            return ring(in_place->node);
+        }
+    }
     if (keep) return ring(keep->node);
-    if (first) return ring(first);
     if (way && !first_stop_) return ring(way);
     if (target_) {
-        // What the ring was on has gone: the nearest thing left.
-        float best = std::numeric_limits<float>::max();
-        for (const tappable& t : list)
-            if (const float d = distance(centre(t.node), last_centre_); d < best) {
-                best = d;
-                keep = &t;
-            }
+        // What the ring was on has gone: the nearest of what came with its going, else the
+        // nearest thing left, standing in for a moment for what may still come (a row that is
+        // listed once it has begun to unfold).
+        keep = nearest(last_centre_, true);
+        if (!keep) {
+            keep = nearest(last_centre_, false);
+            lost_at_ = last_centre_;
+            stand_in_ = stand_in_seconds;
+        }
     }
-    ring(keep ? keep->node : list.front().node);
+    ring(keep ? keep->node : first ? first : list.front().node);
 }
 
 void focus_ring::ring(engine::node* n) {

@@ -96,6 +96,11 @@ private:
     engine::node* target_ = nullptr;
     engine::node* way_on_ = nullptr;     // the screen's way on when last looked at
     engine::node* first_stop_ = nullptr; // the last start the screen named (kept while none is)
+    std::vector<engine::node*> listed_;  // what the ring could be on when last looked at
+    // For how long the ring, moved off a thing that went, gives way to what comes in its place.
+    float stand_in_ = 0;
+    engine::vec2 lost_at_;
+    static constexpr float stand_in_seconds = 1.0f;
 
     // The question's tree while it shows, the ring drawn in it, and the ring's keys there.
     engine::node* question_ = nullptr;

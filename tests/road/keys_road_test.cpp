@@ -177,6 +177,29 @@ TEST_F(KeysRoad, TheRingStartsOnEachScreensWayOnOrFirstThingAndGoesOnFromItAfter
     }
 }
 
+TEST_F(KeysRoad, OnTheDecorationTheSettingsLeadToTheirRowAndNeverToDone) {
+    focus_ring ring(game.dir);
+    show(icecream_decoration_playarea::scene());
+    frames(ring, 180);
+    press(ring, engine::key_tab, 1);
+    ASSERT_EQ(ringed(ring), "cone_button");
+    // Back from the first stop to the video button, then round to the end of the list: the
+    // settings button, after done.
+    press(ring, engine::key_back_tab, 1);
+    EXPECT_EQ(ringed(ring), "video_button");
+    press(ring, engine::key_back_tab, 1);
+    const std::string settings = ringed(ring);
+    ASSERT_EQ(settings.rfind("items[", 0), 0u) << settings;
+    // The row unfolds: for a moment nothing of it is listed, the button neither.
+    press(ring, engine::key_space, 90);
+    EXPECT_EQ(ringed(ring), settings) << "back on the button, the row's first";
+    press(ring, engine::key_tab, 1);
+    EXPECT_EQ(ringed(ring).rfind("items[", 0), 0u) << "along the row: " << ringed(ring);
+    press(ring, engine::key_back_tab, 1);
+    press(ring, engine::key_space, 90); // folded again
+    EXPECT_EQ(ringed(ring), settings);
+}
+
 TEST_F(KeysRoad, AFingerThatEndsACarryTheRingBeganSendsTheRingBackToTheList) {
     focus_ring ring(game.dir);
     show(icecream_machine_playarea::scene());
