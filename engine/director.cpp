@@ -152,6 +152,22 @@ void director::step(float dt) {
         const auto* touch = std::get_if<queued_touch>(&e);
         if (touch && touch->still_aimed && !touch->still_aimed()) continue;
         const auto* key = std::get_if<queued_key>(&e);
+        if (delivery_watch_) {
+            delivered_input told;
+            if (key) {
+                told.is_key = true;
+                told.code = key->code;
+                told.pressed = key->pressed;
+            } else if (touch) {
+                told.phase = touch->phase;
+                told.id = touch->id;
+                told.location = touch->location;
+            } else {
+                told.cancel_all = true;
+                told.phase = touch_phase::cancel;
+            }
+            delivery_watch_(told);
+        }
         if (overlays_.empty()) {
             // No overlay: the running scene alone.
             if (key) {

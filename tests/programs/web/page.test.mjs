@@ -892,6 +892,9 @@ test('on a slow tablet the road keeps its pace and the canvas holds about the ar
                     canvas.css.map((v) => v.toFixed(0)).join('x') + ' CSS px at ratio ' + canvas.dpr + ' (' +
                     (canvas.width * canvas.height / ART_PIXELS).toFixed(2) + ' of the art\'s pixels); a frame ' + step.toFixed(1) + ' ms');
         check(p.pace >= 0.9 && p.pace <= 1.1, 'the road ran at ' + p.pace.toFixed(3) + ' of the wall clock');
+        // The road's steps take their own game time in wall time: the players count steps.
+        check(Math.abs(p.game - p.wall) <= 0.05 * p.wall, 'the road took ' + p.game.toFixed(1) + ' s of game time in ' +
+              p.wall.toFixed(1) + ' s');
         check(canvas.width * canvas.height <= CANVAS_OVER_ART * ART_PIXELS, 'the canvas is ' + canvas.width + 'x' + canvas.height);
         check(Math.abs(canvas.css[0] - 800) < 1 && Math.abs(canvas.width / canvas.height - 0.75) < 0.01, 'the frame is not 3:4 across the screen');
         check(problems.length === 0, 'the page had problems: ' + problems.join('; '));
