@@ -123,7 +123,7 @@ bool level_screen::init() {
 
 void level_screen::next_clicked(engine::menu_item_image*) {
     // A press that arrives once the last page shows (two fingers on the arrow, a press aimed
-    // before it went) turns no page: the strip has nothing beyond strawberry.
+    // before it went) turns no page: the strip has nothing beyond its last card.
     if (page_ >= last_page) return;
     play_effect("click.mp3");
     page_ += 1;
@@ -133,7 +133,7 @@ void level_screen::next_clicked(engine::menu_item_image*) {
 }
 
 void level_screen::previous_clicked(engine::menu_item_image*) {
-    if (page_ <= 0) return; // nothing before vanilla
+    if (page_ <= 0) return; // nothing before the first card
     play_effect("click.mp3");
     page_ -= 1;
     flavour_strip->run_action(

@@ -262,7 +262,7 @@ void icecream_making_playarea::on_touch_began(engine::vec2 at) {
             if (pick(item, this->*f->state, at) && vanilla_bottle == &item)
                 static_cast<engine::sprite&>(item).set_picture("vanilla_bottle_02.png");
         } else if (f) {
-            // Strawberry: while the first berry waits, every touch sounds.
+            // The berries: while the first waits, every touch sounds.
             if (berry1_ready == turn::may_pick) {
                 play_effect("tap_sound.mp3");
                 if (hit(*berry1, at)) {
@@ -383,7 +383,7 @@ void icecream_making_playarea::land_berry(const berry_row& row) {
         return;
     }
     schedule_once(&M::whisk_jump_method, 0.5f);
-    // The third is in: all three melt into the strawberry layer.
+    // The third is in: all three melt into the berries' layer in the bowl.
     for (const auto& b : berry_rows) {
         (this->*b.berry)->stop_all_actions();
         send_away(*(this->*b.berry));
