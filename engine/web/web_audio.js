@@ -83,11 +83,23 @@ var scoopWebAudio = {
         if (!this.loading.has(name)) this.loading.set(name, this.fetchSound(name));
         return this.loading.get(name);
     },
+    // A sound whose fetch failed, even after the tries again, is given up on until the game asks
+    // to play it: then it is fetched once more (it plays from the next time it is asked for).
+    givenUp: new Set(),
+    askedFor(name) {
+        if (this.givenUp.delete(name)) this.load(name);
+    },
     async fetchSound(name) {
+        let bytes;
         try {
-            const r = await fetch(scoopWeb.assetUrl(name));
-            if (!r.ok) return;
-            const bytes = await r.arrayBuffer();
+            bytes = await scoopWeb.fetchAsset(name, {}, (r) => r.arrayBuffer());
+        } catch (e) {
+            console.log('cannot load sound "' + name + '": ' + e);
+            this.loading.delete(name);
+            this.givenUp.add(name);
+            return;
+        }
+        try {
             scoopWeb.files.set(name, new Uint8Array(bytes.slice(0)));
             // (The promise form is not in every browser yet: the callbacks are.)
             const buffer = await new Promise((done, fail) => this.ctx.decodeAudioData(bytes, done, fail));
@@ -111,6 +123,7 @@ var scoopWebAudio = {
 
     playMusic(file, loop) {
         if (!scoopWeb.manifest.has(file)) return false;
+        this.askedFor(file);
         this.stopMusic();
         this.music = {file, loop, source: null, startedAt: 0, offset: 0, paused: false};
         this.startMusic();
@@ -159,6 +172,7 @@ var scoopWebAudio = {
 
     playEffect(file, loop, pitch, pan, gain) {
         if (!scoopWeb.manifest.has(file)) return 0;
+        this.askedFor(file);
         const id = this.nextId++;
         const fx = {file, loop, pitch, pan, gain, source: null, startedAt: 0, offset: 0, paused: false};
         // A one-off effect asked for before its sound is ready is let go; a loop waits for it.

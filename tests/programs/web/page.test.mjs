@@ -13,6 +13,7 @@ import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
+import {slowLink} from './slow_link.mjs';
 
 const url = process.env.SCOOP_WEB_URL || 'http://127.0.0.1:8000/';
 const out = process.env.SCOOP_WEB_OUT || fs.mkdtempSync(path.join(os.tmpdir(), 'scoop-web-'));
@@ -610,9 +611,52 @@ const keptAssets = (g) => g.page.evaluate(async () => {
     return build.assets.filter(([name, hash]) => !held.has(base + encodeURIComponent(name) + '?h=' + hash)).map(([name]) => name);
 });
 
+// A few pixels of the splash's picture, spread over it, as the canvas shows them when the
+// picture fills the frame: [x, y] in parts of the frame, and the colour there (read in a page of
+// the shared browser, from the picture itself).
+let splashPixels = null;
+async function splashSample() {
+    if (splashPixels) return splashPixels;
+    const page = await browser.newPage();
+    await page.goto(url + 'build.json');
+    splashPixels = await page.evaluate(async () => {
+        const image = await createImageBitmap(await (await fetch('assets/Splash-Screen.png')).blob());
+        const c = new OffscreenCanvas(image.width, image.height);
+        const ctx = c.getContext('2d');
+        ctx.drawImage(image, 0, 0);
+        const at = [];
+        for (const fx of [0.2, 0.5, 0.8])
+            for (const fy of [0.25, 0.5, 0.75]) {
+                const d = ctx.getImageData(Math.floor(fx * image.width), Math.floor(fy * image.height), 1, 1).data;
+                at.push({fx, fy, colour: [d[0], d[1], d[2]]});
+            }
+        return at;
+    });
+    await page.close();
+    return splashPixels;
+}
+
+// When the splash's picture is first seen on the canvas (ms since the page began loading): its
+// known pixels all within a small tolerance, not merely a frame drawn.
+async function splashSeenMs(page, timeout = 60000) {
+    const sample = await splashSample();
+    const seen = await page.waitForFunction((at) => {
+        const c = document.getElementById('canvas');
+        if (!c || !window.scoopKitchen || document.body.classList.contains('loading')) return false;
+        const ctx = c.getContext('2d');
+        const near = at.every(({fx, fy, colour}) => {
+            const d = ctx.getImageData(Math.floor(fx * c.width), Math.floor(fy * c.height), 1, 1).data;
+            return colour.every((v, k) => Math.abs(v - d[k]) <= 24);
+        });
+        return near && performance.now();
+    }, sample, {timeout, polling: 20});
+    return seen.jsonValue();
+}
+
 test('the first frame comes quickly on a slow link, a first visit keeps everything within its bytes, and the page can be installed', async () => {
     // The first frame on a slow link (1.6 Mbit/s, 150 ms) from scripts/web.sh serve's server:
-    // only what the splash needs comes before it, compressed.
+    // only what the splash needs comes before it, compressed, and the first frame shows the
+    // splash's picture.
     const own = await chromium.launch({executablePath: chromiumOnPath(), headless: true, args: OWN_BROWSER_ARGS});
     try {
         const page = await own.newPage({viewport: {width: 768, height: 1024}});
@@ -624,13 +668,15 @@ test('the first frame comes quickly on a slow link, a first visit keeps everythi
         cdp.on('Network.dataReceived', (e) => { if (!firstFrame) before += e.encodedDataLength; });
         cdp.on('Network.responseReceived', (e) => { if (!firstFrame) before += e.response.encodedDataLength || 0; });
         await page.goto(url);
-        await page.waitForFunction(() => window.scoopKitchen && scoopKitchen.stats.firstFrameMs > 0, null, {timeout: 120000});
+        const seenMs = await splashSeenMs(page, 120000);
         firstFrame = true;
         const s = await page.evaluate(() => scoopKitchen.stats);
         const scene = await page.evaluate(() => scoopKitchen.scene());
-        console.log('    slow link: first frame after ' + (s.firstFrameMs / 1000).toFixed(2) + ' s (goal ' + FIRST_FRAME_GOAL_S +
-                    ' s), ' + before + ' bytes received by then (the goal leaves ' + FIRST_FRAME_BYTES.toFixed(0) + ')');
+        console.log('    slow link (emulated): first frame after ' + (s.firstFrameMs / 1000).toFixed(2) + ' s, the splash seen after ' +
+                    (seenMs / 1000).toFixed(2) + ' s (goal ' + FIRST_FRAME_GOAL_S + ' s), ' + before +
+                    ' bytes received by then (the goal leaves ' + FIRST_FRAME_BYTES.toFixed(0) + ')');
         check(scene === 'Loading_Screen', 'the first frame shows ' + scene);
+        check(seenMs <= FIRST_FRAME_LIMIT_S * 1000, 'the splash was seen after ' + seenMs.toFixed(0) + ' ms');
         check(before <= FIRST_FRAME_BYTES, before + ' bytes came before the first frame');
         // Every file asked for before the first frame takes its share of the link from it: only
         // the splash's own may be (those asked for a little later have had time to finish).
@@ -643,6 +689,29 @@ test('the first frame comes quickly on a slow link, a first visit keeps everythi
         check(s.firstFrameMs <= FIRST_FRAME_LIMIT_S * 1000, 'the first frame came after ' + s.firstFrameMs.toFixed(0) + ' ms');
     } finally {
         await own.close();
+    }
+
+    // The same through a slow line that the browser is not told of: a proxy of the test's own,
+    // at the slow link's bandwidth and delay and at ten times the bandwidth (where answers that
+    // trickle in while the page asks for more once cut off the splash's picture).
+    for (const mbits of [1.6, 16]) {
+        const line = await slowLink(url, {mbits, delayMs: SLOW_LINK.latency});
+        const browserOnLine = await chromium.launch({executablePath: chromiumOnPath(), headless: true, args: OWN_BROWSER_ARGS});
+        try {
+            const page = await browserOnLine.newPage({viewport: {width: 768, height: 1024}});
+            const problems = [];
+            page.on('console', (m) => { if (m.type() === 'error') problems.push(m.text()); });
+            page.on('requestfailed', (r) => problems.push('request failed: ' + r.url() + ' (' + r.failure().errorText + ')'));
+            await page.goto(line.url);
+            const seenMs = await splashSeenMs(page, 120000);
+            console.log('    slow line (' + mbits + ' Mbit/s, ' + SLOW_LINK.latency + ' ms, a proxy): the splash seen after ' +
+                        (seenMs / 1000).toFixed(2) + ' s');
+            check(seenMs <= FIRST_FRAME_LIMIT_S * 1000, 'on the ' + mbits + ' Mbit/s line the splash was seen after ' + seenMs.toFixed(0) + ' ms');
+            check(problems.length === 0, 'on the ' + mbits + ' Mbit/s line: ' + problems.join('; '));
+        } finally {
+            await browserOnLine.close();
+            await line.close();
+        }
     }
 
     // A whole first visit on the plain link that stays on the menu: the page, the module, every
@@ -718,6 +787,54 @@ test('the first frame comes quickly on a slow link, a first visit keeps everythi
     check(a.musicPlaying && heard.size >= 3, 'offline, the road was not heard: ' + JSON.stringify(a));
     clean(g);
     await g.page.close();
+});
+
+// A fetch that fails is tried again: the splash's picture and a first sound that fail twice still
+// come; a picture that fails for good is given up on (the menu is drawn without it) and comes when
+// the menu asks for it again, once the link is back.
+test('a picture or sound whose fetch fails is tried again, and one given up comes when a screen asks again', async () => {
+    const own = await chromium.launch({executablePath: chromiumOnPath(), headless: true, args: OWN_BROWSER_ARGS});
+    try {
+        const page = await own.newPage({viewport: {width: 768, height: 1024}});
+        const log = [];
+        page.on('console', (m) => log.push(m.text()));
+        const failTwice = new Map([['Splash-Screen.png', 2], ['click.mp3', 2]]);
+        let menuPictureLinked = false;
+        await page.route('**/assets/**', (r) => {
+            const name = decodeURIComponent(new URL(r.request().url()).pathname.split('/').pop());
+            if (failTwice.get(name) > 0) {
+                failTwice.set(name, failTwice.get(name) - 1);
+                return r.abort('connectionreset');
+            }
+            if (name === 'Main_Bg.png' && !menuPictureLinked) return r.abort('connectionreset');
+            return r.continue();
+        });
+        await page.goto(url + '?manual');
+        await page.waitForFunction(() => window.scoopKitchen !== undefined, null, {timeout: 60000});
+        const g = {page};
+        await G.step(g, 1);
+        await splashSeenMs(page);
+        await page.waitForFunction(() => scoopKitchen.audio().decoded.includes('click.mp3'), null, {timeout: 20000});
+        check([...failTwice.values()].every((n) => n === 0), 'not asked for again: ' + JSON.stringify([...failTwice]));
+        await G.step(g, 330);
+        await G.stepUntil(g, 'HelloWorld', 60);
+        await page.waitForFunction(() => scoopKitchen.picture('Main_Bg.png').failed, null, {timeout: 20000});
+        check(log.some((l) => l.includes('cannot load picture "Main_Bg.png"')), 'the lost picture was not logged');
+        check(!log.some((l) => /cannot load (picture|sound) "(Splash-Screen.png|click.mp3)"/.test(l)), 'given up too soon: ' + log.join('; '));
+        // The link is back: the flavour choice and back to the menu, which asks for it again.
+        menuPictureLinked = true;
+        await G.step(g, 90);
+        await G.tap(g, await G.centreOf(g, 'play_button'));
+        await G.stepUntil(g, 'level_screen', 120);
+        await G.step(g, 60);
+        await page.keyboard.press('Escape');
+        await G.stepUntil(g, 'HelloWorld', 60);
+        await page.waitForFunction(() => scoopKitchen.picture('Main_Bg.png').decoded, null, {timeout: 20000});
+        await G.step(g, 2);
+        check(log.some((l) => l.includes('picture "Main_Bg.png" loaded after all')), 'the menu\'s picture did not come back');
+    } finally {
+        await own.close();
+    }
 });
 
 test('after one visit the page opens with the network off and a finger starts the road', async () => {
