@@ -34,9 +34,8 @@ const SLOW_LINK = {offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, 
 // The link's own cost of the first frame: the page, then what it asks for at once (a round trip
 // each), leaves this many bytes for the goal.
 const FIRST_FRAME_BYTES = (FIRST_FRAME_GOAL_S - 2 * SLOW_LINK.latency / 1000) * SLOW_LINK.downloadThroughput;
-// The art's frame, and the most pixels the canvas may hold over it.
-const ART_PIXELS = 768 * 1024;
-const CANVAS_OVER_ART = 1.25;
+// The art's frame: the canvas's pixels on every screen.
+const ART = [768, 1024];
 
 // How far a page frame may be from the desktop's: the mean absolute difference per channel
 // (0-255). Two renderers' edge smoothing and rounding stay under it; a missing picture, a flipped or shifted one, or a wrong moment differ by far more.
@@ -972,9 +971,15 @@ test('at the decoration the renderer holds at most 150 MB: pictures are decoded 
 });
 
 // A cheap tablet: 800 x 1280 CSS pixels at device pixel ratio 2, touch, the CPU slowed four
-// times. The game keeps to the clock there: the demo's road from the menu to the decoration
-// takes its game time in wall time (within 10 %), and the canvas holds about the art's pixels.
-test('on a slow tablet the road keeps its pace and the canvas holds about the art\'s pixels', async () => {
+// times, the canvas drawn in software. The game keeps to the clock there: the demo's road from the
+// menu to the decoration takes its game time in wall time (within 10 %); the canvas holds the art's
+// pixels; and every screen of the road keeps its frame rate: 55 frames a second is the goal, below
+// 45 the test fails (a loaded machine of two cores still holds that). A screen's frame rate is
+// counted from half a second after it starts, when its pictures are in.
+const TABLET_FPS_GOAL = 55;
+const TABLET_FPS_LEAST = 45;
+const SCREEN_SETTLES_MS = 500;
+test('on a slow tablet the road keeps its pace and its frame rate, and the canvas holds the art\'s pixels', async () => {
     const own = await chromium.launch({executablePath: chromiumOnPath(), headless: true, args: OWN_BROWSER_ARGS});
     try {
         const page = await own.newPage({viewport: {width: 800, height: 1280}, deviceScaleFactor: 2, hasTouch: true, isMobile: true});
@@ -986,8 +991,27 @@ test('on a slow tablet the road keeps its pace and the canvas holds about the ar
         await page.goto(url + '?demo=1');
         await page.waitForFunction(() => window.scoopKitchen && scoopKitchen.scene() === 'HelloWorld', null, {timeout: 120000, polling: 100});
         await page.evaluate(() => scoopKitchen.pace());
+        // Every frame the browser shows, by screen: its time since the screen started and since
+        // the frame before.
+        await page.evaluate(() => {
+            window.screenFrames = [];
+            let last = null, scene = null, since = 0;
+            const tick = (t) => {
+                const now = scoopKitchen.scene();
+                if (now !== scene) {
+                    scene = now;
+                    since = t;
+                    window.screenFrames.push({scene, frames: []});
+                }
+                if (last !== null) window.screenFrames[window.screenFrames.length - 1].frames.push([t - since, t - last]);
+                last = t;
+                requestAnimationFrame(tick);
+            };
+            requestAnimationFrame(tick);
+        });
         await page.waitForFunction(() => scoopKitchen.scene() === 'icecream_decoration_playarea', null, {timeout: 300000, polling: 250});
         const p = await page.evaluate(() => scoopKitchen.pace());
+        await page.waitForTimeout(5000);
         const canvas = await page.evaluate(() => {
             const c = document.getElementById('canvas');
             const r = c.getBoundingClientRect();
@@ -997,10 +1021,20 @@ test('on a slow tablet the road keeps its pace and the canvas holds about the ar
         const step = canvas.stepMs.reduce((a, b) => a + b, 0) / canvas.stepMs.length;
         console.log('    slowed tablet: menu to decoration ' + p.game.toFixed(1) + ' s of game time in ' + p.wall.toFixed(1) +
                     ' s (pace ' + p.pace.toFixed(3) + '); canvas ' + canvas.width + 'x' + canvas.height + ' for ' +
-                    canvas.css.map((v) => v.toFixed(0)).join('x') + ' CSS px at ratio ' + canvas.dpr + ' (' +
-                    (canvas.width * canvas.height / ART_PIXELS).toFixed(2) + ' of the art\'s pixels); a frame ' + step.toFixed(1) + ' ms');
+                    canvas.css.map((v) => v.toFixed(0)).join('x') + ' CSS px at ratio ' + canvas.dpr + '; a frame ' + step.toFixed(1) + ' ms');
+        const slow = [];
+        for (const {scene, frames} of await page.evaluate(() => window.screenFrames)) {
+            const settled = frames.filter(([at]) => at >= SCREEN_SETTLES_MS).map(([, gap]) => gap);
+            if (settled.length < 10) continue;
+            const fps = 1000 * settled.length / settled.reduce((a, b) => a + b, 0);
+            const p95 = [...settled].sort((a, b) => a - b)[Math.floor(0.95 * settled.length)];
+            console.log('      ' + scene.padEnd(30) + fps.toFixed(1).padStart(5) + ' frames a second, 95 % of frames within ' +
+                        p95.toFixed(1) + ' ms' + (fps >= TABLET_FPS_GOAL ? '' : ' (under the goal of ' + TABLET_FPS_GOAL + ')'));
+            if (fps < TABLET_FPS_LEAST) slow.push(scene + ' ' + fps.toFixed(1));
+        }
+        check(slow.length === 0, 'frames a second under ' + TABLET_FPS_LEAST + ': ' + slow.join(', '));
         check(p.pace >= 0.9 && p.pace <= 1.1, 'the road ran at ' + p.pace.toFixed(3) + ' of the wall clock');
-        check(canvas.width * canvas.height <= CANVAS_OVER_ART * ART_PIXELS, 'the canvas is ' + canvas.width + 'x' + canvas.height);
+        check(canvas.width === ART[0] && canvas.height === ART[1], 'the canvas is ' + canvas.width + 'x' + canvas.height);
         check(Math.abs(canvas.css[0] - 800) < 1 && Math.abs(canvas.width / canvas.height - 0.75) < 0.01, 'the frame is not 3:4 across the screen');
         check(problems.length === 0, 'the page had problems: ' + problems.join('; '));
     } finally {
