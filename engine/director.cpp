@@ -216,7 +216,6 @@ void director::step(float dt) {
         for (auto& fn : due)
             fn();
     }
-    if (renderer_) draw(*renderer_);
 }
 
 void director::draw(renderer& r) {

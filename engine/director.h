@@ -23,6 +23,11 @@
 
 namespace engine {
 
+// The length of one frame of the game. Every step of the game is this long, in a test, a script,
+// the window and the page alike, whatever the display's rate: a live loop runs as many steps as
+// the wall time that passed holds, and the players count their times in steps.
+inline constexpr float frame_interval = 1.0f / 60.0f;
+
 class director {
 public:
     director(asset_source& assets, sound_backend& sound, store_file& store);
@@ -44,7 +49,8 @@ public:
     // The scene that takes over at the start of the next frame, or null.
     scene* pending_scene() const { return pending_.get(); }
 
-    // One frame of dt seconds. Does nothing while paused.
+    // One frame of dt seconds, without drawing (the loop draws once after its steps, see
+    // draw_frame). Does nothing while paused.
     void step(float dt);
     void pause() { paused_ = true; }
     // Starts again without a time jump: the next frame is one frame interval long.
@@ -94,6 +100,10 @@ public:
     void set_renderer(renderer* r) { renderer_ = r; }
     // Draws the running scene through a renderer (also used for screenshots).
     void draw(renderer& r);
+    // Draws through the renderer set above, if any.
+    void draw_frame() {
+        if (renderer_) draw(*renderer_);
+    }
     void set_monitor(monitor* m) { monitor_.set(m); }
     monitor* current_monitor() const { return monitor_.get(); }
 
@@ -140,7 +150,7 @@ private:
     bool display_stats_ = false;
     director* previous_instance_ = nullptr;
     double time_ = 0;
-    double interval_ = 1.0 / 60;
+    double interval_ = frame_interval;
     std::uint64_t frame_ = 0;
     std::uint64_t generation_ = 0;
     bool paused_ = false;

@@ -20,6 +20,8 @@ constexpr int key_back = 6;
 // The keys of play without a finger: Tab and the arrows move a ring over what may be taken,
 // Space and Enter take it.
 constexpr int key_tab = 9;
+// Tab with Shift held: the ring moves back. Not a key of its own, so a code no key has.
+constexpr int key_back_tab = 1009;
 constexpr int key_enter = 13;
 constexpr int key_space = 32;
 constexpr int key_left = 37;

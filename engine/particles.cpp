@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 
 namespace engine {
@@ -37,7 +38,8 @@ int whole(const std::map<std::string, std::string>& v, const char* key, int fall
 
 } // namespace
 
-std::optional<particle_config> particle_config::parse(const std::string& xml, std::string* error) {
+std::optional<particle_config> particle_config::parse(const std::string& xml, std::string* error,
+                                                      std::vector<std::string>* clamped) {
     auto fail = [&](const char* why) -> std::optional<particle_config> {
         if (error) *error = why;
         return std::nullopt;
@@ -108,6 +110,28 @@ std::optional<particle_config> particle_config::parse(const std::string& xml, st
     if (!(c.emission_rate > 0) && c.life > 0)
         c.emission_rate = static_cast<float>(c.max_particles) / c.life;
     if (!(c.emission_rate >= 0) || c.emission_rate > 1e6f) c.emission_rate = 0;
+
+    // Within what a tablet draws; each value brought down is said.
+    auto limit = [&](const char* what, float& value, float& variance, float most) {
+        if (value + std::max(0.0f, variance) <= most) return;
+        if (clamped) {
+            char line[160];
+            std::snprintf(line, sizeof line, "%s %g is more than %g; %g is used", what,
+                          static_cast<double>(value + std::max(0.0f, variance)),
+                          static_cast<double>(most), static_cast<double>(most));
+            clamped->push_back(line);
+        }
+        variance = std::clamp(variance, 0.0f, most);
+        value = std::min(value, most - variance);
+    };
+    float none = 0;
+    auto count = static_cast<float>(c.max_particles);
+    limit("maxParticles", count, none, static_cast<float>(particle_limits::count));
+    c.max_particles = static_cast<int>(count);
+    limit("emissionRate", c.emission_rate, none, particle_limits::rate);
+    limit("particleLifespan", c.life, c.life_var, particle_limits::life);
+    limit("startParticleSize", c.start_size, c.start_size_var, particle_limits::size);
+    limit("finishParticleSize", c.end_size, c.end_size_var, particle_limits::size);
     return c;
 }
 
@@ -120,12 +144,16 @@ std::unique_ptr<particle_system> particle_system::create(const std::string& file
         return nullptr;
     }
     std::string why;
-    auto config = particle_config::parse(*text, &why);
+    std::vector<std::string> clamped;
+    auto config = particle_config::parse(*text, &why, &clamped);
     if (!config) {
         if (d->first_failure(file))
             log_error("particle description \"%s\" is malformed: %s", file.c_str(), why.c_str());
         return nullptr;
     }
+    if (!clamped.empty() && d->first_failure(file + " (limits)"))
+        for (const std::string& line : clamped)
+            log("particle description \"%s\": %s", file.c_str(), line.c_str());
     auto ps = std::make_unique<particle_system>(std::move(*config));
     ps->file_ = file;
     return ps;

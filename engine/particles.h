@@ -1,6 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
 // SPDX-License-Identifier: MIT
 // Particle systems loaded from property-list descriptions of the kind particle editors export.
+//
+// A description asks for no more than a tablet draws at its frame rate; beyond these limits a
+// value is brought down to the limit, and the loading says so in the log:
+//   maxParticles                                   at most particle_limits::count
+//   emissionRate (or maxParticles / lifespan)      at most particle_limits::rate a second
+//   particleLifespan + particleLifespanVariance    at most particle_limits::life seconds
+//   start and finish size, each with its variance  at most particle_limits::size points
+// A maxParticles above 100000 or below 0 is no description at all.
 #pragma once
 
 #include "engine/node.h"
@@ -12,6 +20,13 @@
 #include <vector>
 
 namespace engine {
+
+struct particle_limits {
+    static constexpr int count = 1000;
+    static constexpr float rate = 1000;
+    static constexpr float life = 30;
+    static constexpr float size = 512;
+};
 
 struct particle_config {
     int max_particles = 0;
@@ -35,8 +50,10 @@ struct particle_config {
     std::string texture;
 
     // Parses a description; nothing when it is not a property list with the required keys.
+    // What was brought down to the limits above is said in `clamped`, one line a value.
     static std::optional<particle_config> parse(const std::string& xml,
-                                                std::string* error = nullptr);
+                                                std::string* error = nullptr,
+                                                std::vector<std::string>* clamped = nullptr);
 };
 
 // One live particle as the renderer draws it: centre in the emitter's space, size, spin, colour.

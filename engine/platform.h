@@ -30,6 +30,10 @@ public:
     virtual std::optional<std::string> read(const std::string& name) = 0;
     // The pixel size of a picture, or nothing when it is missing or cannot be decoded.
     virtual std::optional<size2> picture_size(const std::string& name) = 0;
+    // The size the list of the game's assets gives a picture, whether or not its file is there:
+    // a picture that is missing or cannot be decoded keeps it (its hit area and its place in a
+    // layout stay, though nothing is drawn). Nothing when the list does not know the picture.
+    virtual std::optional<size2> listed_size(const std::string& /*name*/) { return std::nullopt; }
 };
 
 struct particle_vertex; // see particles.h
@@ -74,7 +78,9 @@ class view_backend {
 public:
     virtual ~view_backend() = default;
     virtual void open(const std::string& name) = 0;
-    // The design frame stretched over the whole view (both axes, the aspect ratio not kept).
+    // The design frame stretched over the whole view (both axes, the aspect ratio not kept). A
+    // window or screen of another shape makes its view the largest area of the frame's shape,
+    // centred, with bars beside it (the desktop window: engine/sdl/frame_fit.h).
     virtual void set_design_resolution(size2 /*design*/) {}
 };
 

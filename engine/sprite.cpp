@@ -16,8 +16,12 @@ std::shared_ptr<const picture> picture_cache::get(const std::string& file) {
         pic->width = static_cast<int>(size->width);
         pic->height = static_cast<int>(size->height);
         pic->ok = true;
-    } else if (failed_.insert(file).second) {
-        log_error("cannot load picture \"%s\"", file.c_str());
+    } else {
+        if (auto listed = assets_.listed_size(file)) {
+            pic->width = static_cast<int>(listed->width);
+            pic->height = static_cast<int>(listed->height);
+        }
+        if (failed_.insert(file).second) log_error("cannot load picture \"%s\"", file.c_str());
     }
     pictures_.emplace(file, pic);
     return pic;

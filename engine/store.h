@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 // The persistent key-value store: integers and booleans by text key. Every flush replaces the
 // file as a whole and atomically (the backend's store_file). A file that cannot be parsed is kept
-// aside and the store starts from the copy before it, or empty; a failed write is logged and the
-// values stay in memory.
+// aside and the store starts from the copy before it, or empty; a file that holds some values of
+// another kind keeps every value it can read, and a copy of it as it was is kept aside. A failed
+// write is logged (once, until a write succeeds again) and the values stay in memory.
 #pragma once
 
 #include "engine/platform.h"
@@ -32,14 +33,25 @@ public:
 
     const std::map<std::string, value>& values() const { return values_; }
 
-    // The file format: a JSON object of integers and booleans.
+    // The file format: a JSON object of integers and booleans. Written in time linear in the
+    // number of values, so that the first run's many flushes stay cheap in a large file.
     static std::string serialise(const std::map<std::string, value>& values);
+    // Every value, or nothing when the text is not such an object or holds anything else.
     static std::optional<std::map<std::string, value>> parse(const std::string& text);
+    // What can be read of a JSON object: its integers and booleans (a whole number written with
+    // a fraction, as 4.0, is an integer), and how many values of another kind (a text, a number
+    // with a fraction or beyond an int) were left out. Nothing when the text is no JSON object.
+    struct readable {
+        std::map<std::string, value> values;
+        int left_out = 0;
+    };
+    static std::optional<readable> read(const std::string& text);
 
 private:
     store_file& file_;
     const monitor_slot& monitor_;
     std::map<std::string, value> values_;
+    bool save_failed_ = false; // the last save failed and was logged
 };
 
 } // namespace engine

@@ -9,8 +9,11 @@ namespace scoop {
 
 class AdmobHelper {
 public:
-    // Asks the host for the banner scale and keeps it in scale_view.
+    // Asks the host for the banner scale and keeps it in scale_view, brought within what the
+    // screens can use (logged when it is): from smallest_banner_scale to 1, and 1 (no banner)
+    // for an answer at or below 0 or no number at all.
     static void getScale_View();
+    static constexpr float smallest_banner_scale = 0.5f;
     static void showVideo();
     static void showAdFullScreen();
     static void AppLovin_FullAd();

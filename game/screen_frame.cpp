@@ -8,7 +8,10 @@
 #include "engine/sprite.h"
 #include "game/AdmobHelper.h"
 #include "game/game_state.h"
+#include "host/exit_question.h"
 #include "host/host_bridge.h"
+
+#include <cstdio>
 
 namespace scoop {
 
@@ -144,7 +147,7 @@ engine::sprite* screen_frame::add_video_button(engine::vec2 at) {
     engine::sprite* button = add_picture("video_button", "video_ads_button.png", at);
     if (!host::offers(host::operation::video)) {
         // Hidden the game's way, far outside the frame, and not drawn either.
-        button->set_position(design(2000, 2000));
+        send_away(*button);
         button->set_visible(false);
     }
     return button;
@@ -164,6 +167,12 @@ bool screen_frame::within_reach(const engine::node& n) {
 }
 
 bool still_offered(engine::director& d, const engine::node* thing, engine::vec2 at) {
+    // The question before the game ends is all there is while it shows over the game.
+    if (const host::exit_question* q = host::exit_question::showing_on(d)) {
+        for (const engine::node* answer : q->answers())
+            if (answer == thing) return thing->world_box().contains(at);
+        return false;
+    }
     engine::scene* sc = d.running_scene();
     if (!thing || !sc || sc->children().empty()) return false;
     const auto* s = dynamic_cast<const screen_frame*>(sc->children().front().get());
@@ -171,6 +180,12 @@ bool still_offered(engine::director& d, const engine::node* thing, engine::vec2 
     for (const tappable& t : s->tappables())
         if (t.node == thing) return t.node->world_box().contains(at);
     return false;
+}
+
+std::string screen_frame::numbered(const char* pattern, int n) {
+    char file[64];
+    std::snprintf(file, sizeof file, pattern, n);
+    return file;
 }
 
 void screen_frame::play_effect(const char* file) {

@@ -42,6 +42,9 @@ struct tappable {
     // For a button that turns pages: the things on the pages its way, nearest first (the
     // flavours beyond the one on show), so that a player who looks for one knows which way.
     std::vector<engine::node*> towards = {};
+    // Where the keys' ring starts on a screen whose way on ends what a child came to do (the
+    // decoration's done): the first thing to do, rather than the way on.
+    bool first_stop = false;
 };
 
 // Whether the running screen still offers the thing, with its box over the point: what a press
@@ -92,6 +95,11 @@ public:
     // a player beside the child aims at are both within reach.
     static bool within_reach(const engine::node& n);
 
+    // Where a screen sends what it keeps out of sight and out of reach, for good or until it is
+    // wanted again: far outside the frame, on any window. Whether a node has been sent there.
+    engine::vec2 away() const { return design(2000, 2000); }
+    bool is_away(const engine::node& n) const { return n.position().x >= away().x - 1; }
+
 protected:
     // class_name: the screen's class, carried as the layer's name; banner_k: how far a touch
     // that begins is lowered while the host shows a banner (0 for none).
@@ -128,6 +136,12 @@ protected:
         n.set_scale(scale_x * factor, scale_y * factor);
     }
     float uniform_scale() const { return (scale_x + scale_y) / 2; }
+
+    // Sends a node away (see away()).
+    void send_away(engine::node& n) const { n.set_position(away()); }
+    // A picture's file name from a numbered pattern: ("milk_anim_%02d.png", 3) gives
+    // "milk_anim_03.png".
+    static std::string numbered(const char* pattern, int n);
 
     // A picture of the layout, named after its member: at a design point, with the design scale
     // (times factor).

@@ -25,12 +25,17 @@ void set_stage_factory(stage s, stage_factory make) {
 }
 
 void go_to(stage s) {
+    // One stage change a frame: the first way on taken wins. A second press in the same frame (a
+    // key and a touch, two fingers) would otherwise build a screen that is never shown, whose
+    // build already asked the host for an ad, logged and played.
+    engine::director* d = engine::director::instance();
+    if (d->has_pending_scene()) return;
     const stage_factory make = factories()[index_of(s)];
     if (!make) {
         engine::log_error("no screen builds stage %d", index_of(s));
         return;
     }
-    engine::director::instance()->replace_scene(make());
+    d->replace_scene(make());
 }
 
 } // namespace scoop

@@ -33,7 +33,8 @@ using stage_factory = std::unique_ptr<engine::scene> (*)();
 void set_stage_factory(stage s, stage_factory make);
 
 // Replaces the running scene with a new screen of that stage, at the start of the next frame.
-// A stage that no screen builds is logged and changes nothing.
+// A stage that no screen builds is logged and changes nothing. Once a new scene waits for the
+// next frame, later requests of the same frame are dropped before anything is built.
 void go_to(stage s);
 
 } // namespace scoop

@@ -2,14 +2,14 @@
 // SPDX-License-Identifier: MIT
 #include "play/demo.h"
 
+#include "game/flavours.h"
+
 #include <cmath>
 #include <string>
 
 namespace scoop {
 
 namespace {
-
-constexpr float frame_time = 1.0f / 60.0f;
 
 engine::vec2 centre(const engine::node* n) {
     return n->world_box().centre();
@@ -28,19 +28,19 @@ const tappable* first_way_on(const std::vector<tappable>& list) {
     return nullptr;
 }
 
-// The flavour picture of the flavour choice and the item's word in the market, by flavour:
-// vanilla, chocolate, greentea, cookie, strawberry.
-const char* flavour_picture(int flavour) {
-    constexpr const char* pictures[] = {"vanilla_picture",   "vanilla_picture",
-                                        "chocolate_picture", "greentea_picture",
-                                        "cookie_picture",    "strawberry_picture"};
-    return pictures[flavour >= 1 && flavour <= 5 ? flavour : 0];
+// The demo's flavour; a number outside the five plays the first.
+const flavour& demo_flavour(int number) {
+    const flavour* f = flavour_numbered(number);
+    return f ? *f : flavours().front();
 }
 
-const char* flavour_word(int flavour) {
-    constexpr const char* words[] = {"vanilla",  "vanilla", "chocolate",
-                                     "greentea", "cookie",  "strawberry"};
-    return words[flavour >= 1 && flavour <= 5 ? flavour : 0];
+// Its card on the flavour choice and its item's word in the market.
+std::string flavour_picture(int number) {
+    return std::string(demo_flavour(number).word) + "_picture";
+}
+
+const char* flavour_word(int number) {
+    return demo_flavour(number).word;
 }
 
 // What the demo does in the decoration: for each category, open it, put an item on, and for
@@ -77,8 +77,8 @@ std::vector<decoration_move> decoration_plan(int flavour) {
 
 } // namespace
 
-demo_player::demo_player(int flavour, bool loop, int touch_id)
-    : flavour_(flavour >= 1 && flavour <= 5 ? flavour : 1), loop_(loop), finger_(touch_id) {}
+demo_player::demo_player(int flavour, bool loop)
+    : flavour_(flavour >= 1 && flavour <= 5 ? flavour : 1), loop_(loop), finger_(demo_touch_id) {}
 
 // The demo's plan on each screen it plays; the splash is let be.
 const demo_player::screen_plan demo_player::plans[] = {
@@ -105,7 +105,7 @@ const demo_player::screen_plan demo_player::plans[] = {
 };
 
 void demo_player::wait(float seconds) {
-    wait_frames_ = std::max(1, static_cast<int>(std::lround(seconds / frame_time)));
+    wait_frames_ = std::max(1, static_cast<int>(std::lround(seconds / engine::frame_interval)));
 }
 
 void demo_player::press_back() {

@@ -19,7 +19,7 @@ class demo_player {
 public:
     // flavour: 1 vanilla, 2 chocolate, 3 greentea, 4 cookie, 5 strawberry. With loop, after the
     // finished ice cream it goes back and plays the next flavour, without end.
-    explicit demo_player(int flavour, bool loop = false, int touch_id = 0);
+    explicit demo_player(int flavour, bool loop = false);
 
     // Queues this frame's input on the director; call it before every director step.
     void before_frame(engine::director& d);

@@ -11,8 +11,6 @@ namespace scoop {
 
 namespace {
 
-constexpr float frame_time = 1.0f / 60.0f;
-
 engine::vec2 centre(const engine::node* n) {
     return n->world_box().centre();
 }
@@ -42,7 +40,7 @@ std::shared_ptr<finger::press> finger::down(const screen_frame& on, const engine
 
 void finger::moves(engine::vec2 from, engine::vec2 to, float seconds,
                    const std::shared_ptr<press>& of) {
-    const int steps = std::max(1, static_cast<int>(std::lround(seconds / frame_time)));
+    const int steps = std::max(1, static_cast<int>(std::lround(seconds / engine::frame_interval)));
     for (int i = 1; i <= steps; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(steps);
         frames_.push_back({{engine::touch_phase::move, from + (to - from) * t, of}});

@@ -30,6 +30,13 @@ screen_frame* running_screen(const engine::director& d);
 // can.
 engine::vec2 aim(const screen_frame& on, engine::vec2 at);
 
+// The touch ids of the players beside the child, one each and apart from every id a child's
+// touch can have: the mouse (0), a platform's fingers (numbered from 1 while they are down) and a
+// script's fingers (0 to 99). A child's press during the attract mode is then never taken over
+// by the demo's next tap.
+inline constexpr int focus_touch_id = 1000;
+inline constexpr int demo_touch_id = 1001;
+
 class finger {
 public:
     // One press: what it was aimed at, and where on it (before the aiming).

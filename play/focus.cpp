@@ -3,6 +3,7 @@
 #include "play/focus.h"
 
 #include "engine/platform.h"
+#include "host/exit_question.h"
 
 #include <algorithm>
 #include <cmath>
@@ -127,6 +128,13 @@ void focus_ring::set_scan(float seconds) {
 
 std::vector<tappable> focus_ring::offered() const {
     std::vector<tappable> out;
+    if (question_) {
+        // Over the question nothing of the game under it can be taken: its answers are all.
+        if (const host::exit_question* q = host::exit_question::showing_on(director_))
+            for (engine::node* n : q->answers())
+                if (n) out.push_back({n, tappable::kind::button, {}, false});
+        return out;
+    }
     if (held_) {
         // A place is where the carried thing is let go, found by its box: the mixing bowl's
         // drop target is kept hidden over the bowl.
@@ -152,6 +160,9 @@ bool focus_ring::follow_scene() {
         ring_ = nullptr;
         target_ = nullptr;
         way_on_ = nullptr;
+        first_stop_ = nullptr;
+        before_question_ = nullptr;
+        stand_in_ = 0;
         shown_ = false;
         held_ = nullptr;
         taking_.reset();
@@ -173,6 +184,7 @@ void focus_ring::before_frame() {
     const float dt = last_time_ < 0 ? 0 : static_cast<float>(now - last_time_);
     last_time_ = now;
     if (!follow_scene()) return;
+    follow_question();
     if (taking_ && taking_->dropped) {
         // The thing was gone before the ring's finger came down on it: nothing is held.
         if (held_ == taking_->thing) {
@@ -189,6 +201,7 @@ void focus_ring::before_frame() {
         taking_.reset();
         target_ = nullptr;
     }
+    stand_in_ = std::max(0.0f, stand_in_ - dt);
     if (awake_) {
         const bool was_shown = shown_;
         refresh();
@@ -207,6 +220,38 @@ void focus_ring::before_frame() {
     finger_.before_frame(director_);
 }
 
+void focus_ring::follow_question() {
+    host::exit_question* q = host::exit_question::showing_on(director_);
+    engine::node* tree = q ? q->shown() : nullptr;
+    if (tree == question_) return;
+    if (question_) {
+        // Answered: its tree goes with its ring and its keys; the ring goes back to where it was.
+        question_ = nullptr;
+        question_ring_ = nullptr;
+        question_keys_.reset();
+        target_ = before_question_;
+        before_question_ = nullptr;
+        if (target_) last_centre_ = centre(target_);
+        if (ring_) ring_->set_visible(false);
+        if (target_ && !listed(target_)) target_ = nullptr;
+    }
+    if (!tree) {
+        if (awake_) refresh();
+        return;
+    }
+    // The question over the game hears the keys first and keeps them from the screen: the ring
+    // listens there too, and starts on "stay".
+    question_ = tree;
+    before_question_ = held_ ? nullptr : target_;
+    target_ = nullptr;
+    since_move_ = 0;
+    if (ring_) ring_->ring(nullptr);
+    engine::key_listener keys;
+    keys.on_pressed = [this](int code) { on_key(code); };
+    question_keys_ = tree->add_key_listener(std::move(keys));
+    if (awake_) refresh();
+}
+
 bool focus_ring::listed(const engine::node* n) const {
     if (const screen_frame* s = running_screen(director_))
         for (const tappable& t : s->tappables())
@@ -216,11 +261,13 @@ bool focus_ring::listed(const engine::node* n) const {
 
 void focus_ring::leave_out_of_picture() {
     if (ring_) ring_->set_visible(false);
+    if (question_ring_) question_ring_->set_visible(false);
 }
 
 void focus_ring::on_key(int code) {
     switch (code) {
     case engine::key_tab:
+    case engine::key_back_tab:
     case engine::key_space:
     case engine::key_enter:
     case engine::key_left:
@@ -232,6 +279,9 @@ void focus_ring::on_key(int code) {
         return;
     }
     if (!awake_) {
+        // Enter answers the question by itself ("leave") for one who has not played with the
+        // keys' ring.
+        if (question_ && code == engine::key_enter) return;
         // The first key only shows the ring, so that a child sees what the next press takes.
         wake();
         return;
@@ -240,9 +290,12 @@ void focus_ring::on_key(int code) {
     refresh();
     if (!shown_) return;
     since_move_ = 0;
+    stand_in_ = 0; // the child moves the ring, or takes what it is on
     switch (code) {
     case engine::key_tab:
         return next();
+    case engine::key_back_tab:
+        return previous();
     case engine::key_left:
         return towards({-1, 0});
     case engine::key_right:
@@ -267,14 +320,54 @@ engine::node* focus_ring::way_on_of(const std::vector<tappable>& list) {
     return nullptr;
 }
 
+engine::node* focus_ring::first_stop_of(const std::vector<tappable>& list) {
+    for (const tappable& t : list)
+        if (t.first_stop) return t.node;
+    return nullptr;
+}
+
 void focus_ring::refresh() {
     const std::vector<tappable> list = offered();
+    // What the list holds is kept for the next look, whichever way this one ends.
+    struct keep_for_next_look {
+        std::vector<engine::node*>& listed;
+        const std::vector<tappable>& list;
+        ~keep_for_next_look() {
+            listed.clear();
+            for (const tappable& t : list)
+                listed.push_back(t.node);
+        }
+    } kept{listed_, list};
+    // What the list held when last looked at, kept for the next look.
+    struct remember {
+        std::vector<engine::node*>& to;
+        const std::vector<tappable>& list;
+        ~remember() {
+            to.clear();
+            for (const tappable& t : list)
+                to.push_back(t.node);
+        }
+    } remembered{listed_, list};
     if (list.empty()) {
         // Nothing to take now (a screen still coming in, everything done): the ring waits out
         // of sight and comes back on what is nearest to where it was.
         shown_ = false;
         if (ring_) ring_->ring(nullptr);
+        if (question_ring_) question_ring_->ring(nullptr);
         return;
+    }
+    const tappable* keep = nullptr;
+    for (const tappable& t : list)
+        if (t.node == target_) keep = &t;
+    if (question_) return ring(keep ? keep->node : list.front().node);
+    // A screen that names where the ring starts (the first thing to do, its way on being the
+    // end) has it there on coming in and each time it names a new start (a category opened).
+    engine::node* first = held_ ? nullptr : first_stop_of(list);
+    if (first && first != first_stop_) {
+        first_stop_ = first;
+        way_on_ = way_on_of(list);
+        since_move_ = 0;
+        return ring(first);
     }
     // The screen's way on is the ring's first stop, and its stop after each step (a new way on:
     // the next ingredient, the button that has come): a child does not scan past the corner
@@ -282,25 +375,47 @@ void focus_ring::refresh() {
     engine::node* way = held_ ? nullptr : way_on_of(list);
     const bool new_way = way && way != way_on_;
     way_on_ = way;
-    if (new_way) {
+    if (new_way && !first_stop_) {
         since_move_ = 0;
         return ring(way);
     }
-    const tappable* keep = nullptr;
-    for (const tappable& t : list)
-        if (t.node == target_) keep = &t;
-    if (keep) return ring(keep->node);
-    if (way) return ring(way);
-    if (target_) {
-        // What the ring was on has gone: the nearest thing left.
-        float best = std::numeric_limits<float>::max();
+    // What came since the last look (the row that the settings button unfolds), nearest first
+    // to a point.
+    const auto came = [&](const tappable& t) {
+        return std::find(listed_.begin(), listed_.end(), t.node) == listed_.end();
+    };
+    const auto nearest = [&](engine::vec2 to, bool only_what_came) {
+        const tappable* best = nullptr;
+        float best_d = std::numeric_limits<float>::max();
         for (const tappable& t : list)
-            if (const float d = distance(centre(t.node), last_centre_); d < best) {
-                best = d;
-                keep = &t;
+            if (const float d = distance(centre(t.node), to);
+                d < best_d && (!only_what_came || came(t))) {
+                best_d = d;
+                best = &t;
             }
+        return best;
+    };
+    if (keep && stand_in_ > 0) {
+        // The ring stands in for a thing that went; what comes in its place takes it.
+        if (const tappable* in_place = nearest(lost_at_, true)) {
+            stand_in_ = 0;
+            return ring(in_place->node);
+        }
     }
-    ring(keep ? keep->node : list.front().node);
+    if (keep) return ring(keep->node);
+    if (way && !first_stop_) return ring(way);
+    if (target_) {
+        // What the ring was on has gone: the nearest of what came with its going, else the
+        // nearest thing left, standing in for a moment for what may still come (a row that is
+        // listed once it has begun to unfold).
+        keep = nearest(last_centre_, true);
+        if (!keep) {
+            keep = nearest(last_centre_, false);
+            lost_at_ = last_centre_;
+            stand_in_ = stand_in_seconds;
+        }
+    }
+    ring(keep ? keep->node : first ? first : list.front().node);
 }
 
 void focus_ring::ring(engine::node* n) {
@@ -308,6 +423,16 @@ void focus_ring::ring(engine::node* n) {
     shown_ = n != nullptr;
     if (!n) return;
     last_centre_ = centre(n);
+    if (question_) {
+        // Drawn over the question, in its tree; the one on the screen under it waits.
+        if (!question_ring_)
+            question_ring_ = question_->add_child(std::make_unique<ring_node>(), ring_z);
+        question_ring_->ring(n);
+        if (ring_) ring_->ring(nullptr);
+        if (host::exit_question* q = host::exit_question::showing_on(director_))
+            q->set_ringed(true);
+        return;
+    }
     if (!ring_ && director_.running_scene()) {
         auto made = std::make_unique<ring_node>();
         ring_ = director_.running_scene()->add_child(std::move(made), ring_z);
@@ -322,6 +447,15 @@ void focus_ring::next() {
     while (i < list.size() && list[i].node != target_)
         ++i;
     ring(list[i < list.size() ? (i + 1) % list.size() : 0].node);
+}
+
+void focus_ring::previous() {
+    const std::vector<tappable> list = offered();
+    if (list.empty()) return;
+    size_t i = 0;
+    while (i < list.size() && list[i].node != target_)
+        ++i;
+    ring(list[i < list.size() ? (i + list.size() - 1) % list.size() : list.size() - 1].node);
 }
 
 void focus_ring::towards(engine::vec2 way) {

@@ -1,13 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
 // SPDX-License-Identifier: MIT
 // Play without a fine finger, for a child who cannot aim a finger or a mouse: a big ring over one
-// of the things the running screen lets a child tap or take now (screen_frame::tappables). Tab
-// moves it to the next thing in reading order, an arrow to the nearest thing that way; with one
-// switch it moves by itself every few seconds. Space or Enter takes the ringed thing with a finger
-// of the ring's own, queued on the director like any other touch, so that every rule of the
-// screens (the input lock, the seconds a screen does not listen, the order of its hit tests)
-// holds as it does for a finger. A thing that is dragged is taken by one press, and a second
-// press on one of the places it may go carries it there.
+// of the things the running screen lets a child tap or take now (screen_frame::tappables), or
+// over the two answers of the question before the game ends while it shows ("stay" first). Tab
+// moves it to the next thing in reading order, Shift+Tab to the one before, an arrow to the
+// nearest thing that way; with one switch it moves by itself every few seconds. Space or Enter
+// takes the ringed thing with a finger of the ring's own, queued on the director like any other
+// touch, so that every rule of the screens (the input lock, the seconds a screen does not
+// listen, the order of its hit tests) holds as it does for a finger. A thing that is dragged is
+// taken by one press, and a second press on one of the places it may go carries it there.
 //
 // Until the first of these keys (or a switch's scanning) nothing of it shows: no ring, no node,
 // no touch.
@@ -44,8 +45,8 @@ public:
     // A tap or a carry is still under way.
     bool busy() const { return finger_.busy(); }
 
-    // The finger the ring takes things with: far above the mouse's and the fingers' ids.
-    static constexpr int touch_id = 70;
+    // The finger the ring takes things with.
+    static constexpr int touch_id = focus_touch_id;
     // How long a carry takes, as a child's finger would.
     static constexpr float carry_seconds = 0.6f;
 
@@ -65,6 +66,11 @@ private:
     bool follow_scene();
     // The first thing the screen offers as its way on, or null.
     static engine::node* way_on_of(const std::vector<tappable>& list);
+    // The thing the screen wants the ring to start on, or null.
+    static engine::node* first_stop_of(const std::vector<tappable>& list);
+    // Keeps up with the question before the game ends: its answers are the ring's list while
+    // it shows, and the ring comes back to where it was on the screen once it is answered.
+    void follow_question();
     // Whether the running screen lists the thing now.
     bool listed(const engine::node* n) const;
     void on_key(int code);
@@ -73,6 +79,7 @@ private:
     void refresh();
     void ring(engine::node* n);
     void next();
+    void previous();
     void towards(engine::vec2 way);
     void take();
 
@@ -87,7 +94,19 @@ private:
     std::weak_ptr<engine::key_listener> listener_;
     ring_node* ring_ = nullptr;
     engine::node* target_ = nullptr;
-    engine::node* way_on_ = nullptr; // the screen's way on when last looked at
+    engine::node* way_on_ = nullptr;     // the screen's way on when last looked at
+    engine::node* first_stop_ = nullptr; // the last start the screen named (kept while none is)
+    std::vector<engine::node*> listed_;  // what the ring could be on when last looked at
+    // For how long the ring, moved off a thing that went, gives way to what comes in its place.
+    float stand_in_ = 0;
+    engine::vec2 lost_at_;
+    static constexpr float stand_in_seconds = 1.0f;
+
+    // The question's tree while it shows, the ring drawn in it, and the ring's keys there.
+    engine::node* question_ = nullptr;
+    ring_node* question_ring_ = nullptr;
+    std::weak_ptr<engine::key_listener> question_keys_;
+    engine::node* before_question_ = nullptr; // what the ring was on under the question
     engine::vec2 last_centre_;
     finger finger_;
     std::shared_ptr<const finger::press> taking_; // the press that took the thing held

@@ -7,19 +7,60 @@
 #include "play/demo.h"
 #include "play/focus.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace scoop {
 
-bool run_frame(engine::director& d, const frame_players& players, float dt,
-               const frame_rules& rules) {
-    const bool away = d.paused();
-    if (away && rules.paused == while_paused::nothing) return false;
-    if (!away || rules.paused == while_paused::everything) {
+namespace {
+
+constexpr double step_seconds = engine::frame_interval;
+// The most steps one frame runs: those a stall of longest_frame needs.
+constexpr int most_steps = static_cast<int>(longest_frame / step_seconds + 0.999);
+// A step runs this much early: on a 60 Hz display whose frames come a little irregularly, every
+// frame still runs its one step rather than now none, now two. It is only borrowed: the time
+// stays counted in `left`, so the game keeps to the wall clock.
+constexpr double early = step_seconds / 4;
+
+// One step of the game, as a test or a script runs it.
+void one_step(engine::director& d, const frame_players& players, const frame_rules& rules) {
+    if (!d.paused() || rules.paused == while_paused::everything) {
         if (players.demo) players.demo->before_frame(d);
         if (players.focus) players.focus->before_frame();
     }
-    host::run_handed_over(); // the rewards the host's thread granted since the last frame
-    d.step(dt);
-    return true;
+    host::run_handed_over(); // the rewards the host's thread granted since the last step
+    d.step(engine::frame_interval);
+}
+
+} // namespace
+
+double frame_clock::since_last(double now) {
+    const double since = last_ ? now - *last_ : step_seconds;
+    last_ = now;
+    return since;
+}
+
+frame_done run_frame(engine::director& d, const frame_players& players, double wall_seconds,
+                     const frame_rules& rules, frame_clock& clock) {
+    frame_done done;
+    if (d.paused() && rules.paused == while_paused::nothing) {
+        done.ran = false;
+        return done;
+    }
+    clock.left += std::clamp(wall_seconds, 0.0, longest_frame);
+    const std::uint64_t before = d.frame();
+    while (done.steps < most_steps && clock.left + early >= step_seconds) {
+        one_step(d, players, rules);
+        clock.left -= step_seconds;
+        ++done.steps;
+    }
+    // What a stall left beyond the steps it may catch up is let go.
+    clock.left = std::min(clock.left, step_seconds);
+    if (d.frame() != before) {
+        d.draw_frame();
+        done.drawn = true;
+    }
+    return done;
 }
 
 } // namespace scoop

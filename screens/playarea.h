@@ -50,6 +50,16 @@ protected:
     // at the last touch point taken by the design scale; null when the effect cannot be loaded.
     engine::particle_system* celebrate();
 
+    // The next button of the mixing and the machine: it grows to 0.9 in half a second after
+    // `wait` seconds (at once for none), then beats to 0.8 and back to 0.9, resting half a second
+    // at the start of every beat.
+    static constexpr next_button_show growing_next_button(float wait) {
+        return {.grows_after = wait,
+                .growth = {0.5f, 0.9f},
+                .rest = 0.5f,
+                .there = {0.5f, 0.8f},
+                .back = {0.5f, 0.9f}};
+    }
     // Starts the next button's show (its place is the stage's to set).
     static void show_next_button(engine::node& button, const next_button_show& show);
 

@@ -41,7 +41,8 @@ for size in 16 32 48 64 128 256 512; do
         awk '{print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}')
     [ "$w" = "$size" ] && [ "$h" = "$size" ] || fail "the $size px icon is ${w}x$h"
 done
-echo "7 icons, each of its size"
+[ -f "$dest/usr/share/icons/hicolor/scalable/apps/scoop-kitchen.svg" ] || fail "no scalable icon"
+echo "7 icons, each of its size, and the scalable one"
 
 echo "== the manual page"
 man=$dest/usr/share/man/man6/scoop-kitchen.6
@@ -50,10 +51,20 @@ grep -q "headless" "$man" || fail "the manual page does not list the options"
 echo "$(wc -l < "$man") lines"
 
 echo "== the documents"
-for doc in README.md access.md; do
-    [ -s "$dest/usr/share/doc/scoop-kitchen/$doc" ] || fail "no $doc"
+doc=$dest/usr/share/doc/scoop-kitchen
+for file in README.md access.md NEWS; do
+    [ -s "$doc/$file" ] || fail "no $file"
 done
-echo "README.md and access.md"
+for md in "$doc"/*.md; do
+    # What a document links or shows must be installed beside it: ](path), no scheme, no anchor.
+    { grep -o '](\([^)#:]*\))' "$md" || true; } | sed 's/^](\(.*\))$/\1/' | while read -r target; do
+        [ -e "$doc/$target" ] || fail "the installed $(basename "$md") links $target, not installed"
+    done
+done
+if grep -q "build/scoop-kitchen --scan" "$doc/access.md"; then
+    fail "the installed access.md starts the game from a build"
+fi
+echo "README.md, access.md and NEWS; what they link is installed beside them"
 
 echo "== the program names no folder of the build"
 program=$dest/usr/bin/scoop-kitchen

@@ -43,6 +43,9 @@ test)
     ctest --preset release -j "$jobs"
     # Installed as a packager would: the DESTDIR tree, its validators, the installed demo, licences.
     bash scripts/check-install.sh build
+    # The Debian package: dpkg-buildpackage in a copy of the tree, lintian, the package unpacked
+    # into a scratch root with dpkg -x, its demo played headless.
+    JOBS=$jobs bash scripts/check-package.sh build
     # The benchmarks once, briefly, so that they keep building and running.
     for b in build/bench/*_bench; do
         [ -x "$b" ] && "$b" --benchmark_min_time=0.05

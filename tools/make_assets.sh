@@ -6,8 +6,9 @@
 #   2. tools/sound/make.sh    the sounds (when present)
 #   3. tools/particles/make.sh the particle descriptions and their textures (when present)
 #   4. tools/web_icons.py     the web page's home-screen icons (programs/web/icons/)
-#      tools/desktop_icons.py the desktop's icons, the same picture (programs/desktop/icons/)
-#   5. assets/manifest.txt    every file under assets/ but itself, one relative path a line,
+#      tools/desktop_icons.py the desktop's icons, a scalable drawing and its PNGs (programs/desktop/icons/)
+#   5. assets/picture_sizes.txt every picture's size (tools/picture_sizes.py)
+#   6. assets/manifest.txt    every file under assets/ but itself, one relative path a line,
 #                             sorted bytewise (LC_ALL=C)
 # Every picture is made small for the download as it is written (tools/png_shrink.py: pngquant,
 # then a lossless advpng pass), so the previews show the very pictures the game loads.
@@ -30,6 +31,8 @@ fi
 if [ -f tools/desktop_icons.py ]; then
     "$PYTHON" tools/desktop_icons.py
 fi
+
+"$PYTHON" tools/picture_sizes.py assets
 
 list=$(mktemp)
 (cd assets && find . -type f ! -path ./manifest.txt | sed 's|^\./||' | LC_ALL=C sort) > "$list"

@@ -28,6 +28,8 @@ const char* const picture_file = "cookie.png";
 
 // The seconds one frame took in each way, for the ratio printed at the end.
 double engine_seconds = 0, plain_seconds = 0;
+// A figure could not be had: the run ends with a failure.
+bool failed = false;
 
 struct bench_scene {
     folder_assets assets{SCOOP_ASSETS_DIR};
@@ -112,32 +114,47 @@ void plain_geometry_300_quads(benchmark::State& state) {
 }
 BENCHMARK(plain_geometry_300_quads)->Unit(benchmark::kMillisecond);
 
-// The whole program, started as a player would start it, until its first frame is shown.
+// The whole program, started as a player would start it, until its first frame is shown. The
+// figure is the program's own, from main to the frame shown, as it writes it with --verbose; a
+// run that does not write it fails, rather than report a figure it never measured.
 void start_to_first_frame(benchmark::State& state) {
     const std::string store =
         (std::filesystem::temp_directory_path() / "scoop-bench-store.json").string();
     const std::string cmd = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") +
                             SCOOP_PROGRAM + "' --window 600x800 --store '" + store +
-                            "' --quit-after 1 2>&1";
-    double reported_ms = 0;
+                            "' --quit-after 1 --verbose 2>&1";
+    double total_ms = 0;
+    int reported = 0;
     for (auto _ : state) {
         FILE* p = popen(cmd.c_str(), "r");
         if (!p) {
             state.SkipWithError("cannot start the program");
+            failed = true;
             break;
         }
         char line[512];
+        bool found = false;
         while (std::fgets(line, sizeof line, p)) {
             double ms = 0;
-            if (std::sscanf(line, "first frame shown %lf ms after start", &ms) == 1)
-                reported_ms = ms;
+            if (std::sscanf(line, "first frame shown %lf ms after start", &ms) == 1) {
+                total_ms += ms;
+                found = true;
+            }
         }
         if (pclose(p) != 0) {
             state.SkipWithError("the program failed");
+            failed = true;
             break;
         }
+        if (!found) {
+            state.SkipWithError("the program did not say when its first frame was shown");
+            failed = true;
+            break;
+        }
+        ++reported;
     }
-    state.counters["first_frame_ms"] = reported_ms; // as the program measures it, from main
+    // As the program measures it, from main: the mean of the runs.
+    if (reported > 0) state.counters["first_frame_ms"] = total_ms / reported;
     std::filesystem::remove(store);
 }
 BENCHMARK(start_to_first_frame)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
@@ -152,5 +169,5 @@ int main(int argc, char** argv) {
     if (engine_seconds > 0 && plain_seconds > 0)
         std::printf("draw ratio, engine / plain SDL loop: %.2f (goal: at most 1.3)\n",
                     engine_seconds / plain_seconds);
-    return 0;
+    return failed ? 1 : 0;
 }

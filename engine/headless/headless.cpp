@@ -64,6 +64,26 @@ std::optional<size2> folder_assets::picture_size(const std::string& name) {
     return png_size(head);
 }
 
+std::optional<size2> folder_assets::listed_size(const std::string& name) {
+    if (!listed_) {
+        listed_.emplace();
+        std::ifstream in(folder_ + "/" + size_list);
+        std::string line;
+        while (std::getline(in, line)) {
+            std::istringstream words(line);
+            int w = 0, h = 0;
+            std::string file;
+            if (!(words >> w >> h) || w <= 0 || h <= 0 || w > 16384 || h > 16384) continue;
+            std::getline(words >> std::ws, file);
+            if (!file.empty())
+                (*listed_)[file] = size2{static_cast<float>(w), static_cast<float>(h)};
+        }
+    }
+    auto it = listed_->find(name);
+    if (it == listed_->end()) return std::nullopt;
+    return it->second;
+}
+
 bool recording_sound::playable(const std::string& file) {
     if (!assets_) return true;
     auto it = playable_.find(file);

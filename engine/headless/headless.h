@@ -15,12 +15,15 @@ namespace engine {
 
 // Assets from one folder. A picture counts when its header is sound and it is complete (it ends
 // with its IEND chunk). Names are file names inside it; a name that would leave the folder
-// (an absolute path, "..") is treated as missing.
+// (an absolute path, "..") is treated as missing. The folder's list of picture sizes
+// (picture_sizes.txt, "WIDTH HEIGHT NAME" a line, as the page's build list gives them) gives a
+// picture that is missing or broken its size.
 class folder_assets : public asset_source {
 public:
     explicit folder_assets(std::string folder);
     std::optional<std::string> read(const std::string& name) override;
     std::optional<size2> picture_size(const std::string& name) override;
+    std::optional<size2> listed_size(const std::string& name) override;
     // The full path of an asset, or nothing for a name that would leave the folder.
     std::optional<std::string> path_of(const std::string& name) const;
     const std::string& folder() const { return folder_; }
@@ -28,8 +31,12 @@ public:
     // The size in a PNG file's header, when the header is sound (signature, IHDR and its CRC).
     static std::optional<size2> png_size(const std::string& bytes);
 
+    // The list's file name in the folder.
+    static constexpr const char* size_list = "picture_sizes.txt";
+
 private:
     std::string folder_;
+    std::optional<std::map<std::string, size2>> listed_; // read at the first need
 };
 
 struct sound_event {

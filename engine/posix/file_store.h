@@ -1,18 +1,28 @@
 // SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
 // SPDX-License-Identifier: MIT
-// The store file on disk: mode 0600, replaced atomically on every save (a temporary file, synced,
-// renamed over the old one, whose content becomes the previous copy). A kill at any moment
-// leaves a file that holds either the old or the new content.
+// The store file on disk, replaced atomically on every save (a temporary file, synced, renamed
+// over the old one, whose content becomes the previous copy). A kill at any moment leaves a file
+// that holds either the old or the new content.
+//
+// It only ever writes a regular file of its own: through a symbolic link it reads and writes the
+// link's target; a directory, a device, a fifo or anything else that is not a regular file is
+// neither read nor written, nor is a file that may not be written (it is read): each is left as
+// it is, said so in the log, and the game plays on with its settings in memory. A new file is
+// the player's alone (mode 0600); a file that is there keeps its permissions and owner. At most
+// max_size bytes are read.
 #pragma once
 
 #include "engine/platform.h"
 
+#include <cstddef>
 #include <string>
 
 namespace engine {
 
 class file_store : public store_file {
 public:
+    static constexpr std::size_t max_size = 1 << 20;
+
     explicit file_store(std::string path);
     std::optional<std::string> load() override;
     std::optional<std::string> load_previous() override;
@@ -25,7 +35,15 @@ public:
     static std::string default_path();
 
 private:
+    // Looks at what stands at the path once: the file to work on, and whether it may be read
+    // and written.
+    void look();
+
     std::string path_;
+    std::string file_; // the path, or the target of the link at the path
+    bool looked_ = false;
+    bool readable_ = true;
+    bool writable_ = true;
 };
 
 } // namespace engine

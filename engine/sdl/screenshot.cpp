@@ -8,12 +8,14 @@
 
 namespace engine {
 
-bool save_png(SDL_Renderer* r, const std::string& path) {
+bool save_png(SDL_Renderer* r, const std::string& path, const SDL_Rect* area) {
     int w = 0, h = 0;
     if (!r || SDL_GetRendererOutputSize(r, &w, &h) != 0 || w <= 0 || h <= 0) return false;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Rect whole{0, 0, w, h}, part = whole;
+    if (area && !SDL_IntersectRect(area, &whole, &part)) return false;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, part.w, part.h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!s) return false;
-    bool ok = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0 &&
+    bool ok = SDL_RenderReadPixels(r, &part, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0 &&
               IMG_SavePNG(s, path.c_str()) == 0;
     if (!ok) log_error("sdl: cannot write the picture %s: %s", path.c_str(), SDL_GetError());
     SDL_FreeSurface(s);

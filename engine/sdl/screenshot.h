@@ -13,8 +13,9 @@
 
 namespace engine {
 
-// Writes what the renderer has drawn so far this frame (before it is presented) as a PNG.
-bool save_png(SDL_Renderer* r, const std::string& path);
+// Writes what the renderer has drawn so far this frame (before it is presented) as a PNG: the
+// whole output, or only the area given (the frame without the bars beside it).
+bool save_png(SDL_Renderer* r, const std::string& path, const SDL_Rect* area = nullptr);
 
 class offscreen_frame {
 public:

@@ -2,14 +2,29 @@
 // SPDX-License-Identifier: MIT
 #include "engine/sdl/sdl_input.h"
 
+#include "engine/sdl/frame_fit.h"
+
 #include <set>
 
 namespace engine {
 
-vec2 window_to_design(float x, float y, int window_width, int window_height, size2 design) {
+namespace {
+
+frame_area area_of(int window_width, int window_height, size2 design) {
     const float w = window_width > 0 ? static_cast<float>(window_width) : design.width;
     const float h = window_height > 0 ? static_cast<float>(window_height) : design.height;
-    return {x * design.width / w, design.height - y * design.height / h};
+    return fit_frame(w, h, design);
+}
+
+} // namespace
+
+vec2 window_to_design(float x, float y, int window_width, int window_height, size2 design) {
+    const frame_area a = area_of(window_width, window_height, design);
+    return {(x - a.x) / a.scale, design.height - (y - a.y) / a.scale};
+}
+
+bool on_frame(float x, float y, int window_width, int window_height, size2 design) {
+    return area_of(window_width, window_height, design).contains(x, y);
 }
 
 int key_code(SDL_Scancode sc) {
@@ -90,6 +105,11 @@ bool sdl_input::handle(const SDL_Event& e) {
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return false;
         const bool down = e.type == SDL_MOUSEBUTTONDOWN;
         if (down == mouse_down_) return false;
+        // A click in the bars touches nothing; a press that began on the frame ends wherever
+        // the mouse is let go, as it would outside the window.
+        if (down && !on_frame(static_cast<float>(e.button.x), static_cast<float>(e.button.y),
+                              width_, height_, design))
+            return false;
         mouse_down_ = down;
         const vec2 p = window_to_design(static_cast<float>(e.button.x),
                                         static_cast<float>(e.button.y), width_, height_, design);
@@ -107,9 +127,14 @@ bool sdl_input::handle(const SDL_Event& e) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
+        // Finger positions come as fractions of the window.
+        const float x = e.tfinger.x * static_cast<float>(width_);
+        const float y = e.tfinger.y * static_cast<float>(height_);
+        if (e.type == SDL_FINGERDOWN && !on_frame(x, y, width_, height_, design)) return false;
         const int id = finger_id(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
-        if (id < 0) return false; // a finger that went down before we were listening
-        const vec2 p{e.tfinger.x * design.width, design.height - e.tfinger.y * design.height};
+        // A finger that went down before we were listening, or in the bars.
+        if (id < 0) return false;
+        const vec2 p = window_to_design(x, y, width_, height_, design);
         const touch_phase phase = e.type == SDL_FINGERDOWN ? touch_phase::begin
                                   : e.type == SDL_FINGERUP ? touch_phase::end
                                                            : touch_phase::move;
@@ -119,8 +144,13 @@ bool sdl_input::handle(const SDL_Event& e) {
     }
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
-        const int code = key_code(e.key.keysym.scancode);
+        if (e.key.keysym.scancode == SDL_SCANCODE_F11) {
+            if (e.type == SDL_KEYDOWN && !e.key.repeat && on_fullscreen) on_fullscreen();
+            return e.type == SDL_KEYDOWN;
+        }
+        int code = key_code(e.key.keysym.scancode);
         if (code == 0 || e.key.repeat) return false;
+        if (code == key_tab && (e.key.keysym.mod & KMOD_SHIFT)) code = key_back_tab;
         director_.queue_key(code, e.type == SDL_KEYDOWN);
         return true;
     }

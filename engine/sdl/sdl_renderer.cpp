@@ -4,6 +4,7 @@
 
 #include "engine/log.h"
 #include "engine/particles.h"
+#include "engine/sdl/frame_fit.h"
 
 #include <SDL2/SDL_image.h>
 
@@ -130,19 +131,30 @@ SDL_Texture* sdl_renderer::texture_of(const picture& pic) {
 }
 
 SDL_FPoint sdl_renderer::to_pixels(vec2 p) const {
-    return {p.x * sx_, out_h_ - p.y * sy_};
+    return {left_ + p.x * scale_, top_ + (design_.height - p.y) * scale_};
 }
 
 void sdl_renderer::begin_frame() {
     if (!target_) return;
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(target_, &w, &h) != 0 || w <= 0 || h <= 0) w = h = 1;
-    sx_ = static_cast<float>(w) / design_.width;
-    sy_ = static_cast<float>(h) / design_.height;
-    out_h_ = static_cast<float>(h);
-    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(target_, clear_.r, clear_.g, clear_.b, clear_.a);
+    const frame_area a = fit_frame(static_cast<float>(w), static_cast<float>(h), design_);
+    scale_ = a.scale;
+    left_ = a.x;
+    top_ = a.y;
+    const int x0 = static_cast<int>(std::lround(a.x)), y0 = static_cast<int>(std::lround(a.y));
+    view_ = {x0, y0, static_cast<int>(std::lround(a.x + a.width)) - x0,
+             static_cast<int>(std::lround(a.y + a.height)) - y0};
+    // The bars over the whole output, then the frame's own ground inside its area, to which
+    // every drawing of the frame is kept.
+    SDL_RenderSetClipRect(target_, nullptr);
+    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(target_, bars_.r, bars_.g, bars_.b, bars_.a);
     SDL_RenderClear(target_);
+    SDL_RenderSetClipRect(target_, &view_);
+    SDL_SetRenderDrawColor(target_, clear_.r, clear_.g, clear_.b, clear_.a);
+    SDL_RenderFillRect(target_, &view_);
+    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
 }
 
 void sdl_renderer::quad(SDL_Texture* tex, const affine& world, size2 size, SDL_Color colour) {

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: MIT
 // Draws the engine's tree with an SDL_Renderer: every picture, colour layer and particle system
 // as textured triangles (SDL_RenderGeometry), so that any affine transform comes out right. The
-// 768 x 1024 design frame (y up) is stretched over the whole output, both axes.
+// 768 x 1024 design frame (y up) is stretched over its view: the largest area of the output with
+// the frame's shape, centred (engine/sdl/frame_fit.h). The rest of the output is bars of one
+// colour, and nothing the frame holds beyond its edges is drawn into them.
 #pragma once
 
 #include "engine/platform.h"
@@ -32,6 +34,10 @@ public:
     size2 design_size() const { return design_; }
     // The colour the frame is cleared to.
     void set_clear_colour(rgba c) { clear_ = c; }
+    // The colour of the bars beside the frame in an output of another shape.
+    void set_bar_colour(rgba c) { bars_ = c; }
+    // The frame's area in the output of this frame, in pixels.
+    SDL_Rect frame_pixels() const { return view_; }
 
     void begin_frame() override;
     void draw_picture(const picture& pic, const affine& world, size2 size, float opacity) override;
@@ -55,7 +61,9 @@ private:
     std::shared_ptr<int> token_;
     size2 design_ = engine::design_size;
     rgba clear_{0, 0, 0, 255};
-    float sx_ = 1, sy_ = 1, out_h_ = design_height;
+    rgba bars_{0, 0, 0, 255};
+    float scale_ = 1, left_ = 0, top_ = 0;
+    SDL_Rect view_{0, 0, design_width, design_height};
     std::set<std::string> failed_;
     std::vector<SDL_Vertex> vertices_; // reused by every draw
     std::vector<int> indices_;

@@ -102,6 +102,13 @@ void sdl_window::set_icon(const std::string& png) {
     SDL_FreeSurface(icon);
 }
 
+void sdl_window::toggle_fullscreen() {
+    if (!window_) return;
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        log_error("sdl: cannot change to or from full screen: %s", SDL_GetError());
+}
+
 void sdl_window::present() {
     if (sdl_renderer_) SDL_RenderPresent(sdl_renderer_);
 }

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 // The game's window on the desktop: portrait, titled as the program says (else with the view's
 // name), sized to fit the display at 3:4 (or as asked), resizable, optionally full screen. It is
-// the engine's view: the launch opens it by name, and the design frame is stretched over its
-// whole inside.
+// the engine's view: the launch opens it by name, and the design frame is stretched over the
+// largest area of its inside that has the frame's shape, with bars beside it.
 #pragma once
 
 #include "engine/platform.h"
@@ -47,6 +47,8 @@ public:
     void present();
     // The picture the desktop shows for the window (its taskbar and title bar), from PNG bytes.
     void set_icon(const std::string& png);
+    // Full screen on the window's display, or back to the window it was.
+    void toggle_fullscreen();
 
 private:
     sdl_renderer& renderer_;

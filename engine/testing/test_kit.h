@@ -66,7 +66,7 @@ public:
     director dir;
     log_capture log;
 
-    static constexpr float frame_time = 1.0f / 60.0f;
+    static constexpr float frame_time = frame_interval; // the engine's step
 };
 
 } // namespace engine::testing

@@ -4,8 +4,8 @@
 // web_input.cpp (one part of Module.scoopWeb, put together in web_backend.js).
 var scoopWebInput = {
     // The mouse is touch 0; each finger gets the lowest free id from 1 while it is down. Escape,
-    // the browser's back key and its back button are the game's back key; Tab, Space, Enter and
-    // the arrows reach the game as its own keys.
+    // the browser's back key and its back button are the game's back key; Tab, Shift+Tab, Space,
+    // Enter and the arrows reach the game as its own keys.
     attachInput() {
         const c = this.canvas;
         c.style.touchAction = 'none';
@@ -70,11 +70,17 @@ var scoopWebInput = {
         for (const type of ['pointerdown', 'pointerup', 'click', 'touchend', 'keydown'])
             window.addEventListener(type, () => this.audio.unlock(), {capture: true});
 
-        // The game's key codes (engine/input.h): the back key, and Tab, Enter, Space and the
-        // arrows for play without a finger; 0 for a key the game does not use.
+        // The game's key codes (engine/input.h): the back key, and Tab (with Shift: back),
+        // Enter, Space and the arrows for play without a finger; 0 for a key the game does not
+        // use.
         const keys = {Escape: 6, BrowserBack: 6, GoBack: 6, Tab: 9, Enter: 13, ' ': 32, Spacebar: 32,
                       ArrowLeft: 37, ArrowUp: 38, ArrowRight: 39, ArrowDown: 40};
-        const codeOf = (e) => (e.altKey || e.ctrlKey || e.metaKey ? 0 : keys[e.key] || 0);
+        const backTab = 1009;
+        const codeOf = (e) => {
+            if (e.altKey || e.ctrlKey || e.metaKey) return 0;
+            const code = keys[e.key] || 0;
+            return code === keys.Tab && e.shiftKey ? backTab : code;
+        };
         window.addEventListener('keydown', (e) => {
             this.audio.unlock();
             const code = codeOf(e);

@@ -3,6 +3,7 @@
 #include "programs/desktop/options.h"
 
 #include "engine/posix/file_store.h"
+#include "game/flavours.h"
 
 #include <CLI/CLI.hpp>
 
@@ -11,6 +12,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string_view>
 
 #ifndef SCOOP_ASSETS_FROM_BIN
@@ -60,12 +62,42 @@ std::optional<std::string> two_letters(std::string_view v) {
 }
 
 void list_languages(std::ostream& out) {
+    // Only the languages that --lang and the locale pick: the chooser's other titles are the
+    // player's own choice in the main menu, and a code listed here that then showed English
+    // would look broken.
     out << "The languages of the game, for --lang CODE (without it the locale tells: LANGUAGE, "
            "LC_ALL, LC_MESSAGES, LANG):\n";
-    for (const game_language& l : languages)
-        out << "  " << l.code << "  " << l.name
-            << (l.from_device ? "" : "  (in the main menu's language button only)") << '\n';
-    out << "Any other language shows the English title.\n";
+    std::string others;
+    for (const game_language& l : languages) {
+        if (l.from_device)
+            out << "  " << l.code << "  " << l.name << '\n';
+        else
+            others += std::string(others.empty() ? "" : ", ") + l.name;
+    }
+    out << "Any other language shows the English title. The main menu's language button also "
+           "offers "
+        << others << ".\n";
+}
+
+// The help (and the manual page made from it) names each option's value alone: what excludes or
+// needs what, and the ranges, are said in the options' own words, not as the parser's notes.
+class help_format : public CLI::Formatter {
+public:
+    std::string make_option_opts(const CLI::Option* opt) const override {
+        if (opt->get_type_size() == 0) return {};
+        const std::string name = opt->get_type_name();
+        return name.empty() ? std::string() : " " + name.substr(0, name.find(':'));
+    }
+};
+
+// The flavours as --demo takes them: "1 or vanilla, 2 chocolate, ...".
+std::string numbers_and_words() {
+    std::string out;
+    for (const flavour& f : flavours())
+        out += (out.empty() ? std::to_string(f.number) + " or "
+                            : ", " + std::to_string(f.number) + " ") +
+               f.word;
+    return out;
 }
 
 } // namespace
@@ -127,6 +159,7 @@ std::optional<int> parse_options(int argc, const char* const* argv, program_opti
                                  std::ostream& out, std::ostream& err, const getenv_fn& getenv) {
     CLI::App app{"Scoop Kitchen: make ice cream step by step, for children of 3 to 8.",
                  "scoop-kitchen"};
+    app.formatter(std::make_shared<help_format>());
     app.set_version_flag("--version", std::string("scoop-kitchen ") + SCOOP_VERSION);
     // The player's (or the parent's) options come first; what testers and scripted runs use
     // stands in a group of its own below them.
@@ -135,8 +168,11 @@ std::optional<int> parse_options(int argc, const char* const* argv, program_opti
     app.get_help_ptr()->group(playing);
     app.get_version_ptr()->group(playing);
     std::string window, lang;
-    auto* full = app.add_flag("--fullscreen", o.fullscreen, "Full screen")->group(playing);
-    app.add_option("--window", window, "The window size in pixels (default: fitted to the display)")
+    auto* full = app.add_flag("--fullscreen", o.fullscreen, "Full screen (not with --window)")
+                     ->group(playing);
+    app.add_option("--window", window,
+                   "The window size in pixels (default: fitted to the display; not with "
+                   "--fullscreen)")
         ->type_name("WxH")
         ->excludes(full)
         ->check([](const std::string& v) {
@@ -155,8 +191,8 @@ std::optional<int> parse_options(int argc, const char* const* argv, program_opti
         ->group(playing);
     app.add_option("--scan", o.scan,
                    "Play with one switch: the ring over what may be taken moves by itself every "
-                   "SECONDS, and Space takes the ringed thing (without it, Tab or the arrows move "
-                   "the ring once a key is pressed)")
+                   "SECONDS (0.5 to 60), and Space takes the ringed thing (without it, Tab or the "
+                   "arrows move the ring once a key is pressed)")
         ->type_name("SECONDS")
         ->check(CLI::Range(0.5f, 60.0f))
         ->group(playing);
@@ -165,8 +201,8 @@ std::optional<int> parse_options(int argc, const char* const* argv, program_opti
         app.add_option(
                "--demo", demo_flavour,
                "The game plays itself: in a window flavour after flavour, from this one on; "
-               "headless once (1 or vanilla, 2 chocolate, 3 greentea, 4 cookie, 5 strawberry; "
-               "default 1)")
+               "headless once (" +
+                   numbers_and_words() + "; default 1)")
             ->type_name("[FLAVOUR]")
             ->expected(0, 1)
             ->group(playing);
@@ -184,7 +220,7 @@ std::optional<int> parse_options(int argc, const char* const* argv, program_opti
                    "$XDG_DATA_HOME, else in ~/.local/share)")
         ->type_name("FILE")
         ->group(testing);
-    app.add_option("--banner", o.banner, "The banner scale the host answers (default 1.0)")
+    app.add_option("--banner", o.banner, "The banner scale the host answers, 0 to 10 (default 1.0)")
         ->type_name("SCALE")
         ->check(CLI::Range(0.0f, 10.0f))
         ->group(testing);
@@ -192,7 +228,9 @@ std::optional<int> parse_options(int argc, const char* const* argv, program_opti
                                   "No window and no sound: run a script (--script) or the demo")
                          ->group(testing);
     auto* script =
-        app.add_option("--script", o.script, "The script of a headless run (see docs/scripting.md)")
+        app.add_option("--script", o.script,
+                       "The script of a headless run, with --headless (see scripting.md among the "
+                       "game's documents)")
             ->type_name("FILE")
             ->check(CLI::ExistingFile)
             ->group(testing);
@@ -222,15 +260,16 @@ std::optional<int> parse_options(int argc, const char* const* argv, program_opti
         return 2;
     }
     if (demo->count() > 0) {
-        static const char* const names[] = {"vanilla", "chocolate", "greentea", "cookie",
-                                            "strawberry"};
         o.demo = 0;
         if (demo_flavour.empty()) o.demo = 1;
-        for (int i = 0; i < 5; ++i)
-            if (demo_flavour == names[i] || demo_flavour == std::to_string(i + 1)) o.demo = i + 1;
+        for (const flavour& f : flavours())
+            if (demo_flavour == f.word || demo_flavour == std::to_string(f.number))
+                o.demo = f.number;
         if (o.demo == 0) {
-            err << "scoop-kitchen: --demo: a flavour is 1 to 5 or vanilla, chocolate, greentea, "
-                   "cookie, strawberry\n";
+            std::string words;
+            for (const flavour& f : flavours())
+                words += (words.empty() ? "" : ", ") + std::string(f.word);
+            err << "scoop-kitchen: --demo: a flavour is 1 to 5 or " << words << "\n";
             return 2;
         }
     }
@@ -267,8 +306,8 @@ std::optional<int> parse_options(int argc, const char* const* argv, program_opti
         // A device language the game has no title for shows the English one, as on a phone.
         if (!is_device_language(lang)) {
             err << "scoop-kitchen: --lang " << lang
-                << ": not a device language of the game; the title is in English (--lang help "
-                   "lists the languages)\n";
+                << ": not a language --lang picks; the title is in English (--lang help lists "
+                   "them; the main menu's language button has the rest)\n";
             o.language = "en";
         }
     }

@@ -21,6 +21,7 @@
 #include "programs/desktop/script_runner.h"
 #include "programs/desktop/start_game.h"
 #include "programs/desktop/trace.h"
+#include "programs/desktop/window_loop.h"
 #include "road/application.h"
 #include "road/frame.h"
 
@@ -31,7 +32,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
+#include <string>
 
 // The window's icon, the program's own (programs/desktop/icons, put in by the build).
 extern const unsigned char scoop_window_icon[];
@@ -59,18 +62,58 @@ void to_foreground() {
     if (application* app = application::instance()) app->applicationWillEnterForeground();
 }
 
+// What is logged before a trace exists (the store reading its file while the director is made),
+// with its level, for the trace to begin with.
+struct early_line {
+    bool error = false;
+    std::string text;
+};
+std::vector<early_line> lines_of(const engine::log_capture& log) {
+    const std::vector<std::string> lines = log.lines(), errors = log.errors();
+    std::vector<early_line> out;
+    size_t next_error = 0;
+    for (const std::string& line : lines) {
+        const bool error = next_error < errors.size() && errors[next_error] == line;
+        next_error += error;
+        out.push_back({error, line});
+    }
+    return out;
+}
+void begin_with(trace& tr, const std::vector<early_line>& lines) {
+    for (const early_line& line : lines) {
+        if (line.error)
+            tr.event("log", {{"text", line.text}, {"level", "error"}});
+        else
+            tr.event("log", {{"text", line.text}});
+    }
+}
+
+// What the program says, in one line, when it has no window to play in.
+constexpr const char* no_window_line =
+    "scoop-kitchen: cannot open a window; --headless runs the game without one";
+
+// Whether SDL's video shows on a display: not when, for want of one, it drew into memory with
+// a driver nobody asked for by name (SDL_VIDEODRIVER).
+bool on_a_display(const char* driver, const char* asked) {
+    if (!driver) return false;
+    const std::string d = driver;
+    if (d != "offscreen" && d != "dummy") return true;
+    return asked && *asked;
+}
+
 int run_headless(const program_options& o, const std::vector<std::string>& earlier_log) {
     // Without a script, the demo alone: the road played once, to the finished ice cream.
     std::string script_text;
     if (!o.script.empty()) {
-        std::ifstream in(o.script, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        if (!in) {
-            std::cerr << "scoop-kitchen: cannot read the script " << o.script << '\n';
+        auto read = read_script(o.script);
+        if (const auto* e = std::get_if<script_error>(&read)) {
+            if (e->line > 0)
+                std::cerr << "script:" << e->line << ": " << e->message << '\n';
+            else
+                std::cerr << "scoop-kitchen: " << e->message << '\n';
             return 2;
         }
-        script_text = text.str();
+        script_text = std::move(std::get<std::string>(read));
     }
     const script_result parsed = parse_script(script_text);
     if (const auto* e = std::get_if<script_error>(&parsed)) {
@@ -98,10 +141,14 @@ int run_headless(const program_options& o, const std::vector<std::string>& earli
         store = std::make_unique<engine::file_store>(o.store);
     int code = 0;
     {
+        auto opening = std::make_unique<engine::log_capture>();
         engine::director dir(assets, sound, *store);
+        const std::vector<early_line> store_said = lines_of(*opening);
+        opening.reset();
         trace tr(*out, dir);
         for (const std::string& line : earlier_log)
             tr.event("log", {{"text", line}});
+        begin_with(tr, store_said);
         host::desktop_host host({o.banner, true, o.noquit, 1.0});
         host_in_use in_use(host);
 
@@ -133,8 +180,9 @@ int run_headless(const program_options& o, const std::vector<std::string>& earli
         code = runner.run(std::get<std::vector<script_command>>(parsed), std::cerr);
         if (code == 0 && demo && o.script.empty()) {
             // Ten minutes of game time is far more than the road takes.
+            frame_clock fixed;
             for (int step = 0; step < 60 * 600 && !demo->finished(); ++step)
-                run_frame(dir, runner.players, script_runner::frame_time, scripted_frames);
+                run_frame(dir, runner.players, engine::frame_interval, scripted_frames, fixed);
             if (!demo->finished()) {
                 std::cerr << "scoop-kitchen: the demo did not reach the finished ice cream\n";
                 code = 1;
@@ -142,14 +190,27 @@ int run_headless(const program_options& o, const std::vector<std::string>& earli
         }
         painter.reset(); // before its frame's renderer goes
     }
+    // A trace that could not be written whole (a full disk) fails the run, as one that could not
+    // be opened does.
+    if (!out->flush()) {
+        std::cerr << "scoop-kitchen: cannot write the trace "
+                  << (o.trace.empty() ? std::string("to the standard output") : o.trace) << '\n';
+        return 2;
+    }
     return code;
 }
 
 int run_window(const program_options& o, const application::surface_attributes& surface,
                clock::time_point started) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::cerr << "scoop-kitchen: no display (" << SDL_GetError()
-                  << "); --headless runs a script without one\n";
+        std::cerr << no_window_line << " (" << SDL_GetError() << ")\n";
+        return 1;
+    }
+    if (!on_a_display(SDL_GetCurrentVideoDriver(), std::getenv("SDL_VIDEODRIVER"))) {
+        // Without a display SDL falls back to drawing into memory: a window nobody sees, and a
+        // game that would run on until it is killed.
+        std::cerr << no_window_line << " (no display)\n";
+        SDL_Quit();
         return 1;
     }
     engine::seed_random(static_cast<std::uint32_t>(clock::now().time_since_epoch().count()));
@@ -159,6 +220,9 @@ int run_window(const program_options& o, const application::surface_attributes& 
         std::unique_ptr<engine::sound_backend> sound = engine::open_sound(assets, !o.nosound);
         engine::file_store store(o.store);
         engine::sdl_renderer painter(assets);
+        // A window or screen of another shape shows the frame whole, with bars of the main
+        // menu's pink beside it, so that they read as part of the game.
+        painter.set_bar_colour({241, 210, 232, 255});
         engine::window_options wo;
         wo.title = "Scoop Kitchen";
         wo.fullscreen = o.fullscreen;
@@ -171,7 +235,10 @@ int run_window(const program_options& o, const application::surface_attributes& 
         wo.depth = surface.depth;
         wo.stencil = surface.stencil;
         engine::sdl_window window(painter, wo);
+        auto opening = std::make_unique<engine::log_capture>();
         engine::director dir(assets, *sound, store);
+        const std::vector<early_line> store_said = lines_of(*opening);
+        opening.reset();
         dir.set_view_backend(&window);
         dir.set_renderer(&painter);
 
@@ -179,9 +246,10 @@ int run_window(const program_options& o, const application::surface_attributes& 
         std::unique_ptr<trace> tr;
         if (!o.trace.empty()) {
             trace_file.open(o.trace, std::ios::binary | std::ios::trunc);
-            if (trace_file)
+            if (trace_file) {
                 tr = std::make_unique<trace>(trace_file, dir);
-            else
+                begin_with(*tr, store_said);
+            } else
                 engine::log_error("cannot write the trace %s", o.trace.c_str());
         }
 
@@ -197,10 +265,11 @@ int run_window(const program_options& o, const application::surface_attributes& 
         input.on_background = to_background;
         input.on_foreground = to_foreground;
         input.on_quit = [&] { running = false; };
+        input.on_fullscreen = [&window] { window.toggle_fullscreen(); };
 
         // The attract mode: the game plays itself with a finger of its own, beside the player's.
         std::unique_ptr<demo_player> demo;
-        if (o.demo > 0) demo = std::make_unique<demo_player>(o.demo, true, 50);
+        if (o.demo > 0) demo = std::make_unique<demo_player>(o.demo, true);
         focus_ring focus(dir);
         focus.set_scan(o.scan);
         // A shared picture shows the screen as the child sees it, without the keys' ring (as it
@@ -209,8 +278,7 @@ int run_window(const program_options& o, const application::surface_attributes& 
 
         start_game(dir);
         if (!window.is_open()) {
-            std::cerr
-                << "scoop-kitchen: cannot open the window; --headless runs a script without one\n";
+            std::cerr << no_window_line << '\n';
             code = 1;
             running = false;
         } else {
@@ -222,46 +290,44 @@ int run_window(const program_options& o, const application::surface_attributes& 
         }
 
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-        Uint64 last = SDL_GetPerformanceCounter();
-        double deadline = static_cast<double>(last);
         long shown = 0;
-        while (running) {
-            // Each key once: Enter reaches the question over the game and the focus ring alike
-            // through the input's own key map.
-            input.pump();
-            if (!running) break;
-            const Uint64 now = SDL_GetPerformanceCounter();
-            double dt =
-                shown == 0 ? dir.animation_interval() : static_cast<double>(now - last) / frequency;
-            last = now;
-            // A long stall (a dialog, a dragged window) counts as a short frame, not a jump.
-            dt = std::clamp(dt, 0.0, 0.25);
-            if (!run_frame(dir, {demo.get(), &focus}, static_cast<float>(dt), window_frames)) {
-                // In the background: nothing steps; wait for the window to come back.
-                SDL_WaitEventTimeout(nullptr, 100);
-                last = SDL_GetPerformanceCounter();
-                deadline = static_cast<double>(last);
-                continue;
-            }
-            in_window.after_drawing(
-                [&](const std::string& path) { return engine::save_png(window.sdl(), path); });
-            window.present();
-            if (++shown == 1) {
-                const auto ms =
-                    std::chrono::duration<double, std::milli>(clock::now() - started).count();
-                engine::log("first frame shown %.1f ms after start", ms);
-            }
-            if (o.quit_after > 0 && shown >= o.quit_after) break;
-            // Keep to the frame interval: with vsync presenting has already waited for most of
-            // it; without (or with a driver that only claims it) sleep until the next frame is
-            // due. The deadlines add up, so that sleeps cut short by rounding even out.
-            const double ticks = dir.animation_interval() * frequency;
-            deadline += ticks;
-            const double after = static_cast<double>(SDL_GetPerformanceCounter());
-            if (deadline < after - ticks) deadline = after; // fell behind: start afresh
-            if (deadline > after)
-                SDL_Delay(static_cast<Uint32>((deadline - after) / frequency * 1000));
-        }
+        int trace_failed = 0; // said once
+        window_loop loop{
+            .dir = dir,
+            .players = {demo.get(), &focus},
+            .now =
+                [frequency] {
+                    return static_cast<double>(SDL_GetPerformanceCounter()) / frequency;
+                },
+            .sleep = [](double seconds) { SDL_Delay(static_cast<Uint32>(seconds * 1000)); },
+            .pump =
+                [&] {
+                    // Each key once: Enter reaches the question over the game and the focus
+                    // ring alike through the input's own key map.
+                    if (running) input.pump();
+                    return running;
+                },
+            .show =
+                [&] {
+                    in_window.after_drawing([&](const std::string& path) {
+                        // The child's picture is the frame, without the bars beside it.
+                        const SDL_Rect frame = painter.frame_pixels();
+                        return engine::save_png(window.sdl(), path, &frame);
+                    });
+                    window.present();
+                    if (tr && !trace_file && trace_failed++ == 0)
+                        engine::log_error("cannot write the trace %s", o.trace.c_str());
+                    if (++shown == 1) {
+                        const auto ms =
+                            std::chrono::duration<double, std::milli>(clock::now() - started)
+                                .count();
+                        engine::log("first frame shown %.1f ms after start", ms);
+                    }
+                },
+            .wait_away = [] { SDL_WaitEventTimeout(nullptr, 100); },
+            .quit_after = o.quit_after,
+        };
+        loop.run();
     }
     SDL_Quit();
     return code;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <fstream>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -164,9 +165,9 @@ bool read_finger(parser& p, script_command& c) {
     return read_point(p, c);
 }
 
-// A finger id alone, 0 when left out.
+// A finger id alone, 0 when left out; a word after it is what is wrong.
 bool read_finger_id(parser& p, script_command& c) {
-    if (p.left() == 1 && !read_id(p, c)) return false;
+    if (p.left() >= 1 && !read_id(p, c)) return false;
     return p.done();
 }
 
@@ -180,6 +181,9 @@ bool read_drag(parser& p, script_command& c) {
 bool read_scale(parser& p, script_command& c) {
     const auto v = p.left() ? number(p.w[p.at]) : std::nullopt;
     if (!v) return p.fail("host scale needs a number");
+    // What a host can answer: a float, which this one would not hold.
+    if (!std::isfinite(static_cast<float>(*v)))
+        return p.fail("host scale '" + std::string(p.w[p.at]) + "' is beyond a host's numbers");
     c.value = static_cast<float>(*v);
     ++p.at;
     return p.done();
@@ -221,6 +225,7 @@ constexpr command_row command_table[] = {
     {"drag", script_op::drag, read_drag},
     {"key back", script_op::key_back, read_nothing},
     {"key tab", script_op::key, read_key<engine::key_tab>},
+    {"key backtab", script_op::key, read_key<engine::key_back_tab>},
     {"key space", script_op::key, read_key<engine::key_space>},
     {"key enter", script_op::key, read_key<engine::key_enter>},
     {"key left", script_op::key, read_key<engine::key_left>},
@@ -318,6 +323,34 @@ const char* script_op_name(script_op op) {
     for (const command_row& row : command_table)
         if (row.op == op) return row.name;
     return "?";
+}
+
+std::variant<std::string, script_error> read_script(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return script_error{0, "cannot read the script " + path};
+    std::string text;
+    int line_no = 1;
+    size_t line_length = 0;
+    char buffer[1 << 16];
+    while (in) {
+        in.read(buffer, sizeof buffer);
+        const auto got = static_cast<size_t>(in.gcount());
+        for (size_t i = 0; i < got; ++i) {
+            if (buffer[i] == '\n') {
+                ++line_no;
+                line_length = 0;
+            } else if (++line_length > max_script_line) {
+                return script_error{line_no, "line longer than " + std::to_string(max_script_line) +
+                                                 " characters"};
+            }
+        }
+        if (text.size() + got > max_script_size)
+            return script_error{0, "the script " + path + " is longer than " +
+                                       std::to_string(max_script_size >> 20) + " MB"};
+        text.append(buffer, got);
+    }
+    if (in.bad()) return script_error{0, "cannot read the script " + path};
+    return text;
 }
 
 script_result parse_script(std::string_view text) {

@@ -65,6 +65,14 @@ using script_result = std::variant<std::vector<script_command>, script_error>;
 
 script_result parse_script(std::string_view text);
 
+// The longest line and the longest script read: an endless or binary source (a device, a fifo
+// that never ends) stops with an error there instead of filling the memory.
+inline constexpr size_t max_script_line = 4096;
+inline constexpr size_t max_script_size = 4 << 20;
+
+// The text of a script file, or what is wrong with it (line 0: the file as a whole).
+std::variant<std::string, script_error> read_script(const std::string& path);
+
 // What the command's name is in a script, for messages and the documentation.
 const char* script_op_name(script_op op);
 

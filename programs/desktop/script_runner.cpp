@@ -10,7 +10,7 @@ namespace scoop::desktop {
 
 void script_runner::frames(int n) {
     for (int i = 0; i < n; ++i)
-        run_frame(director_, players, frame_time, scripted_frames);
+        run_frame(director_, players, frame_time, scripted_frames, clock_);
 }
 
 bool script_runner::resolve(const script_point& p, engine::vec2& out, std::string& error) const {

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
 // SPDX-License-Identifier: MIT
-// Runs a parsed script on the game, frame by frame on the exact 60 Hz clock, as fast as the
-// machine allows, writing what happens to the trace.
+// Runs a parsed script on the game, frame by frame, one step of the frame interval each, as fast as
+// the machine allows, writing what happens to the trace.
 #pragma once
 
 #include "engine/director.h"
@@ -34,7 +34,7 @@ public:
     // command cannot run (its message, "script:LINE: ...", goes to err before it does anything).
     int run(const std::vector<script_command>& commands, std::ostream& err);
 
-    static constexpr float frame_time = 1.0f / 60.0f;
+    static constexpr float frame_time = engine::frame_interval;
 
 private:
     void frames(int n);
@@ -44,6 +44,7 @@ private:
     engine::director& director_;
     host::desktop_host& host_;
     trace& trace_;
+    frame_clock clock_; // handed exactly one frame interval a frame: one step each
 };
 
 } // namespace scoop::desktop

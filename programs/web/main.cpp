@@ -13,6 +13,7 @@
 #include "host/web/web_host.h"
 #include "play/demo.h"
 #include "play/focus.h"
+#include "programs/web/page_loop.h"
 #include "road/application.h"
 #include "road/frame.h"
 
@@ -39,7 +40,8 @@ struct web_game {
     scoop::host::exit_question question{dir}; // asked in the frame, as the desktop asks it
     std::unique_ptr<scoop::demo_player> demo;
     scoop::focus_ring focus{dir}; // keys and a switch; nothing of it shows before they play
-    std::string answer;           // the last answer to a question of the debug hook
+    scoop::web::page_loop loop;
+    std::string answer; // the last answer to a question of the debug hook
     // A shared picture is offered once its frame is drawn, so that it leaves the ring out.
     std::function<void(const std::string&)> offer;
     std::string picture_to_offer;
@@ -51,6 +53,14 @@ std::string picture_of(const engine::node& n) {
     if (const auto* s = dynamic_cast<const engine::sprite*>(&n)) return s->picture_name();
     if (const auto* m = dynamic_cast<const engine::menu_item_image*>(&n)) return m->picture_name();
     return {};
+}
+
+// A shared picture is offered once the frame that left the ring out of it is drawn.
+void after_frame() {
+    if (!game->picture_to_offer.empty()) {
+        const std::string file = std::exchange(game->picture_to_offer, {});
+        if (game->offer) game->offer(file);
+    }
 }
 
 } // namespace
@@ -82,14 +92,31 @@ EMSCRIPTEN_KEEPALIVE int scoop_web_start(const char* language, int seed, int dem
     return 1;
 }
 
-// One frame of dt seconds, drawn on the canvas.
-EMSCRIPTEN_KEEPALIVE void scoop_web_frame(float dt) {
+// One of the browser's animation frames, now_ms its timestamp: the steps the time since the last
+// frame holds, drawn on the canvas once. Returns the steps run.
+EMSCRIPTEN_KEEPALIVE int scoop_web_frame(double now_ms) {
+    if (!game) return 0;
+    const scoop::frame_done done =
+        game->loop.frame(game->dir, {game->demo.get(), &game->focus}, now_ms);
+    after_frame();
+    return done.steps;
+}
+
+// One frame of exactly one step (the page stepped by hand, or measured).
+EMSCRIPTEN_KEEPALIVE void scoop_web_step() {
     if (!game) return;
-    scoop::run_frame(game->dir, {game->demo.get(), &game->focus}, dt, scoop::page_frames);
-    if (!game->picture_to_offer.empty()) {
-        const std::string file = std::exchange(game->picture_to_offer, {});
-        if (game->offer) game->offer(file);
-    }
+    game->loop.step(game->dir, {game->demo.get(), &game->focus});
+    after_frame();
+}
+
+// The page's frame stood still (its pictures not in yet): that time is not caught up.
+EMSCRIPTEN_KEEPALIVE void scoop_web_stood_still() {
+    if (game) game->loop.stood_still();
+}
+
+// The length of one step of the game, in seconds.
+EMSCRIPTEN_KEEPALIVE double scoop_web_frame_interval() {
+    return engine::frame_interval;
 }
 
 // Play with one switch: the focus ring moves by itself every `seconds` (0: by keys only).
@@ -104,8 +131,10 @@ EMSCRIPTEN_KEEPALIVE void scoop_web_background() {
 }
 
 EMSCRIPTEN_KEEPALIVE void scoop_web_foreground() {
-    if (scoop::application* app = scoop::application::instance(); app && game)
+    if (scoop::application* app = scoop::application::instance(); app && game) {
+        game->loop.stood_still(); // the time away is not caught up
         app->applicationWillEnterForeground();
+    }
 }
 
 // The class of the running screen (the name of the scene's root layer), or "".

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
 // SPDX-License-Identifier: MIT
 // Starts Scoop Kitchen in the page: loads the game's module and the list of its files, starts the
-// game and steps it on requestAnimationFrame by the time that passed, pausing it while the page
-// is hidden. The first
+// game and hands it each requestAnimationFrame's time, pausing it while the page is hidden: the
+// game runs the steps of its frame interval that the time holds. The first
 // screen's pictures are fetched first; the rest follow in the background while the splash runs.
 // When a screen's pictures are not in yet, its frame is held and, after a moment, a small wait
 // shows over the last frame. Once the page has its files, a service worker keeps them, so that
@@ -24,10 +24,6 @@
     const status = document.getElementById('status');
     const wait = document.getElementById('wait');
     const canvas = document.getElementById('canvas');
-    const step = 1 / 60; // the game's design frame: each stepped frame, with ?manual
-    // The longest a live frame counts for: a long stall (a busy tablet, a tab brought back)
-    // is a short frame, not a jump, as in the desktop's window.
-    const LONGEST_FRAME_S = 0.25;
     const WAIT_SHOWN_AFTER_MS = 400; // a held frame shorter than this shows no wait
 
     // What the page measures: when the module was ready, the list of files in, the first frame
@@ -82,6 +78,7 @@
         return;
     }
     const web = Module.scoopWeb;
+    const step = Module._scoop_web_frame_interval(); // the game's step, in seconds
 
     // The service worker keeps the page's files for the next visits. On a first visit it is
     // registered once the page has fetched its pictures and sounds, so that it finds them all in
@@ -158,13 +155,15 @@
     };
     // The first frame (the splash) is drawn before the particle descriptions are fetched; the
     // game moves on once they are in.
-    const frame = (dt) => {
-        if (stopped) return;
+    // A live frame at the browser's timestamp (the steps it holds), or one step (now omitted).
+    const frame = (now) => {
+        if (stopped) return 0;
         const t0 = performance.now();
-        Module._scoop_web_frame(dt);
+        const steps = now === undefined ? (Module._scoop_web_step(), 1) : Module._scoop_web_frame(now);
         record(stats.stepMs, performance.now() - t0);
         stats.frames++;
         if (web.holding()) stats.heldFrames++;
+        return steps;
     };
     // In manual stepping, a held frame is waited for before the next one is stepped.
     const painted = async () => {
@@ -180,21 +179,16 @@
     const tick = (now) => {
         requestAnimationFrame(tick);
         if (hidden) return;
-        // The frame advances the game by the time since the last one, so that a slower device
-        // draws fewer frames of the same game; a long stall counts as LONGEST_FRAME_S.
-        const dt = last === null ? step : Math.min(Math.max((now - last) / 1000, 0), LONGEST_FRAME_S);
         if (last !== null) {
             record(stats.rafMs, now - last);
             stats.wallSeconds += (now - last) / 1000;
         }
         last = now;
-        // While a frame waits for its pictures the game stands still.
+        // While a frame waits for its pictures the game stands still, and does not catch up.
         const held = web.holding() || (!web.filesReady && stats.frames > 0);
         showWait(held);
-        if (!held) {
-            frame(dt);
-            stats.gameSeconds += dt;
-        }
+        if (held) Module._scoop_web_stood_still();
+        else stats.gameSeconds += frame(now) * step;
     };
     document.addEventListener('visibilitychange', () => {
         if (document.hidden === hidden) return;
@@ -258,7 +252,7 @@
         step: async (n = 1) => {
             for (let i = 0; i < n; i++) {
                 await painted();
-                frame(step);
+                frame();
             }
             await painted();
         },
@@ -270,7 +264,7 @@
             for (let i = 0; i < n; i++) {
                 await painted();
                 const t0 = performance.now();
-                frame(step);
+                frame();
                 ctx.getImageData(0, 0, 1, 1);
                 times.push(performance.now() - t0);
             }

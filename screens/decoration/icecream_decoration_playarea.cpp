@@ -12,7 +12,7 @@
 #include "screens/panels/settings_panel.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <iterator>
 #include <string>
 
 namespace scoop {
@@ -128,22 +128,17 @@ constexpr int per_page = 6;
 constexpr float thumbnail_wait = 0.5f;
 constexpr float thumbnail_turn = 0.5f;
 
+// What greets an applied item, one picked at random: the line it writes, the voice and the stars.
 struct celebration {
     const char* line;
     const char* voice;
     const char* particles;
 };
-const celebration celebrations[3] = {
-    {"case1", "pretty.mp3", "like.plist"},
-    {"case2", "ohwow.mp3", "ToolCompleteParticle.plist"},
-    {"case3", "Perfect.mp3", "dress.plist"},
+const celebration celebrations[] = {
+    {.line = "case1", .voice = "pretty.mp3", .particles = "like.plist"},
+    {.line = "case2", .voice = "ohwow.mp3", .particles = "ToolCompleteParticle.plist"},
+    {.line = "case3", .voice = "Perfect.mp3", .particles = "dress.plist"},
 };
-
-std::string numbered(const char* pattern, int n) {
-    char file[64];
-    std::snprintf(file, sizeof file, pattern, n);
-    return file;
-}
 
 engine::action_ptr after_delay_scale_to(float s) {
     return engine::sequence(engine::delay(thumbnail_wait), engine::scale_to(thumbnail_turn, s));
@@ -345,7 +340,7 @@ void icecream_decoration_playarea::celebrate_at(engine::vec2 at) {
 
 void icecream_decoration_playarea::particle(float) {
     lock_input(1.0f);
-    const celebration& c = celebrations[engine::random_u32() % 3];
+    const celebration& c = celebrations[engine::random_u32() % std::size(celebrations)];
     engine::log("%s", c.line);
     play_effect(c.voice);
     const engine::vec2 at{static_cast<float>(particle_x_), static_cast<float>(particle_y_)};
@@ -357,18 +352,17 @@ void icecream_decoration_playarea::finish() {
     play_effect("well_done.mp3");
     add_particles("done_particle", "Complete_Star_Blue_Particle.plist", design(384, 512), 5000);
     // Everything of the dressing-up goes out of sight; the ice cream stays.
-    const engine::vec2 away{2000, 2000};
-    main_panel_->set_position(away);
-    side_panel_->set_position(away);
+    send_away(*main_panel_);
+    send_away(*side_panel_);
     // An arrow caught mid-slide would otherwise carry on from there.
     next_arrow_->stop_all_actions();
     prev_arrow_->stop_all_actions();
-    next_arrow_->set_position(away);
-    prev_arrow_->set_position(away);
+    send_away(*next_arrow_);
+    send_away(*prev_arrow_);
     for (const shelf& s : shelves_) {
-        s.button->set_position(away);
+        send_away(*s.button);
         for (engine::node* thumbnail : s.items)
-            thumbnail->set_position(away);
+            send_away(*thumbnail);
     }
     lock_input(1.0f);
 }
@@ -389,21 +383,27 @@ std::vector<tappable> icecream_decoration_playarea::tappables() const {
     // The video button in the top corner, then the left panel, top to bottom; the open
     // category's own button does nothing.
     add(video_button_);
+    // The keys' ring starts on the first category and, once one opens, on its first item: done
+    // is one press away all the same, but a child does not end the dressing-up by pressing once.
+    const size_t before_categories = out.size();
     for (cat c : all_categories)
         if (c != open_) add(shelf_of(c).button);
+    if (open_ == cat::none && out.size() > before_categories)
+        out[before_categories].first_stop = true;
     // The side panel: the page it shows or turns to, top to bottom.
     if (open_ != cat::none) {
         const auto& items = shelf_of(open_).items;
         const size_t first = static_cast<size_t>(shown_page_) * per_page;
+        const size_t before_items = out.size();
         for (size_t i = first; i < std::min(items.size(), first + per_page); ++i)
             add(items[i]);
+        if (shown_page_ == 0 && out.size() > before_items) out[before_items].first_stop = true;
     }
     add(prev_arrow_);
     add(next_arrow_);
     add(done_button_, true);
     // Done once: after the finish has sent the panels away, done only celebrates again.
-    if (!out.empty() && out.back().node == done_button_)
-        out.back().ready = main_panel_->position().x < 1999;
+    if (!out.empty() && out.back().node == done_button_) out.back().ready = !is_away(*main_panel_);
     // The settings panel over the screen: its button and, unfolded, its row.
     add_settings_tappables(out);
     return out;

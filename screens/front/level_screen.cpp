@@ -6,49 +6,61 @@
 #include "engine/log.h"
 #include "engine/sprite.h"
 #include "game/AdmobHelper.h"
+#include "game/flavours.h"
 #include "game/game_state.h"
 #include "game/stages.h"
 
-#include <iterator>
+#include <string>
 
 namespace scoop {
 
-// The flavours in strip order. The strip order differs from the flavour numbers: greentea is 3,
-// cookie is 4.
+// What the flavour choice keeps of each flavour, by flavour number (the order a touch tests the
+// cards in); the flavour table gives its card, its word and its page of the strip.
 struct level_screen::flavour_page {
+    int flavour;
     engine::node* level_screen::*picture;
-    const char* member;
-    const char* file;
-    float strip_x;
     int opacity;
-    int level;
-    const char* log_line;
-    float delay;
+    float delay; // before the road goes on to the market
     void (level_screen::*replace)(float);
 };
 
-// clang-format off
 const level_screen::flavour_page level_screen::pages[] = {
-    {&level_screen::vanilla_picture, "vanilla_picture", "iceream_level_venilla.png", 384, 255, 1,
-     "level_vanilla=%d", 1.0f, &level_screen::vanilla_icecream_level_replace},
-    {&level_screen::chocolate_picture, "chocolate_picture", "iceream_level_choclate.png", 1152, 200, 2,
-     "level_chocolate=%d", 2.0f, &level_screen::chocolate_icecream_level_replace},
-    {&level_screen::cookie_picture, "cookie_picture", "iceream_level_coockie.png", 1920, 255, 4,
-     "level_cookie=%d", 1.0f, &level_screen::cookie_icecream_level_replace},
-    {&level_screen::greentea_picture, "greentea_picture", "iceream_level_greentea.png", 2688, 255, 3,
-     "level_greentea=%d", 1.0f, &level_screen::greentea_icecream_level_replace},
-    {&level_screen::strawberry_picture, "strawberry_picture", "iceream_level_strwberry.png", 3456, 255, 5,
-     "level_strawberry=%d", 1.0f, &level_screen::strawberry_icecream_level_replace},
+    {.flavour = 1,
+     .picture = &level_screen::vanilla_picture,
+     .opacity = 255,
+     .delay = 1.0f,
+     .replace = &level_screen::vanilla_icecream_level_replace},
+    {.flavour = 2,
+     .picture = &level_screen::chocolate_picture,
+     .opacity = 200,
+     .delay = 2.0f,
+     .replace = &level_screen::chocolate_icecream_level_replace},
+    {.flavour = 3,
+     .picture = &level_screen::greentea_picture,
+     .opacity = 255,
+     .delay = 1.0f,
+     .replace = &level_screen::greentea_icecream_level_replace},
+    {.flavour = 4,
+     .picture = &level_screen::cookie_picture,
+     .opacity = 255,
+     .delay = 1.0f,
+     .replace = &level_screen::cookie_icecream_level_replace},
+    {.flavour = 5,
+     .picture = &level_screen::strawberry_picture,
+     .opacity = 255,
+     .delay = 1.0f,
+     .replace = &level_screen::strawberry_icecream_level_replace},
 };
-// clang-format on
 
-namespace {
+const level_screen::flavour_page& level_screen::page_row(int strip_page) {
+    for (const flavour_page& p : pages)
+        if (flavour_numbered(p.flavour)->strip_page == strip_page) return p;
+    return pages[0];
+}
 
-// The order in which a touch tests the flavour pictures.
-constexpr int hit_test_order[] = {0, 1, 3, 2,
-                                  4}; // vanilla, chocolate, greentea, cookie, strawberry
-
-} // namespace
+engine::node* level_screen::card_on_page(int strip_page) const {
+    return this->*page_row(strip_page).picture;
+}
 
 bool level_screen::init() {
     set_keypad_enabled(true);
@@ -68,13 +80,17 @@ bool level_screen::init() {
 
     bg_particle = add_particles("bg_particle", "Orvelle_bg.plist", design(384, 512));
 
-    for (const auto& page_row : pages) {
-        auto picture = engine::sprite::create(page_row.file);
-        picture->set_name(page_row.member);
-        picture->set_position(page_row.strip_x, 512 * scale_y);
+    // The cards side by side on the strip, a page of the design width each.
+    for (int k = 0; k <= last_page; ++k) {
+        const flavour_page& row = page_row(k);
+        const flavour& f = *flavour_numbered(row.flavour);
+        auto picture = engine::sprite::create(f.card);
+        picture->set_name(std::string(f.word) + "_picture");
+        picture->set_position(384 + engine::design_size.width * static_cast<float>(k),
+                              512 * scale_y);
         give_design_scale(*picture);
-        picture->set_opacity(page_row.opacity);
-        this->*page_row.picture = flavour_strip->add_child(std::move(picture));
+        picture->set_opacity(row.opacity);
+        this->*row.picture = flavour_strip->add_child(std::move(picture));
     }
 
     video_button = add_video_button();
@@ -153,12 +169,11 @@ void level_screen::on_touch_began(engine::vec2 at) {
     // the finger is only passing by (a child tapping the arrow quickly must not choose it).
     if (strip_slides()) return;
     // The cards are laid out on the strip, which slides: they are tested in its space.
-    for (int index : hit_test_order) {
-        const flavour_page& p = pages[index];
+    for (const flavour_page& p : pages) {
         if (!hit(*(this->*p.picture), at, flavour_strip)) continue;
-        state::level_choose = p.level;
+        state::level_choose = p.flavour;
         play_effect("click.mp3");
-        engine::log(p.log_line, state::level_choose);
+        engine::log("level_%s=%d", flavour_numbered(p.flavour)->word, state::level_choose);
         burst_point_ = finger;
         schedule_once(&level_screen::particle, 0.1f);
         schedule_once(p.replace, p.delay);
@@ -169,15 +184,15 @@ std::vector<tappable> level_screen::tappables() const {
     std::vector<tappable> out;
     for (engine::node* n : {home_button, video_button})
         if (n->visible()) out.push_back({n, tappable::kind::tap, {}, false});
-    if (page_ >= 0 && page_ < static_cast<int>(std::size(pages)) && !strip_slides())
-        out.push_back({this->*pages[page_].picture, tappable::kind::tap, {}, true});
+    if (page_ >= 0 && page_ <= last_page && !strip_slides())
+        out.push_back({card_on_page(page_), tappable::kind::tap, {}, true});
     // An arrow only while there is a page its way (at the start the back arrow still peeps in
     // at the edge, but turns no page).
     // Each says which flavours lie its way, nearest first.
     auto pages_from = [this](int first, int step) {
         std::vector<engine::node*> flavours;
         for (int k = first; k >= 0 && k <= last_page; k += step)
-            flavours.push_back(this->*pages[k].picture);
+            flavours.push_back(card_on_page(k));
         return flavours;
     };
     if (page_ > 0 && within_reach(*back_item))

@@ -49,6 +49,9 @@ private:
     // One flavour of the strip (the table of five is in the source).
     struct flavour_page;
     static const flavour_page pages[5];
+    // The row of the flavour whose card stands on a page of the strip, and that card.
+    static const flavour_page& page_row(int strip_page);
+    engine::node* card_on_page(int strip_page) const;
 
     engine::node* level_bg = nullptr;
     engine::node* chocolate_picture = nullptr;

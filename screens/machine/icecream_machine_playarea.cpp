@@ -6,6 +6,7 @@
 #include "engine/log.h"
 #include "engine/sprite.h"
 #include "game/AdmobHelper.h"
+#include "game/flavours.h"
 #include "game/game_state.h"
 #include "game/stages.h"
 #include "screens/panels/settings_panel.h"
@@ -20,53 +21,11 @@ using M = icecream_machine_playarea;
 namespace {
 // The machine's layout, in design points.
 constexpr engine::vec2 bowl_home{130, 200}; // where the bowl stands before it is carried up
-// The next button, once the cone is full: it grows at once, then beats without end.
-constexpr playarea::next_button_show next_button_timing{.grows_after = 0.0f,
-                                                        .growth = {0.5f, 0.9f},
-                                                        .rest = 0.5f,
-                                                        .there = {0.5f, 0.8f},
-                                                        .back = {0.5f, 0.9f}};
-} // namespace
 
-struct icecream_machine_playarea::flavour_row {
-    int level;
-    const char* bowl_mix;
-    const char* pour_first; // the three pour frames before the running stream, from this number
-    int pour_from;
-    const char* crush; // "vanilla" -> "vanilla_crush_01.png"
-    const char* cream; // "vanilla" -> "cream_vanilla_01.png"
-};
+// The three pour frames before the running stream, from the flavour's first.
+constexpr const char* pour_frame_pattern = "machine__down_icecream_%02d.png";
 
-namespace {
-
-// In slot order: vanilla, chocolate, greentea, cookie, strawberry.
-// clang-format off
-const M::flavour_row flavour_rows[] = {
-    {.level = 1, .bowl_mix = "machine_icecreem_04.png",
-     .pour_first = "machine__down_icecream_%02d.png", .pour_from = 10,
-     .crush = "vanilla", .cream = "vanilla"},
-    {.level = 2, .bowl_mix = "machine_icecreem_05.png",
-     .pour_first = "machine__down_icecream_%02d.png", .pour_from = 13,
-     .crush = "choco", .cream = "chocolate"},
-    {.level = 3, .bowl_mix = "machine_icecreem_02.png",
-     .pour_first = "machine__down_icecream_%02d.png", .pour_from = 4,
-     .crush = "green", .cream = "greentea"},
-    {.level = 4, .bowl_mix = "machine_icecreem_01.png",
-     .pour_first = "machine__down_icecream_%02d.png", .pour_from = 1,
-     .crush = "cookie", .cream = "cookie"},
-    {.level = 5, .bowl_mix = "machine_icecreem_03.png",
-     .pour_first = "machine__down_icecream_%02d.png", .pour_from = 7,
-     .crush = "strawbery", .cream = "strawberry"},
-};
-// clang-format on
-
-std::string numbered(const char* pattern, int n) {
-    char file[64];
-    std::snprintf(file, sizeof file, pattern, n);
-    return file;
-}
-
-std::vector<std::string> crush_frames(const M::flavour_row& f) {
+std::vector<std::string> crush_frames(const flavour& f) {
     std::vector<std::string> out;
     for (int round = 0; round < 2; ++round)
         for (int i = 1; i <= 3; ++i)
@@ -74,10 +33,10 @@ std::vector<std::string> crush_frames(const M::flavour_row& f) {
     return out;
 }
 
-std::vector<std::string> cream_frames(const M::flavour_row& f) {
+std::vector<std::string> cream_frames(const flavour& f) {
     std::vector<std::string> out;
     for (int i = 1; i <= 4; ++i)
-        out.push_back(std::string("cream_") + f.cream + "_0" + std::to_string(i) + ".png");
+        out.push_back(std::string("cream_") + f.word + "_0" + std::to_string(i) + ".png");
     return out;
 }
 
@@ -92,8 +51,8 @@ engine::action_ptr bob_over(engine::vec2 at, float wait) {
 
 } // namespace
 
-const M::flavour_row* icecream_machine_playarea::flavour() const {
-    return slot_ >= 0 ? &flavour_rows[slot_] : nullptr;
+const flavour* icecream_machine_playarea::flavour() const {
+    return flavour_numbered(slot_ + 1);
 }
 
 icecream_machine_playarea::~icecream_machine_playarea() {
@@ -107,8 +66,7 @@ bool icecream_machine_playarea::init() {
     set_keypad_enabled(true);
     if (!init_frame()) return false;
     engine::log("1_level");
-    for (int i = 0; i < 5; ++i)
-        if (flavour_rows[i].level == state::level_choose) slot_ = i;
+    if (const scoop::flavour* chosen = chosen_flavour()) slot_ = chosen->number - 1;
 
     touch_layer =
         add_named(std::make_unique<engine::colour_layer>(
@@ -117,42 +75,44 @@ bool icecream_machine_playarea::init() {
                   "touch_layer", 50);
     touch_layer->set_opacity(0);
 
-    auto picture = [this](engine::node*& member, const char* name, const char* file,
+    // A picture of the machine at a design point, kept in its member.
+    auto picture = [this](engine::node*& member, const char* name, const std::string& file,
                           engine::vec2 at, bool visible = true) {
-        member = add_named(engine::sprite::create(file), name);
-        member->set_position(at);
-        give_design_scale(*member);
+        member = add_picture(name, file, at);
         member->set_visible(visible);
         return member;
     };
-    picture(machine_bg, "machine_bg", "machine_playarea_bg.png", design(384, 512));
-    picture(machine_body, "machine_body", "machine.png", design(428.925781f, 539.954102f));
-    picture(machine_lid, "machine_lid", "machine_01.png", design(377.011505f, 829.477539f));
-    picture(switch_button, "switch_button", "switch_02.png", design(614.620789f, 759.593323f));
-    picture(power_light, "power_light", "light_01.png", design(565.701172f, 757.596619f));
-    picture(handle, "handle", "handle_01.png", design(387.993408f, 695.697693f));
-    picture(cone_stand, "cone_stand", "cone_01.png", design(580.676331f, 530.968811f));
-    picture(drop_marker, "drop_marker", "light_01.png", design(283.165192f, 831.475281f), false);
-    picture(bowl_back, "bowl_back", "machine_bowl_02.png", design(bowl_home.x, bowl_home.y));
-    const flavour_row* f = flavour();
+    // One that stands where another already stands, or near it.
+    auto picture_on = [&](engine::node*& member, const char* name, const std::string& file,
+                          engine::vec2 at, bool visible) {
+        picture(member, name, file, {}, visible)->set_position(at);
+    };
+    picture(machine_bg, "machine_bg", "machine_playarea_bg.png", {384, 512});
+    picture(machine_body, "machine_body", "machine.png", {428.925781f, 539.954102f});
+    picture(machine_lid, "machine_lid", "machine_01.png", {377.011505f, 829.477539f});
+    picture(switch_button, "switch_button", "switch_02.png", {614.620789f, 759.593323f});
+    picture(power_light, "power_light", "light_01.png", {565.701172f, 757.596619f});
+    picture(handle, "handle", "handle_01.png", {387.993408f, 695.697693f});
+    picture(cone_stand, "cone_stand", "cone_01.png", {580.676331f, 530.968811f});
+    picture(drop_marker, "drop_marker", "light_01.png", {283.165192f, 831.475281f}, false);
+    picture(bowl_back, "bowl_back", "machine_bowl_02.png", bowl_home);
+    const scoop::flavour* f = flavour();
     const std::string slot_name = "[" + std::to_string(slot_) + "]";
-    if (f)
-        picture(bowl_mix[slot_], ("bowl_mix" + slot_name).c_str(), f->bowl_mix,
-                design(bowl_home.x, bowl_home.y));
-    picture(bowl_front, "bowl_front", "machine_bowl_01.png", design(bowl_home.x, bowl_home.y));
+    if (f) picture(bowl_mix[slot_], ("bowl_mix" + slot_name).c_str(), f->machine_bowl, bowl_home);
+    picture(bowl_front, "bowl_front", "machine_bowl_01.png", bowl_home);
     const engine::vec2 tipped = drop_marker->position() + engine::vec2{-10, 60};
-    picture(pour_bowl, "pour_bowl", "machine__down_bowl_01_anim.png", tipped, false);
-    picture(pour_stream, "pour_stream", "machine__down_icecream_anim.png", tipped, false);
-    picture(cone_back, "cone_back", "cone_04.png", cone_stand->position(), false);
+    picture_on(pour_bowl, "pour_bowl", "machine__down_bowl_01_anim.png", tipped, false);
+    picture_on(pour_stream, "pour_stream", "machine__down_icecream_anim.png", tipped, false);
+    picture_on(cone_back, "cone_back", "cone_04.png", cone_stand->position(), false);
     if (f) {
-        picture(crush_stream[slot_], ("crush_stream" + slot_name).c_str(),
-                crush_frames(*f)[0].c_str(), design(386.995087f, 545.944153f), false);
-        picture(cream_fill[slot_], ("cream_fill" + slot_name).c_str(), cream_frames(*f)[0].c_str(),
-                design(383.001617f, 585.878479f), false);
+        picture(crush_stream[slot_], ("crush_stream" + slot_name).c_str(), crush_frames(*f)[0],
+                {386.995087f, 545.944153f}, false);
+        picture(cream_fill[slot_], ("cream_fill" + slot_name).c_str(), cream_frames(*f)[0],
+                {383.001617f, 585.878479f}, false);
     }
-    picture(cone_front, "cone_front", "cone_03.png", cone_stand->position(), false);
+    picture_on(cone_front, "cone_front", "cone_03.png", cone_stand->position(), false);
 
-    picture(hint_hand, "hint_hand", "Hint_hand.png", design(-384, 512));
+    picture(hint_hand, "hint_hand", "Hint_hand.png", {-384, 512});
     hint_hand->set_rotation(90);
     const engine::vec2 over_bowl = bowl_front->position() + engine::vec2{0, 50};
     const engine::vec2 over_opening = drop_marker->position() + engine::vec2{0, 100};
@@ -160,7 +120,7 @@ bool icecream_machine_playarea::init() {
         engine::sequence(engine::move_to(1.0f, over_bowl), engine::move_to(1.0f, over_opening))));
 
     video_button = add_video_button();
-    picture(next_button, "next_button", "next.png", design(700, 800));
+    picture(next_button, "next_button", "next.png", {700, 800});
     next_button->set_scale(0);
 
     add_settings_panel(state::Setting_Playarea_machine);
@@ -170,7 +130,7 @@ bool icecream_machine_playarea::init() {
 }
 
 void icecream_machine_playarea::hide_hint_hand() {
-    hint_hand->set_position(2000, 2000);
+    send_away(*hint_hand);
     hint_hand->stop_all_actions();
 }
 
@@ -205,7 +165,7 @@ void icecream_machine_playarea::on_touch_began(engine::vec2 at) {
         play_effect("click.mp3");
         hide_hint_hand();
         static_cast<engine::sprite*>(handle)->set_picture("handle_02.png");
-        if (const flavour_row* f = flavour()) {
+        if (const scoop::flavour* f = flavour()) {
             // A second pull starts both animations again from their first picture.
             engine::node* stream = crush_stream[slot_];
             engine::node* cream = cream_fill[slot_];
@@ -234,24 +194,23 @@ void icecream_machine_playarea::on_touch_ended(engine::vec2 /*at*/) {
 }
 
 void icecream_machine_playarea::bowl_down_method(float) {
-    place_bowl({2000, 2000});
+    place_bowl(away());
     bowl_front->stop_all_actions();
     bowl_back->stop_all_actions();
     if (slot_ >= 0) bowl_mix[slot_]->stop_all_actions();
 
     pour_bowl->set_visible(true);
     pour_stream->set_visible(true);
-    if (const flavour_row* f = flavour()) {
+    if (const scoop::flavour* f = flavour()) {
         std::vector<std::string> frames;
         for (int i = 0; i < 3; ++i)
-            frames.push_back(numbered(f->pour_first, f->pour_from + i));
+            frames.push_back(numbered(pour_frame_pattern, f->pour_from + i));
         frames.emplace_back("machine__down_icecream_anim.png");
         pour_stream->run_action(engine::animate(std::move(frames), 0.3f));
     }
     machine_lid->run_action(
         engine::sequence(engine::delay(1.2f), engine::move_to(1.0f, design(377, 829.491638f))));
-    pour_bowl->run_action(
-        engine::sequence(engine::delay(1.2f), engine::move_to(0.1f, design(2000, 2000))));
+    pour_bowl->run_action(engine::sequence(engine::delay(1.2f), engine::move_to(0.1f, away())));
     hint_hand->run_action(bob_over(switch_button->position(), 1.2f));
     switch_state_ = control::active; // the switch answers while the mix still pours
 }
@@ -268,7 +227,7 @@ void icecream_machine_playarea::machine_off(float) {
 
 void icecream_machine_playarea::handle_anim_done(float) {
     handle_state_ = control::done;
-    if (const flavour_row* f = flavour()) {
+    if (const scoop::flavour* f = flavour()) {
         crush_stream[slot_]->set_visible(false);
         crush_stream[slot_]->stop_all_actions();
         // The cream stays, full. A second pull late in the filling started the cream frames
@@ -279,7 +238,8 @@ void icecream_machine_playarea::handle_anim_done(float) {
     }
     director().sound().stop_all_effects();
     hum_ = 0;
-    show_next_button(*next_button, next_button_timing);
+    // The next button, once the cone is full: it grows at once, then beats without end.
+    show_next_button(*next_button, growing_next_button(0));
     schedule_once(&M::particle, 0.5f);
 }
 

@@ -4,6 +4,7 @@
 // machine on and pulls the handle; the cone fills with ice cream of the chosen flavour.
 #pragma once
 
+#include "game/flavours.h"
 #include "screens/playarea.h"
 
 namespace scoop {
@@ -38,9 +39,6 @@ public:
     // leads on, the handle until it has been pulled. Then the settings panel's.
     std::vector<tappable> tappables() const override;
 
-    // The pictures of each flavour (in the source).
-    struct flavour_row;
-
 protected:
     void on_touch_began(engine::vec2 at) override;
     void on_touch_moved(engine::vec2 at) override;
@@ -51,7 +49,7 @@ protected:
     void on_back_key() override;
 
 private:
-    const flavour_row* flavour() const;
+    const scoop::flavour* flavour() const;
     void hide_hint_hand();
     void place_bowl(engine::vec2 at);
     bowl bowl_step_ = bowl::waits;
@@ -71,7 +69,7 @@ private:
     engine::node* pour_bowl = nullptr;
     engine::node* pour_stream = nullptr;
     engine::node* drop_marker = nullptr;
-    // One slot per flavour (vanilla, chocolate, greentea, cookie, strawberry); only the chosen one.
+    // One slot per flavour, by number from 0; only the chosen one.
     engine::node* bowl_mix[5] = {};
     engine::node* hint_hand = nullptr;
     engine::node* cream_fill[5] = {};

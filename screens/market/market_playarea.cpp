@@ -6,10 +6,12 @@
 #include "engine/log.h"
 #include "engine/sprite.h"
 #include "game/AdmobHelper.h"
+#include "game/flavours.h"
 #include "game/game_state.h"
 #include "game/stages.h"
 #include "screens/panels/settings_panel.h"
 
+#include <iterator>
 #include <string>
 
 namespace scoop {
@@ -34,7 +36,7 @@ constexpr engine::vec2 done_mark_places[] = {{0, 0},
 
 // One ingredient of the shop: where it stands, how it flies into the basket, which tick it has.
 struct market_playarea::item {
-    const char* name; // the item's own word, for the node names
+    const char* name; // the item's own word, for the node names; none for a flavour's
     place market_playarea::*state;
     engine::node* market_playarea::*picture;
     engine::node* market_playarea::*area;
@@ -46,6 +48,17 @@ struct market_playarea::item {
     engine::vec2 drop; // where it lands in the basket
     int done_mark;     // its tick on the list, by mark (see done_mark_places)
     int flavour;       // 0 for the five common items, else the flavour number it belongs to
+    int reading_place; // its place in the shop's reading order (top to bottom, left to right)
+
+    // The item's word, its shelf area's picture and its own: a flavour's come from its row of
+    // the flavour table.
+    const char* word() const { return flavour ? flavour_numbered(flavour)->word : name; }
+    const char* area_file_of() const {
+        return flavour ? flavour_numbered(flavour)->shelf_area : area_file;
+    }
+    const char* picture_file_of() const {
+        return flavour ? flavour_numbered(flavour)->shelf_picture : picture_file;
+    }
 };
 
 using M = market_playarea;
@@ -56,68 +69,59 @@ const M::item M::items[] = {
     {.name = "bowl", .state = &M::bowl_state, .picture = &M::bowl_picture,
      .area = &M::bowl_area, .area_file = "panel_bowl.png",
      .picture_file = "bowl.png", .shelf = {128.419403f, 571.901611f},
-     .flies = item::flight::turning, .drop = {300, 200}, .done_mark = 2, .flavour = 0},
+     .flies = item::flight::turning, .drop = {300, 200}, .done_mark = 2, .flavour = 0,
+     .reading_place = 1},
     {.name = "milk", .state = &M::milk_state, .picture = &M::milk_picture,
      .area = &M::milk_area, .area_file = "panel_milk1.png",
      .picture_file = "milk.png", .shelf = {631.592896f, 574.896729f},
-     .flies = item::flight::turning, .drop = {480, 240}, .done_mark = 5, .flavour = 0},
+     .flies = item::flight::turning, .drop = {480, 240}, .done_mark = 5, .flavour = 0,
+     .reading_place = 2},
     {.name = "sugar", .state = &M::sugar_state, .picture = &M::sugar_picture,
      .area = &M::sugar_area, .area_file = "panel_suger.png",
      .picture_file = "suger.png", .shelf = {174.343948f, 494.029541f},
-     .flies = item::flight::turning, .drop = {430, 180}, .done_mark = 4, .flavour = 0},
+     .flies = item::flight::turning, .drop = {430, 180}, .done_mark = 4, .flavour = 0,
+     .reading_place = 3},
     {.name = "egg", .state = &M::egg_state, .picture = &M::egg_picture,
      .area = &M::egg_area, .area_file = "panel_egg.png",
      .picture_file = "egg.png", .shelf = {80.498085f, 331.296814f},
-     .flies = item::flight::upright, .drop = {420, 200}, .done_mark = 3, .flavour = 0},
+     .flies = item::flight::upright, .drop = {420, 200}, .done_mark = 3, .flavour = 0,
+     .reading_place = 9},
     {.name = "whisk", .state = &M::whisk_state, .picture = &M::whisk_picture,
      .area = &M::whisk_area, .area_file = "panel_whisk.png",
      .picture_file = "whisk.png", .shelf = {171.348862f, 672.736023f},
-     .flies = item::flight::turning, .drop = {390, 210}, .done_mark = 1, .flavour = 0},
-    {.name = "vanilla", .state = &M::vanilla_state, .picture = &M::vanilla_picture,
-     .area = &M::vanilla_area, .area_file = "panel_vanilla.png",
-     .picture_file = "vanilla.png", .shelf = {385.996307f, 497.024628f},
-     .flies = item::flight::turning, .drop = {390, 180}, .done_mark = 6, .flavour = 1},
-    {.name = "chocolate", .state = &M::chocolate_state, .picture = &M::chocolate_picture,
-     .area = &M::chocolate_area, .area_file = "panel_chocolate.png",
-     .picture_file = "chocolate.png", .shelf = {135.407913f, 408.170532f},
-     .flies = item::flight::turning, .drop = {400, 190}, .done_mark = 6, .flavour = 2},
-    {.name = "greentea", .state = &M::greentea_state, .picture = &M::greentea_picture,
-     .area = &M::greentea_area, .area_file = "panel_greentea.png",
-     .picture_file = "greentea.png", .shelf = {628.597839f, 490.036072f},
-     .flies = item::flight::turning, .drop = {400, 190}, .done_mark = 6, .flavour = 3},
-    {.name = "cookie", .state = &M::cookie_state, .picture = &M::cookie_picture,
-     .area = &M::cookie_area, .area_file = "panel_cookie.png",
-     .picture_file = "cookie.png", .shelf = {382.002869f, 409.168915f},
-     .flies = item::flight::turning, .drop = {400, 190}, .done_mark = 6, .flavour = 4},
-    {.name = "strawberry", .state = &M::strawberry_state, .picture = &M::strawberry_picture,
-     .area = &M::strawberry_area, .area_file = "panel_strawberry.png",
-     .picture_file = "strawberry.png", .shelf = {631.592896f, 412.163971f},
-     .flies = item::flight::turning, .drop = {400, 190}, .done_mark = 6, .flavour = 5},
+     .flies = item::flight::turning, .drop = {390, 210}, .done_mark = 1, .flavour = 0,
+     .reading_place = 0},
+    {.name = nullptr, .state = &M::vanilla_state, .picture = &M::vanilla_picture,
+     .area = &M::vanilla_area, .area_file = nullptr,
+     .picture_file = nullptr, .shelf = {385.996307f, 497.024628f},
+     .flies = item::flight::turning, .drop = {390, 180}, .done_mark = 6, .flavour = 1,
+     .reading_place = 4},
+    {.name = nullptr, .state = &M::chocolate_state, .picture = &M::chocolate_picture,
+     .area = &M::chocolate_area, .area_file = nullptr,
+     .picture_file = nullptr, .shelf = {135.407913f, 408.170532f},
+     .flies = item::flight::turning, .drop = {400, 190}, .done_mark = 6, .flavour = 2,
+     .reading_place = 6},
+    {.name = nullptr, .state = &M::greentea_state, .picture = &M::greentea_picture,
+     .area = &M::greentea_area, .area_file = nullptr,
+     .picture_file = nullptr, .shelf = {628.597839f, 490.036072f},
+     .flies = item::flight::turning, .drop = {400, 190}, .done_mark = 6, .flavour = 3,
+     .reading_place = 5},
+    {.name = nullptr, .state = &M::cookie_state, .picture = &M::cookie_picture,
+     .area = &M::cookie_area, .area_file = nullptr,
+     .picture_file = nullptr, .shelf = {382.002869f, 409.168915f},
+     .flies = item::flight::turning, .drop = {400, 190}, .done_mark = 6, .flavour = 4,
+     .reading_place = 7},
+    {.name = nullptr, .state = &M::strawberry_state, .picture = &M::strawberry_picture,
+     .area = &M::strawberry_area, .area_file = nullptr,
+     .picture_file = nullptr, .shelf = {631.592896f, 412.163971f},
+     .flies = item::flight::turning, .drop = {400, 190}, .done_mark = 6, .flavour = 5,
+     .reading_place = 8},
 };
 // clang-format on
 
 namespace {
 
 constexpr int common_items = 5;
-// The shelves in reading order (top to bottom, left to right), by row of the table.
-constexpr int shelf_reading_order[] = {4, 0, 1, 2, 5, 7, 6, 8, 9, 3};
-
-// The list panel of each flavour, by flavour number.
-const char* const list_panels[] = {nullptr,
-                                   "vanila_item_panel.png",
-                                   "chocolate_item_panel.png",
-                                   "greentea_item_panel.png",
-                                   "cookie_item_panel.png",
-                                   "strawberry_item_panel.png"};
-
-// The scoop on the shop sign's cone, by flavour number: the sign shows the flavour being made.
-const char* const sign_scoops[] = {nullptr,
-                                   "sign_scoop_vanilla.png",
-                                   "sign_scoop_chocolate.png",
-                                   "sign_scoop_greentea.png",
-                                   "sign_scoop_cookie.png",
-                                   "sign_scoop_strawberry.png"};
-
 // Grows a node from nothing to full size after a wait.
 engine::action_ptr grow(float wait, float seconds) {
     return engine::sequence(engine::delay(wait), engine::scale_to(seconds, 1));
@@ -133,7 +137,7 @@ const M::item* market_playarea::flavour_item() {
 
 market_playarea::place market_playarea::state_of(std::string_view word) const {
     for (const auto& it : items)
-        if (word == it.name) return this->*it.state;
+        if (word == it.word()) return this->*it.state;
     return place::on_shelf;
 }
 
@@ -143,38 +147,33 @@ bool market_playarea::init() {
     engine::log("1_level");
 
     market_bg = add_picture("market_bg", "market_bg.png", {384, 512});
-    if (state::level_choose >= 1 && state::level_choose <= 5)
-        add_picture("sign_scoop", sign_scoops[state::level_choose], sign_scoop_place);
+    if (const flavour* f = chosen_flavour())
+        add_picture("sign_scoop", f->sign_scoop, sign_scoop_place);
 
     // The invisible hit areas of the shelves, in the order of the shop's table.
-    for (int index : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}) {
-        const item& it = items[index];
-        auto area = engine::sprite::create(it.area_file);
-        area->set_position(design(it.shelf.x, it.shelf.y));
-        give_design_scale(*area);
+    for (const item& it : items) {
+        engine::node* area =
+            add_picture(std::string(it.word()) + "_area", it.area_file_of(), it.shelf);
         area->set_visible(false);
-        this->*it.area = add_named(std::move(area), std::string(it.name) + "_area");
+        this->*it.area = area;
     }
 
-    const engine::vec2 basket_start = design(-358.042206f, 151.59198f);
+    // The basket slides in from the left, in two layers.
+    constexpr engine::vec2 basket_start{-358.042206f, 151.59198f};
     const engine::vec2 basket_end = design(358.042206f, 201.59198f);
-    basket_back = add_named(engine::sprite::create("basket_02.png"), "basket_back");
-    basket_back->set_position(basket_start);
-    give_design_scale(*basket_back);
+    basket_back = add_picture("basket_back", "basket_02.png", basket_start);
     basket_back->run_action(engine::move_to(2.0f, basket_end));
 
     // The pictures wait off screen above their shelves; they are drawn between the two basket
     // layers, so an item dropped into the basket is seen inside it.
     for (const auto& it : items) {
-        auto picture = engine::sprite::create(it.picture_file);
-        picture->set_position(design(it.shelf.x, it.shelf.y) + engine::vec2{0, 2000});
-        give_design_scale(*picture);
-        this->*it.picture = add_named(std::move(picture), std::string(it.name) + "_picture");
+        engine::node* picture =
+            add_picture(std::string(it.word()) + "_picture", it.picture_file_of(), it.shelf);
+        picture->set_position(picture->position() + engine::vec2{0, 2000});
+        this->*it.picture = picture;
     }
 
-    basket_front = add_named(engine::sprite::create("basket_01.png"), "basket_front");
-    basket_front->set_position(basket_start);
-    give_design_scale(*basket_front);
+    basket_front = add_picture("basket_front", "basket_01.png", basket_start);
     basket_front->run_action(engine::move_to(2.0f, basket_end));
 
     list_button = add_picture("list_button", "btn_list.png", {70, 790});
@@ -183,18 +182,14 @@ bool market_playarea::init() {
     if (list_panel) list_panel->run_action(engine::scale_to(0.5f, 1));
 
     for (loop_index = 1; loop_index <= 6; ++loop_index) {
-        auto mark = engine::sprite::create("done.png");
-        mark->set_position(2000, 2000);
+        engine::node* mark = add_picture("done_marks[" + std::to_string(loop_index) + "]",
+                                         "done.png", done_mark_places[loop_index], 1, 1);
         mark->set_scale(0);
         mark->set_tag(loop_index);
-        done_marks[loop_index] =
-            add_named(std::move(mark), "done_marks[" + std::to_string(loop_index) + "]", 1);
+        done_marks[loop_index] = mark;
     }
-    for (loop_index = 1; loop_index <= 6; ++loop_index)
-        done_marks[loop_index]->set_position(
-            design(done_mark_places[loop_index].x, done_mark_places[loop_index].y));
 
-    add_close_button(design(640.566711f, 679.724548f));
+    add_close_button({640.566711f, 679.724548f});
     close_button->run_action(engine::scale_to(1.0f, 1));
 
     video_button = add_video_button();
@@ -208,19 +203,15 @@ bool market_playarea::init() {
 }
 
 void market_playarea::add_list_panel() {
-    const int flavour = state::level_choose;
-    if (flavour < 1 || flavour > 5) return; // no list for a flavour the shop does not know
-    auto panel = engine::sprite::create(list_panels[flavour]);
-    panel->set_position(design(384, 512));
-    panel->set_scale(0);
-    list_panel = add_named(std::move(panel), "list_panel");
+    const flavour* f = chosen_flavour();
+    if (!f) return; // no list for a flavour the shop does not know
+    list_panel = add_picture("list_panel", f->list_panel, {384, 512});
+    list_panel->set_scale(0);
 }
 
 void market_playarea::add_close_button(engine::vec2 at) {
-    auto close = engine::sprite::create("PopUp_Close.png");
-    close->set_position(at);
-    close->set_scale(0);
-    close_button = add_named(std::move(close), "close_button");
+    close_button = add_picture("close_button", "PopUp_Close.png", at);
+    close_button->set_scale(0);
 }
 
 void market_playarea::grow_anew(engine::node& n, float wait, float seconds) {
@@ -337,11 +328,12 @@ std::vector<tappable> market_playarea::tappables() const {
     if (!out.empty() && out.back().node == close_button)
         out.back().ready = close_button->scale_x() >= 0.999f;
     if (touch_var_ == picking::open) {
-        for (int index : shelf_reading_order) {
-            const item& it = items[index];
-            if (it.flavour != 0 && it.flavour != state::level_choose) continue;
-            if (this->*it.state == place::on_shelf) add(this->*it.area, true, true);
-        }
+        for (int reading = 0; reading < static_cast<int>(std::size(items)); ++reading)
+            for (const item& it : items) {
+                if (it.reading_place != reading) continue;
+                if (it.flavour != 0 && it.flavour != state::level_choose) continue;
+                if (this->*it.state == place::on_shelf) add(this->*it.area, true, true);
+            }
     }
     add_settings_tappables(out);
     return out;

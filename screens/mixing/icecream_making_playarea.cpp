@@ -6,12 +6,12 @@
 #include "engine/log.h"
 #include "engine/sprite.h"
 #include "game/AdmobHelper.h"
+#include "game/flavours.h"
 #include "game/game_state.h"
 #include "game/stages.h"
 #include "screens/panels/settings_panel.h"
 
 #include <array>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -25,40 +25,26 @@ constexpr engine::vec2 whisk_home{657.550293f, 490.036072f};
 constexpr engine::vec2 flavour_item_home{535, 300};
 // The whisk's circle round the bowl, four times, back to where it began.
 constexpr engine::vec2 whisk_circle[] = {{410, 600}, {450, 510}, {384, 444}, {312, 530}};
-// The scoop on the recipe card's cone, by flavour number: the card shows the flavour being made.
-const char* const recipe_scoops[] = {nullptr,
-                                     "recipe_scoop_vanilla.png",
-                                     "recipe_scoop_chocolate.png",
-                                     "recipe_scoop_greentea.png",
-                                     "recipe_scoop_cookie.png",
-                                     "recipe_scoop_strawberry.png"};
+// Where the scoop on the recipe card's cone shows the flavour being made.
 constexpr engine::vec2 recipe_scoop_place{316, 122};
-// The next button, once the mix swirls: it grows after 5 s, then beats without end.
-constexpr playarea::next_button_show next_button_timing{.grows_after = 5.0f,
-                                                        .growth = {0.5f, 0.9f},
-                                                        .rest = 0.5f,
-                                                        .there = {0.5f, 0.8f},
-                                                        .back = {0.5f, 0.9f}};
 } // namespace
 
-// What the chosen flavour brings to the table: its layer in the bowl, its item (none for
-// strawberry, whose three berries have a table of their own) and the order of its mix frames.
+// What the chosen flavour brings to the table: its layer in the bowl, its item (none for the
+// flavour whose three berries have a table of their own) and the order of its mix frames. The
+// flavour table gives the layer's and the item's pictures and the word of the mix frames.
 struct icecream_making_playarea::flavour_row {
-    int level;
+    int flavour; // its number
     engine::node* M::*layer;
-    const char* layer_name;
-    const char* layer_file;
     engine::node* M::*item;
     const char* item_name;
-    const char* item_file;
     hold M::*state;
-    const char* mix;
     std::array<int, 17> mix_order;
 };
 
 // How milk, sugar and the eggs pour: where they tip over the star, their frames, where they go
 // after, which bowl layer fills, and which hop comes next.
 struct icecream_making_playarea::pour_row {
+    step pours_at; // the step of the making in which it is poured
     engine::node* M::*ingredient;
     hold M::*state;
     const char* sound;
@@ -97,54 +83,56 @@ constexpr std::array<int, 17> usual_mix{1, 2, 3, 2, 3, 2, 3, 2, 3, 2, 3, 2, 3, 2
 
 // clang-format off
 const M::flavour_row M::flavour_rows[] = {
-    {.level = 1, .layer = &M::vanilla_layer, .layer_name = "vanilla_layer",
-     .layer_file = "vanilla_bowl.png", .item = &M::vanilla_bottle, .item_name = "vanilla_bottle",
-     .item_file = "vanilla_bottle_01.png", .state = &M::vanilla_state, .mix = "vanilla",
-     .mix_order = usual_mix},
-    {.level = 2, .layer = &M::chocolate_layer, .layer_name = "chocolate_layer",
-     .layer_file = "chocolate_01.png", .item = &M::chocolate_box, .item_name = "chocolate_box",
-     .item_file = "chocolate_box.png", .state = &M::chocolate_state, .mix = "chocolate",
-     .mix_order = usual_mix},
-    {.level = 3, .layer = &M::greentea_layer, .layer_name = "greentea_layer",
-     .layer_file = "greentea_flavor.png", .item = &M::greentea_box, .item_name = "greentea_box",
-     .item_file = "greentea_box.png", .state = &M::greentea_state, .mix = "greentea",
+    {.flavour = 1, .layer = &M::vanilla_layer, .item = &M::vanilla_bottle,
+     .item_name = "vanilla_bottle", .state = &M::vanilla_state, .mix_order = usual_mix},
+    {.flavour = 2, .layer = &M::chocolate_layer, .item = &M::chocolate_box,
+     .item_name = "chocolate_box", .state = &M::chocolate_state, .mix_order = usual_mix},
+    {.flavour = 3, .layer = &M::greentea_layer, .item = &M::greentea_box,
+     .item_name = "greentea_box", .state = &M::greentea_state,
      .mix_order = {1, 2, 3, 1, 2, 3, 2, 3, 2, 3, 2, 3, 2, 3, 2, 3, 4}},
-    {.level = 4, .layer = &M::cookie_layer, .layer_name = "cookie_layer",
-     .layer_file = "cookies_01.png", .item = &M::cookie_box, .item_name = "cookie_box",
-     .item_file = "cookie_box.png", .state = &M::cookie_state, .mix = "cookie",
-     .mix_order = usual_mix},
-    {.level = 5, .layer = &M::strawberry_layer, .layer_name = "strawberry_layer",
-     .layer_file = "_strawberry.png", .item = nullptr, .item_name = nullptr,
-     .item_file = nullptr, .state = nullptr, .mix = "strawberry",
+    {.flavour = 4, .layer = &M::cookie_layer, .item = &M::cookie_box,
+     .item_name = "cookie_box", .state = &M::cookie_state, .mix_order = usual_mix},
+    {.flavour = 5, .layer = &M::strawberry_layer, .item = nullptr,
+     .item_name = nullptr, .state = nullptr,
      .mix_order = {1, 2, 3, 2, 3, 2, 3, 2, 3, 2, 2, 3, 2, 2, 3, 2, 4}},
 };
 
 const M::pour_row M::pour_rows[] = {
-    {.ingredient = &M::milk_bottle, .state = &M::milk_state, .sound = "milk_add.mp3",
+    {.pours_at = step::milk, .ingredient = &M::milk_bottle, .state = &M::milk_state,
+     .sound = "milk_add.mp3",
      .its_actions = pour_row::actions::run_on, .next_step = step::sugar, .over_star = {60, -20},
      .frame_pattern = "milk_anim_%02d.png", .frame_count = 8, .rest_frame = "ice_make_milk.png",
      .home = {209.286545f, 729.642578f}, .wait = 1.8f, .goes = pour_row::then::home,
      .into_bowl = {}, .bowl_layer = &M::milk_layer, .layer_wait = 0.8f, .layer_seconds = 1.0f,
      .hop = &M::suger_jump_method, .hop_delay = 2.0f},
-    {.ingredient = &M::sugar_jar, .state = &M::sugar_state, .sound = "suger_add.mp3",
+    {.pours_at = step::sugar, .ingredient = &M::sugar_jar, .state = &M::sugar_state,
+     .sound = "suger_add.mp3",
      .its_actions = pour_row::actions::run_on, .next_step = step::first_egg, .over_star = {60, -20},
      .frame_pattern = "suger_anim_%02d.png", .frame_count = 7, .rest_frame = "ice_make_suger.png",
      .home = {108.452164f, 529.97052f}, .wait = 1.6f, .goes = pour_row::then::home,
      .into_bowl = {}, .bowl_layer = &M::sugar_layer, .layer_wait = 0.6f, .layer_seconds = 0.8f,
      .hop = &M::egg_jump_method, .hop_delay = 2.0f},
-    {.ingredient = &M::egg1, .state = &M::egg1_state, .sound = "egg.mp3",
+    {.pours_at = step::first_egg, .ingredient = &M::egg1, .state = &M::egg1_state,
+     .sound = "egg.mp3",
      .its_actions = pour_row::actions::stop, .next_step = step::second_egg, .over_star = {0, -20},
      .frame_pattern = "ice_make_egg_%02d.png", .frame_count = 4, .rest_frame = nullptr,
      .home = {541.740479f, 727.645813f}, .wait = 0.5f, .goes = pour_row::then::into_bowl,
      .into_bowl = {0, 20}, .bowl_layer = nullptr, .layer_wait = 0, .layer_seconds = 0,
      .hop = &M::egg_jump_method, .hop_delay = 1.0f},
-    {.ingredient = &M::egg2, .state = &M::egg2_state, .sound = "egg.mp3",
+    {.pours_at = step::second_egg, .ingredient = &M::egg2, .state = &M::egg2_state,
+     .sound = "egg.mp3",
      .its_actions = pour_row::actions::stop, .next_step = step::flavour, .over_star = {0, -20},
      .frame_pattern = "ice_make_egg_%02d.png", .frame_count = 4, .rest_frame = nullptr,
      .home = {635.586304f, 724.650757f}, .wait = 0.5f, .goes = pour_row::then::into_bowl,
      .into_bowl = {0, -10}, .bowl_layer = nullptr, .layer_wait = 0, .layer_seconds = 0,
      .hop = &M::flevore_jump_method, .hop_delay = 1.0f},
 };
+
+const M::pour_row& icecream_making_playarea::pour_row_of(step s) {
+    for (const pour_row& row : pour_rows)
+        if (row.pours_at == s) return row;
+    return pour_rows[0];
+}
 
 const M::berry_row M::berry_rows[] = {
     {.berry = &M::berry1, .name = "berry1", .state = &M::berry1_state, .ready = &M::berry1_ready,
@@ -163,17 +151,11 @@ engine::action_ptr hop() {
     return engine::repeat_forever(engine::jump_by(1.0f, {0, 0}, 5, 3));
 }
 
-std::string numbered(const char* pattern, int n) {
-    char file[64];
-    std::snprintf(file, sizeof file, pattern, n);
-    return file;
-}
-
 } // namespace
 
 const M::flavour_row* icecream_making_playarea::flavour() const {
     for (const auto& row : flavour_rows)
-        if (row.level == state::level_choose) return &row;
+        if (row.flavour == state::level_choose) return &row;
     return nullptr;
 }
 
@@ -197,25 +179,29 @@ bool icecream_making_playarea::init() {
 
     const flavour_row* f = flavour();
     add_table_picture(&M::mix_bg, "mix_bg", "ice_make_bg.png", {384, 512});
-    if (state::level_choose >= 1 && state::level_choose <= 5)
-        add_picture("recipe_scoop", recipe_scoops[state::level_choose], recipe_scoop_place);
+    const scoop::flavour* chosen = chosen_flavour();
+    if (chosen) add_picture("recipe_scoop", chosen->recipe_scoop, recipe_scoop_place);
     add_table_picture(&M::bowl, "bowl", "ice_make_bowl.png", {384, 512});
     add_table_picture(&M::milk_layer, "milk_layer", "bowl-milk.png", {384, 512}, true);
     add_table_picture(&M::sugar_layer, "sugar_layer", "bowl-suger.png", {384, 512}, true);
     add_table_picture(&M::egg_bowl_back, "egg_bowl_back", "ice_make_egg_Bowl_02.png",
                       {590.660156f, 688.709717f});
-    add_table_picture(&M::egg1, "egg1", "ice_make_egg_01.png", pour_rows[2].home);
-    add_table_picture(&M::egg2, "egg2", "ice_make_egg_01.png", pour_rows[3].home);
+    add_table_picture(&M::egg1, "egg1", "ice_make_egg_01.png", pour_row_of(step::first_egg).home);
+    add_table_picture(&M::egg2, "egg2", "ice_make_egg_01.png", pour_row_of(step::second_egg).home);
     add_table_picture(&M::egg3, "egg3", "ice_make_egg_01.png",
                       {587.665039f, 697.695007f}); // only lies there
     add_table_picture(&M::egg_bowl_front, "egg_bowl_front", "ice_make_egg_Bowl_01.png",
                       {590.660156f, 688.709717f});
-    if (f) add_table_picture(f->layer, f->layer_name, f->layer_file, {384, 512}, true);
-    add_table_picture(&M::milk_bottle, "milk_bottle", "ice_make_milk.png", pour_rows[0].home);
-    add_table_picture(&M::sugar_jar, "sugar_jar", "ice_make_suger.png", pour_rows[1].home);
+    if (f)
+        add_table_picture(f->layer, (std::string(chosen->word) + "_layer").c_str(),
+                          chosen->bowl_layer, {384, 512}, true);
+    add_table_picture(&M::milk_bottle, "milk_bottle", "ice_make_milk.png",
+                      pour_row_of(step::milk).home);
+    add_table_picture(&M::sugar_jar, "sugar_jar", "ice_make_suger.png",
+                      pour_row_of(step::sugar).home);
     add_table_picture(&M::whisk, "whisk", "ice_make_whisk_01.png", whisk_home);
     if (f && f->item) {
-        add_table_picture(f->item, f->item_name, f->item_file, flavour_item_home);
+        add_table_picture(f->item, f->item_name, chosen->table_item, flavour_item_home);
     } else if (f) {
         add_table_picture(&M::berry_bowl_back, "berry_bowl_back", "strawberry_bowl_02.png",
                           {535, 300});
@@ -264,7 +250,7 @@ void icecream_making_playarea::on_touch_began(engine::vec2 at) {
     case step::sugar:
     case step::first_egg:
     case step::second_egg: {
-        const pour_row& row = pour_rows[static_cast<int>(making_step_) - 1];
+        const pour_row& row = pour_row_of(making_step_);
         pick(*(this->*row.ingredient), this->*row.state, at);
         break;
     }
@@ -400,7 +386,7 @@ void icecream_making_playarea::land_berry(const berry_row& row) {
     // The third is in: all three melt into the strawberry layer.
     for (const auto& b : berry_rows) {
         (this->*b.berry)->stop_all_actions();
-        (this->*b.berry)->set_position(2000, 2000);
+        send_away(*(this->*b.berry));
     }
     strawberry_layer->run_action(engine::sequence(engine::delay(0), engine::scale_to(0.5f, 1)));
     making_step_ = step::whisk;
@@ -419,21 +405,23 @@ void icecream_making_playarea::drop_whisk() {
     circle.push_back(engine::move_to(0.3f, design(whisk_circle[0].x, whisk_circle[0].y)));
     whisk->run_action(engine::sequence_of(std::move(circle)));
 
-    sugar_layer->set_position(2000, 2000);
-    egg1->set_position(2000, 2000);
-    egg2->set_position(2000, 2000);
+    send_away(*sugar_layer);
+    send_away(*egg1);
+    send_away(*egg2);
     const flavour_row* f = flavour();
     if (f) {
-        (this->*f->layer)->set_position(2000, 2000);
+        send_away(*(this->*f->layer));
         std::vector<std::string> mix;
         for (int n : f->mix_order)
-            mix.push_back(std::string("mix_") + f->mix + "_" + numbered("%02d", n) + ".png");
+            mix.push_back(std::string("mix_") + flavour_numbered(f->flavour)->word + "_" +
+                          numbered("%02d", n) + ".png");
         milk_layer->run_action(engine::animate(std::move(mix), 0.3f));
     }
 
     // The finish: the celebration in 4 s, and the next button grows and pulses.
     schedule_once(&M::particle, 4.0f);
-    show_next_button(*next_button, next_button_timing);
+    // The next button, once the mix swirls: it grows after 5 s, then beats without end.
+    show_next_button(*next_button, growing_next_button(5.0f));
 }
 
 // --- timed steps -----------------------------------------------------------------------------
@@ -516,7 +504,7 @@ std::vector<tappable> icecream_making_playarea::tappables() const {
     case step::sugar:
     case step::first_egg:
     case step::second_egg:
-        turn_now = this->*pour_rows[static_cast<int>(making_step_) - 1].ingredient;
+        turn_now = this->*pour_row_of(making_step_).ingredient;
         break;
     case step::flavour:
         if (f && f->item) {

@@ -61,6 +61,8 @@ protected:
 private:
     static const flavour_row flavour_rows[5];
     static const pour_row pour_rows[4];
+    // The row of what pours in a step of the making (milk to the second egg).
+    static const pour_row& pour_row_of(step s);
     static const berry_row berry_rows[3];
 
     engine::node* add_table_picture(engine::node* icecream_making_playarea::*member,

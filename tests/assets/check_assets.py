@@ -5,7 +5,8 @@
 
     python3 tests/assets/check_assets.py ASSETS_DIR
 
-1. assets/manifest.txt lists exactly the files of the folder, sorted, and every
+1. assets/manifest.txt lists exactly the files of the folder, sorted (and
+   picture_sizes.txt gives every picture the size in its header), and every
    entry decodes: PNG (chunks, CRCs, IDAT inflates to the size the header
    promises), property list (XML whose root is a plist holding a dict), MP3 (an
    MPEG audio frame header near the start, after an optional ID3 tag).
@@ -155,6 +156,21 @@ def check_files(assets):
         except (ValueError, zlib.error, ET.ParseError, struct.error) as e:
             problem("%s: does not decode: %s" % (rel, e))
     return sizes
+
+
+def check_size_list(assets, sizes):
+    """picture_sizes.txt gives every picture the size in its header, and no other."""
+    try:
+        with open(os.path.join(assets, "picture_sizes.txt"), encoding="utf-8") as f:
+            listed = f.read()
+    except OSError as e:
+        problem("picture_sizes.txt: cannot read (%s)" % e)
+        return
+    want = "".join("%d %d %s\n" % (w, h, name)
+                   for name, (w, h) in sorted(sizes.items(), key=lambda i: i[0].encode("utf-8")))
+    if listed != want:
+        problem("picture_sizes.txt: not the pictures' sizes; python3 tools/picture_sizes.py "
+                "writes it again")
 
 
 # ----------------------------------------------------------------- the pictures the screens load
@@ -427,6 +443,7 @@ def main(argv):
         return 2
     assets = argv[1]
     sizes = check_files(assets)
+    check_size_list(assets, sizes)
     for name in expected_pictures():
         if not os.path.isfile(os.path.join(assets, name)):
             problem("%s: missing (a screen loads it by name)" % name)

@@ -143,6 +143,45 @@ TEST(Particles, WholeNumbersNoIntHoldsGiveTheDefaults) {
     EXPECT_EQ(radial->blend_destination, 1);
 }
 
+// A description at the edge of what it may say (a hundred thousand particles a million a second,
+// each living for ever, as big as a house) is brought down to what a tablet draws, and said.
+TEST(Particles, ADescriptionBeyondWhatATabletDrawsIsBroughtDownAndSaid) {
+    engine_test::scratch_folder dir;
+    dir.write_png("dot.png", 16, 16);
+    dir.write("huge.plist",
+              plist("<key>maxParticles</key><real>100000</real><key>duration</key><real>-1</real>"
+                    "<key>emissionRate</key><real>1e6</real>"
+                    "<key>particleLifespan</key><real>1e30</real>"
+                    "<key>particleLifespanVariance</key><real>5</real>"
+                    "<key>startParticleSize</key><real>1e20</real>"
+                    "<key>finishParticleSize</key><real>100</real>"
+                    "<key>finishParticleSizeVariance</key><real>1e9</real>"
+                    "<key>textureFileName</key><string>dot.png</string>"));
+    dir.write("burst.plist", plist(burst_keys));
+    test_game game(dir.path());
+    auto huge = particle_system::create("huge.plist");
+    ASSERT_TRUE(huge);
+    const particle_config& c = huge->config();
+    EXPECT_EQ(c.max_particles, particle_limits::count);
+    EXPECT_FLOAT_EQ(c.emission_rate, particle_limits::rate);
+    EXPECT_LE(c.life + c.life_var, particle_limits::life);
+    EXPECT_LE(c.start_size + c.start_size_var, particle_limits::size);
+    EXPECT_LE(c.end_size + c.end_size_var, particle_limits::size);
+    int said = 0;
+    for (const auto& line : game.log.lines())
+        said += line.rfind("particle description \"huge.plist\": ", 0) == 0;
+    EXPECT_EQ(said, 5) << "one line a value brought down";
+    particle_system::create("huge.plist");
+    EXPECT_EQ(game.log.lines().size(), 5u) << "once for the file";
+
+    // The game's own descriptions are well inside: nothing of them changes.
+    const size_t before = game.log.lines().size();
+    const auto burst = particle_system::create("burst.plist");
+    EXPECT_EQ(burst->config().max_particles, 50);
+    EXPECT_NEAR(burst->config().emission_rate, 125, 1e-3);
+    EXPECT_EQ(game.log.lines().size(), before);
+}
+
 TEST(Sounds, AMissingFileIsLoggedOnceAndPlaysNothing) {
     engine_test::scratch_folder dir;
     dir.write("click.mp3", std::string(64, '\xff'));

@@ -64,6 +64,7 @@ TEST(Store, ParserAcceptsOnlyAnObjectOfIntegersAndBooleans) {
         {"{\"a\": 2147483648}", false},
         {"{\"a\": 18446744073709551615}", false},
         {"{\"a\": 1.5}", false},
+        {"{\"a\": 4.0}", true},
         {"{\"a\": \"1\"}", false},
         {"[1, 2]", false},
         {"{\"a\": 1", false},
@@ -158,4 +159,147 @@ TEST(Store, AKillInTheMiddleOfAFlushLeavesTheOldOrTheNewContent) {
         last_seen = n;
     }
     EXPECT_GT(last_seen, 0);
+}
+
+namespace {
+// What stands at a path, as far as a test can tell it apart: its kind, mode and content, and a
+// link's target.
+struct standing {
+    mode_t mode = 0;
+    std::string target, content;
+    bool operator==(const standing&) const = default;
+};
+standing at(const std::string& path) {
+    standing s;
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return s;
+    s.mode = st.st_mode;
+    if (S_ISLNK(st.st_mode)) s.target = std::filesystem::read_symlink(path).string();
+    if (S_ISREG(st.st_mode)) s.content = read_file(path);
+    return s;
+}
+} // namespace
+
+// Only a regular file of its own is written: what else stands at the path is left as it was,
+// said so once, and the values live on in memory. A link is followed to its target, which keeps
+// its permissions.
+TEST(Store, WhatIsNotASettingsFileOfItsOwnIsLeftAsItIs) {
+    const struct {
+        const char* what;
+        bool said; // an error says it is left alone
+    } cases[] = {{"folder", true},
+                 {"link to settings", false},
+                 {"read-only file", true},
+                 {"fifo", true},
+                 {"link to a fifo", true}};
+    set_log_to_stderr(false);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine_test::scratch_folder dir;
+        const std::string path = dir.file("settings.json"), real = dir.file("real.json");
+        const std::string what = c.what;
+        if (what == "folder") {
+            std::filesystem::create_directory(path);
+        } else if (what == "link to settings") {
+            dir.write("real.json", "{\"set_language\": 4}");
+            ::chmod(real.c_str(), 0640);
+            std::filesystem::create_symlink("real.json", path);
+        } else if (what == "read-only file") {
+            dir.write("settings.json", "{\"set_language\": 4}");
+            ::chmod(path.c_str(), 0444);
+        } else if (what == "fifo") {
+            ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        } else {
+            ASSERT_EQ(::mkfifo(real.c_str(), 0666), 0); // as a device would be
+            std::filesystem::create_symlink(real, path);
+        }
+        const standing before = at(path), target_before = at(real);
+        log_capture log;
+        {
+            file_store file(path);
+            key_value_store store(file, no_monitor);
+            store.set_int("temp", 1);
+            store.flush();
+            store.set_int("temp2", 1);
+            store.flush();
+            EXPECT_EQ(store.get_int("temp2"), 1) << "the values live on in memory";
+            if (what == "link to settings" || what == "read-only file") {
+                EXPECT_EQ(store.get_int("set_language"), 4) << "what the file holds is read";
+            }
+        }
+        EXPECT_EQ(at(path), before) << "left as it was";
+        if (c.said) {
+            ASSERT_FALSE(log.errors().empty());
+            EXPECT_NE(log.errors().front().find("is left as it is"), std::string::npos)
+                << log.errors().front();
+            EXPECT_LE(log.errors().size(), 2u) << "said once, and the failed save once";
+            if (what == "link to a fifo") {
+                EXPECT_EQ(at(real), target_before);
+            }
+        } else {
+            EXPECT_EQ(log.errors(), std::vector<std::string>{});
+            const standing target = at(real);
+            EXPECT_EQ(target.mode & 07777, 0640u) << "the target keeps its permissions";
+            file_store again(path);
+            key_value_store store(again, no_monitor);
+            EXPECT_EQ(store.get_int("set_language"), 4);
+            EXPECT_EQ(store.get_int("temp2"), 1) << "the target was written";
+        }
+        for (const auto& e : std::filesystem::directory_iterator(dir.path())) {
+            const std::string name = e.path().filename().string();
+            if (name != "settings.json" && name != "real.json" && name != "real.json.previous")
+                ADD_FAILURE() << "left behind: " << name;
+        }
+    }
+    set_log_to_stderr(true);
+}
+
+// A value of another kind costs only itself: the rest are kept, and a copy of the file as it was
+// is kept aside. A file beyond the size the store reads is not read whole.
+TEST(Store, AFileKeepsEveryValueThatCanBeRead) {
+    set_log_to_stderr(false);
+    log_capture log;
+    engine_test::scratch_folder dir;
+    const std::string path = dir.file("settings.json");
+    const std::string text =
+        "{\"set_language\": 4, \"temp\": 1, \"a\": \"4\", \"b\": 4.0, \"c\": 2147483648}";
+    dir.write("settings.json", text);
+    {
+        file_store file(path);
+        key_value_store store(file, no_monitor);
+        EXPECT_EQ(store.get_int("set_language"), 4);
+        EXPECT_EQ(store.get_int("temp"), 1);
+        EXPECT_EQ(store.get_int("b"), 4) << "a whole number with a fraction is a number";
+        EXPECT_FALSE(store.values().count("a"));
+        EXPECT_FALSE(store.values().count("c"));
+        EXPECT_EQ(log.errors().size(), 1u);
+        store.set_int("temp2", 1);
+        EXPECT_TRUE(store.flush());
+    }
+    int aside = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+        if (e.path().filename().string().rfind("settings.json.unreadable-", 0) == 0) {
+            ++aside;
+            EXPECT_EQ(read_file(e.path().string()), text) << "the file as it was";
+        }
+    EXPECT_EQ(aside, 1);
+
+    // Longer than the store reads: the start is read, found broken and kept aside.
+    engine_test::scratch_folder big;
+    std::string huge = "{\"set_language\": 4";
+    while (huge.size() <= file_store::max_size)
+        huge += ", \"k" + std::to_string(huge.size()) + "\": 1";
+    huge += "}";
+    big.write("settings.json", huge);
+    file_store file(big.file("settings.json"));
+    const auto loaded = file.load();
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_LE(loaded->size(), file_store::max_size + 1);
+    set_log_to_stderr(true);
+}
+
+TEST(Store, TheFileIsWrittenAsAJsonObjectWithOneValueALine) {
+    EXPECT_EQ(key_value_store::serialise({}), "{}\n");
+    EXPECT_EQ(key_value_store::serialise({{"b", true}, {"a\"", -3}, {"c", false}}),
+              "{\n \"a\\\"\": -3,\n \"b\": true,\n \"c\": false\n}\n");
 }

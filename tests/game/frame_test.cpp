@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace scoop;
 
 namespace {
@@ -37,7 +39,7 @@ TEST_F(Frame, AHostThatKeepsAnswering1PollsEveryFrameAndNeverScales) {
 }
 
 TEST_F(Frame, AnAnswerOtherThan1ScalesTheLayerTowardsItsTopAndStopsPolling) {
-    for (float answer : {0.9f, 0.0f}) {
+    for (float answer : {0.9f, 0.5f}) {
         SCOPED_TRACE(answer);
         state::scale_view = 1.0f;
         int asked = 0;
@@ -54,6 +56,36 @@ TEST_F(Frame, AnAnswerOtherThan1ScalesTheLayerTowardsItsTopAndStopsPolling) {
         EXPECT_EQ(game.log.count(line), 1);
         std::snprintf(line, sizeof line, "not zero call= %f", static_cast<double>(answer));
         EXPECT_EQ(game.log.count(line), 1);
+    }
+}
+
+// An answer the screens cannot use is brought within what they can, and said each time it comes:
+// room beyond the whole frame, below nothing or no number is no banner; a banner takes at most
+// half the screen.
+TEST_F(Frame, AnAnswerTheScreensCannotUseIsBroughtWithinThem) {
+    const struct {
+        float answer, used;
+    } cases[] = {{10.0f, 1.0f},
+                 {0.0f, 1.0f},
+                 {-0.5f, 1.0f},
+                 {std::numeric_limits<float>::infinity(), 1.0f},
+                 {std::numeric_limits<float>::quiet_NaN(), 1.0f},
+                 {1e-7f, 0.5f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        state::scale_view = 1.0f;
+        game.log.clear();
+        host.calls.clear();
+        host.scale_answer = [&] { return c.answer; };
+        auto* menu = start_polling_menu();
+        game.frames(10);
+        EXPECT_FLOAT_EQ(state::scale_view, c.used);
+        EXPECT_FLOAT_EQ(menu->engine::node::scale_y(), c.used);
+        int said = 0;
+        for (const auto& line : game.log.lines())
+            said += line.find("is outside what the screens can use") != std::string::npos;
+        EXPECT_EQ(said, host.count("getScaleLevel"));
+        EXPECT_GT(said, 0);
     }
 }
 

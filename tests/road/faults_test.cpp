@@ -172,8 +172,9 @@ TEST(Faults, ASettingsFileThatCannotBeWrittenLeavesTheGamePlaying) {
     fs::remove_all(folder);
 }
 
-// Every asset of the manifest missing in turn, and cut to half its length in turn: the road still
-// plays, and the failure is logged once. Split in shards so that they run side by side.
+// Every asset of the manifest missing in turn, and cut to half its length in turn: the demo still
+// reaches the finished ice cream, and the failure is logged once. Split in shards so that they
+// run side by side.
 class EveryAsset : public ::testing::TestWithParam<int> {};
 
 TEST_P(EveryAsset, MissingOrCutShortTheRoadStillPlays) {
@@ -192,48 +193,6 @@ TEST_P(EveryAsset, MissingOrCutShortTheRoadStillPlays) {
         for (const auto& n : watch.asked)
             used_by[n] = flavour;
     }
-
-    // Pictures a child must tap (or drag, or drop onto) to go on, in some flavour's road: without
-    // one the road stops at its screen, harmlessly, with the failure logged.
-    const std::set<std::string> needed_to_go_on = {
-        "Play-Button.png",
-        "iceream_level_venilla.png",
-        "iceream_level_choclate.png",
-        "iceream_level_coockie.png",
-        "iceream_level_greentea.png",
-        "iceream_level_strwberry.png",
-        "next.png",
-        "PopUp_Close.png",
-        "panel_bowl.png",
-        "panel_milk1.png",
-        "panel_suger.png",
-        "panel_egg.png",
-        "panel_whisk.png",
-        "panel_vanilla.png",
-        "panel_chocolate.png",
-        "panel_greentea.png",
-        "panel_cookie.png",
-        "panel_strawberry.png",
-        "ice_make_milk.png",
-        "ice_make_suger.png",
-        "ice_make_egg_01.png",
-        "ice_make_whisk_01.png",
-        "vanilla_bottle_01.png",
-        "vanilla_bottle_02.png",
-        "chocolate_box.png",
-        "greentea_box.png",
-        "cookie_box.png",
-        "strawberry_bowl_03.png",
-        "1471709227_Star Red.png",
-        "machine_level.png",
-        "machine_bowl_02.png",
-        "machine_bowl_01.png",
-        "light_01.png",
-        "switch_02.png",
-        "handle_01.png",
-        "decoration_level.png",
-        "done.png",
-    };
 
     const fs::path folder = scratch("assets-" + std::to_string(GetParam()));
     for (const auto& n : names)
@@ -255,9 +214,9 @@ TEST_P(EveryAsset, MissingOrCutShortTheRoadStillPlays) {
             }
             engine::memory_store store;
             const played p = play_road(assets, store, flavour);
-            if (!needed_to_go_on.count(name)) {
-                EXPECT_TRUE(p.finished) << "stopped in " << p.stuck_in;
-            }
+            // A picture that is not there keeps the size the asset list gives it: what a child
+            // taps, drags or drops onto keeps its place, and the road goes on.
+            EXPECT_TRUE(p.finished) << "stopped in " << p.stuck_in;
             // An MP3 cut short still plays what there is of it.
             const bool plays_anyway =
                 cut && name.size() > 4 && name.substr(name.size() - 4) == ".mp3";

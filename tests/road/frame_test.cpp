@@ -45,7 +45,9 @@ TEST_F(OneFrame, EachLoopsRulesSayWhatRunsWhileTheGameIsAway) {
         bool handed = false;
         host::hand_over([&] { handed = true; });
 
-        EXPECT_EQ(run_frame(game.dir, {nullptr, &ring}, 1.0f / 60, c.rules), c.runs);
+        frame_clock clock;
+        EXPECT_EQ(run_frame(game.dir, {nullptr, &ring}, engine::frame_interval, c.rules, clock).ran,
+                  c.runs);
         EXPECT_EQ(handed, c.runs);
         EXPECT_EQ(ring.ringed() != was, c.players_run);
 
@@ -55,3 +57,34 @@ TEST_F(OneFrame, EachLoopsRulesSayWhatRunsWhileTheGameIsAway) {
 }
 
 } // namespace
+
+TEST_F(OneFrame, AFrameRunsTheWholeStepsItsTimeHoldsAndNoMoreThanAStallNeeds) {
+    go_to(stage::flavour_choice);
+    const double step = engine::frame_interval;
+    struct time_case {
+        const char* what;
+        double wall;
+        int steps;
+    };
+    // In this order, on one clock: what a frame leaves over is stepped in the next.
+    const time_case cases[] = {
+        {"one frame interval", step, 1},
+        {"a 120 Hz frame: nothing yet, nothing drawn", step / 2, 0},
+        {"the next one: the step they hold together", step / 2, 1},
+        {"a 30 Hz frame", 2 * step, 2},
+        {"a little early, as a 60 Hz display's frames come", step * 0.9, 1},
+        {"a little late", step * 1.1, 1},
+        {"a clock that went back", -1, 0},
+        {"half a second's stall: a quarter of it", 0.5, 15},
+        {"and nothing of it afterwards", step, 1},
+    };
+    frame_clock clock;
+    for (const time_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::uint64_t before = game.dir.frame();
+        const frame_done done = run_frame(game.dir, {}, c.wall, window_frames, clock);
+        EXPECT_EQ(done.steps, c.steps);
+        EXPECT_EQ(game.dir.frame() - before, static_cast<std::uint64_t>(c.steps));
+        EXPECT_EQ(done.drawn, c.steps > 0);
+    }
+}

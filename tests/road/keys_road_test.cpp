@@ -5,6 +5,7 @@
 // with one switch (the ring scanning by itself, Space alone) for one.
 // The ring goes only where each screen's list of what it offers (screen_frame::tappables) lets
 // it, so these also check that every screen offers a way on to keys as it does to a finger.
+#include "game/flavours.h"
 #include "game_fixture.h"
 #include "play/demo.h"
 #include "play/focus.h"
@@ -87,7 +88,7 @@ protected:
 
     bool finished() const {
         auto* d = screen<icecream_decoration_playarea>();
-        return d && d->main_panel()->position().x >= 1999;
+        return d && d->is_away(*d->main_panel());
     }
 
     // Plays from the launch to the finished ice cream, one press at most every 0.25 s. With
@@ -128,9 +129,9 @@ protected:
 } // namespace
 
 TEST_F(KeysRoad, EveryFlavourPlaysToTheFinishedIceCreamWithTabAndSpace) {
-    for (int flavour = 1; flavour <= 5; ++flavour) {
-        SCOPED_TRACE(flavour);
-        play(flavour, 0);
+    for (const flavour& f : flavours()) {
+        SCOPED_TRACE(f.word);
+        play(f.number, 0);
         if (HasFatalFailure()) return;
     }
 }
@@ -139,7 +140,7 @@ TEST_F(KeysRoad, OneSwitchPlaysTheRoadWithTheRingScanningByItself) {
     play(4, 0.5f);
 }
 
-TEST_F(KeysRoad, TheRingStartsOnEachScreensWayOnAndGoesBackToItAfterAStep) {
+TEST_F(KeysRoad, TheRingStartsOnEachScreensWayOnOrFirstThingAndGoesOnFromItAfterAStep) {
     // Each screen as a child meets it: a moment to come in, the first key (it only shows the
     // ring), then the ring's stop after taking the way on once, where one follows on the screen.
     const struct {
@@ -155,7 +156,8 @@ TEST_F(KeysRoad, TheRingStartsOnEachScreensWayOnAndGoesBackToItAfterAStep) {
         {"machine choice", &machine_level_screen::scene, "machine_button", ""},
         {"machine", &icecream_machine_playarea::scene, "bowl_back", "switch_button"},
         {"decoration choice", &decoration_level_screen::scene, "decoration_button", ""},
-        {"decoration", &icecream_decoration_playarea::scene, "done_button", ""},
+        // Done ends the dressing-up: the ring starts on the first category, then its first item.
+        {"decoration", &icecream_decoration_playarea::scene, "cone_button", "cone_items[1]"},
     };
     for (const auto& s : screens) {
         SCOPED_TRACE(s.screen);
@@ -173,6 +175,29 @@ TEST_F(KeysRoad, TheRingStartsOnEachScreensWayOnAndGoesBackToItAfterAStep) {
         frames(ring, 180);
         EXPECT_EQ(ringed(ring), s.after_a_step);
     }
+}
+
+TEST_F(KeysRoad, OnTheDecorationTheSettingsLeadToTheirRowAndNeverToDone) {
+    focus_ring ring(game.dir);
+    show(icecream_decoration_playarea::scene());
+    frames(ring, 180);
+    press(ring, engine::key_tab, 1);
+    ASSERT_EQ(ringed(ring), "cone_button");
+    // Back from the first stop to the video button, then round to the end of the list: the
+    // settings button, after done.
+    press(ring, engine::key_back_tab, 1);
+    EXPECT_EQ(ringed(ring), "video_button");
+    press(ring, engine::key_back_tab, 1);
+    const std::string settings = ringed(ring);
+    ASSERT_EQ(settings.rfind("items[", 0), 0u) << settings;
+    // The row unfolds: for a moment nothing of it is listed, the button neither.
+    press(ring, engine::key_space, 90);
+    EXPECT_EQ(ringed(ring), settings) << "back on the button, the row's first";
+    press(ring, engine::key_tab, 1);
+    EXPECT_EQ(ringed(ring).rfind("items[", 0), 0u) << "along the row: " << ringed(ring);
+    press(ring, engine::key_back_tab, 1);
+    press(ring, engine::key_space, 90); // folded again
+    EXPECT_EQ(ringed(ring), settings);
 }
 
 TEST_F(KeysRoad, AFingerThatEndsACarryTheRingBeganSendsTheRingBackToTheList) {

@@ -79,9 +79,44 @@ TEST_F(Road, EveryFlavourPlaysFromTheSplashToTheFinishedIceCream) {
 
         auto* decoration = screen<icecream_decoration_playarea>();
         ASSERT_NE(decoration, nullptr);
-        EXPECT_EQ(decoration->main_panel()->position(), (engine::vec2{2000, 2000}))
-            << "done was tapped";
+        EXPECT_TRUE(decoration->is_away(*decoration->main_panel())) << "done was tapped";
         EXPECT_NE(game.find_as<engine::sprite>("cone_sprite")->picture_name(), "deco_cone_04.png");
         EXPECT_GT(state::FullScreen_ad, 0);
+    }
+}
+
+// The attract mode runs while a child may touch the screen: the mouse and the script's default
+// finger (0) and a platform's first finger (1) press the market's settings button and hold it
+// while the demo shops; the press lands when they lift, whatever the demo tapped meanwhile.
+TEST_F(Road, AChildsPressLandsWhileTheDemoPlays) {
+    for (const int id : {0, 1}) {
+        SCOPED_TRACE(id);
+        state::reset();
+        native_start().applicationDidFinishLaunching();
+        demo_player demo(1, true);
+        auto frames = [&](int n) {
+            for (int i = 0; i < n; ++i) {
+                demo.before_frame(game.dir);
+                game.dir.step(engine::testing::test_game::frame_time);
+            }
+        };
+        frames(1); // the splash takes over
+        for (int frame = 0; frame < 60 * 60 && running_class() != "market_playarea"; ++frame)
+            frames(1);
+        ASSERT_EQ(running_class(), "market_playarea");
+        frames(120); // the demo shops
+        const engine::vec2 at = game.centre_of("items[1]");
+        game.sound.clear();
+        game.dir.queue_touch(engine::touch_phase::begin, id, at);
+        const size_t taps_before = game.effects().size();
+        frames(180);
+        ASSERT_GT(game.effects().size(), taps_before) << "the demo went on shopping meanwhile";
+        ASSERT_EQ(running_class(), "market_playarea");
+        game.sound.clear();
+        game.dir.queue_touch(engine::touch_phase::end, id, at);
+        frames(1);
+        const auto effects = game.effects();
+        EXPECT_NE(std::find(effects.begin(), effects.end(), "tap_sound.mp3"), effects.end())
+            << "the settings button heard the lift";
     }
 }

@@ -16,20 +16,34 @@ namespace {
 
 using namespace engine;
 
-TEST(window_to_design, stretches_both_axes_and_flips_y) {
+TEST(window_to_design, fits_the_frame_whole_and_centred_and_flips_y) {
+    // The frame keeps its shape: a wide window has bars left and right, a tall one above and
+    // below; a point in a bar maps outside the frame.
     const struct {
         float x, y;
         int w, h;
         vec2 want;
+        bool on;
     } cases[] = {
-        {0, 0, 768, 1024, {0, 1024}},     {768, 1024, 768, 1024, {768, 0}},
-        {192, 256, 384, 512, {384, 512}}, {100, 0, 200, 1000, {384, 1024}},
-        {0, 1000, 200, 1000, {0, 0}},     {300, 150, 600, 300, {384, 512}},
+        {0, 0, 768, 1024, {0, 1024}, true},
+        {768, 1024, 768, 1024, {768, 0}, true},
+        {192, 256, 384, 512, {384, 512}, true},
+        {960, 540, 1920, 1080, {384, 512}, true},
+        {555, 0, 1920, 1080, {0, 1024}, true},
+        {1365, 1080, 1920, 1080, {768, 0}, true},
+        {100, 540, 1920, 1080, {-431.407f, 512}, false},
+        {1800, 0, 1920, 1080, {1180.444f, 1024}, false},
+        {300, 500, 600, 1000, {384, 512}, true},
+        {0, 100, 600, 1000, {0, 1024}, true},
+        {300, 50, 600, 1000, {384, 1088}, false},
+        {500, 300, 1000, 600, {384, 512}, true},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " in " << c.w << "x" << c.h);
         const vec2 got = window_to_design(c.x, c.y, c.w, c.h);
-        EXPECT_FLOAT_EQ(got.x, c.want.x) << c.x << "," << c.y << " in " << c.w << "x" << c.h;
-        EXPECT_FLOAT_EQ(got.y, c.want.y) << c.x << "," << c.y << " in " << c.w << "x" << c.h;
+        EXPECT_NEAR(got.x, c.want.x, 0.01f);
+        EXPECT_NEAR(got.y, c.want.y, 0.01f);
+        EXPECT_EQ(on_frame(c.x, c.y, c.w, c.h), c.on);
     }
 }
 
@@ -187,6 +201,36 @@ TEST_F(input_test, losing_the_focus_or_going_away_cancels_every_touch_down_once)
         EXPECT_EQ(feed({mouse(SDL_MOUSEBUTTONDOWN, 0, 0), mouse(SDL_MOUSEBUTTONUP, 0, 0)}),
                   (lines{"begin 0 0,1024", "end 0 0,1024"}));
     }
+}
+
+TEST_F(input_test, in_a_window_of_another_shape_a_touch_in_the_bars_is_none) {
+    input.set_window_size(1920, 1080); // the frame: 810 x 1080 from x 555
+    EXPECT_EQ(feed({mouse(SDL_MOUSEBUTTONDOWN, 100, 500), mouse(SDL_MOUSEMOTION, 960, 540),
+                    mouse(SDL_MOUSEBUTTONUP, 960, 540)}),
+              lines{})
+        << "a click in the bar, and its lift over the frame, touch nothing";
+    EXPECT_EQ(feed({finger(SDL_FINGERDOWN, 5, 0.98f, 0.5f), finger(SDL_FINGERMOTION, 5, 0.5f, 0.5f),
+                    finger(SDL_FINGERUP, 5, 0.5f, 0.5f)}),
+              lines{});
+    // A press on the frame lands as it does in a window of the frame's shape; it goes on into
+    // the bar, as it would beyond the window's edge.
+    EXPECT_EQ(feed({mouse(SDL_MOUSEBUTTONDOWN, 960, 540), mouse(SDL_MOUSEMOTION, 150, 540),
+                    mouse(SDL_MOUSEBUTTONUP, 150, 540)}),
+              (lines{"begin 0 384,512", "move 0 -384,512", "end 0 -384,512"}));
+}
+
+TEST_F(input_test, shift_tab_is_the_ring_going_back_and_f11_asks_for_full_screen) {
+    int asked = 0;
+    input.on_fullscreen = [&] { ++asked; };
+    SDL_Event down = key(SDL_KEYDOWN, SDL_SCANCODE_TAB), up = key(SDL_KEYUP, SDL_SCANCODE_TAB);
+    down.key.keysym.mod = up.key.keysym.mod = KMOD_LSHIFT;
+    const std::string back = std::to_string(key_back_tab);
+    EXPECT_EQ(feed({down, up}), (lines{"pressed " + back, "released " + back}));
+    EXPECT_EQ(feed({key(SDL_KEYDOWN, SDL_SCANCODE_F11), key(SDL_KEYDOWN, SDL_SCANCODE_F11, 1),
+                    key(SDL_KEYUP, SDL_SCANCODE_F11)}),
+              lines{})
+        << "the window's key, not the game's";
+    EXPECT_EQ(asked, 1);
 }
 
 TEST_F(input_test, a_resized_window_maps_its_new_size) {

@@ -217,6 +217,49 @@ TEST_F(render_test, a_frame_saved_as_png_reads_back_the_same) {
     SDL_FreeSurface(back);
 }
 
+TEST_F(render_test, an_output_of_another_shape_shows_the_frame_whole_between_bars) {
+    // 400 x 200: the frame is 150 x 200 pixels from x 125, the rest bars.
+    offscreen_frame wide{400, 200};
+    sdl_renderer on_wide(assets, wide.renderer());
+    on_wide.set_bar_colour({0, 0, 255, 255});
+    root->add_child(std::make_unique<colour_layer>(rgba{255, 0, 0, 255}, size2{768, 1024}));
+    // A square on the frame, and a strip beside it that lies beyond the frame's edge.
+    add_sprite(*root, "white.png", {384, 512})->set_scale(16);
+    root->add_child(std::make_unique<colour_layer>(rgba{0, 255, 0, 255}, size2{768, 1024}))
+        ->set_position(768, 0);
+    dir.draw(on_wide);
+    const SDL_Rect area = on_wide.frame_pixels();
+    EXPECT_EQ(area.x, 125);
+    EXPECT_EQ(area.y, 0);
+    EXPECT_EQ(area.w, 150);
+    EXPECT_EQ(area.h, 200);
+    const struct {
+        int x, y;
+        colour3 want;
+        const char* what;
+    } points[] = {
+        {10, 100, {0, 0, 255}, "the left bar"},
+        {390, 100, {0, 0, 255}, "the right bar: nothing beyond the frame is drawn there"},
+        {130, 5, {255, 0, 0}, "the frame's corner"},
+        {200, 100, {255, 255, 255}, "the square at the frame's middle"},
+        // The square is 256 points across: 50 pixels both ways, not stretched.
+        {200 + 22, 100, {255, 255, 255}, "inside the square to the right"},
+        {200 + 28, 100, {255, 0, 0}, "beyond it to the right"},
+        {200, 100 - 22, {255, 255, 255}, "inside the square upwards"},
+        {200, 100 - 28, {255, 0, 0}, "beyond it upwards"},
+    };
+    for (const auto& p : points)
+        expect_near(rgb(wide.pixel(p.x, p.y)), p.want, p.what, 20);
+    // The frame alone can be kept as a picture, without the bars.
+    const fs::path file = *folder_ / "wide.png";
+    ASSERT_TRUE(save_png(wide.renderer(), file.string(), &area));
+    SDL_Surface* back = IMG_Load(file.string().c_str());
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->w, 150);
+    EXPECT_EQ(back->h, 200);
+    SDL_FreeSurface(back);
+}
+
 TEST_F(render_test, textures_load_once_and_missing_pictures_draw_nothing) {
     for (int i = 0; i < 3; ++i)
         add_sprite(*root, "red.png", {100.0f + 60 * i, 100});

@@ -32,9 +32,11 @@ ROUND = [
     ("done.png", 64, GREEN, "check"),
     ("Next_Arrow.png", 80, PINK, "down"),
     ("Prew_Arrow.png", 80, PINK, "up"),
-    # the desktop's question before the game closes: big enough for a whole small hand
-    ("exit_yes.png", 160, GREEN, "check"),
-    ("exit_no.png", 160, RED, "cross"),
+    # the desktop's question before the game closes: staying is the big, bright answer, as
+    # the menu's green play button, big enough for a whole small hand; leaving is a small grey
+    # door, there for the grown-up who looks for it
+    ("exit_yes.png", 112, GREY, "door"),
+    ("exit_no.png", 196, GREEN, "play"),
 ]
 
 for _name, _size, _colour, _icon in ROUND:

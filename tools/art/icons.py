@@ -191,7 +191,19 @@ def icon_list(cr, x, y, s):
         line(cr, "#3fb55a", s * 0.05)
 
 
+def icon_door(cr, x, y, s):
+    """A door standing open with an arrow going out of it: leaving, said quietly."""
+    rrect_c(cr, x - 0.14 * s, y, 0.5 * s, 0.84 * s, 0.06 * s)
+    _white(cr, s)
+    poly(cr, [(x - 0.3 * s, y - 0.34 * s), (x - 0.3 * s, y + 0.34 * s), (x - 0.02 * s, y + 0.42 * s),
+              (x - 0.02 * s, y - 0.42 * s)])
+    cr.set_source_rgb(*rgb(ICON_OUT))
+    cr.fill()
+    icon_arrow(cr, x + 0.22 * s, y - 0.02 * s, 0.5 * s)
+
+
 ICONS = {
+    "door": icon_door,
     "play": icon_play, "home": icon_house, "gear": icon_gear, "star": icon_star,
     "sound_on": lambda cr, x, y, s: icon_speaker(cr, x, y, s, True),
     "sound_off": lambda cr, x, y, s: icon_speaker(cr, x, y, s, False),

@@ -45,14 +45,14 @@ def door_going_out(cr, x, y, s):
 
 def exit_question_panel():
     """The question's panel, centred where the program puts it; the lower
-    part is left free for the yes and no buttons."""
+    part is left free for the big "stay" and the small "leave"."""
     w, h = PANEL_W, PANEL_H
     p = Pic(w + 20, h + 20, PANEL_X, PANEL_Y)
     cr = p.cr
     shadow(cr, PANEL_X, PANEL_Y - 12, w * 0.52, h * 0.5, 0.4)
     rrect_c(cr, PANEL_X, PANEL_Y, w - 6, h - 6, 48)
     shade(cr, "#ffe3f1", outline=TITLE_OUT, lw=6, hi=0.5, lo=0.05)
-    rrect_c(cr, PANEL_X, PANEL_Y + 85, w - 50, h - 200, 32)
+    rrect_c(cr, PANEL_X, PANEL_Y + 97, w - 50, h - 224, 32)
     shade(cr, "#fff8fc", outline="#f2a6c9", lw=4, hi=0, lo=0.04)
     door_going_out(cr, PANEL_X + 20, PANEL_Y + 150, 200)
     text(cr, PANEL_X, PANEL_Y - 18, "?", 76, colour="#ff6fa8", outline=TITLE_OUT, lw=10)

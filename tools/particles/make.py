@@ -33,15 +33,19 @@ REQUIRED_KEYS = {"maxParticles", "duration", "particleLifespan", "textureFileNam
 # Where each effect is shown in the preview and the moment drawn: (emitter x, y, seconds).
 PREVIEW_SHOTS = {
     "Orvelle_bg": (384, 512, 14.0),
-    "Complete_Star_Blue_Particle": (384, 540, 0.35),
+    "Complete_Star_Blue_Particle": (384, 512, 0.8),
     "ToolCompleteParticle": (384, 420, 0.55),
     "dress": (384, 560, 0.4),
     "like": (384, 480, 0.6),
 }
 # Longest time a burst may leave particles on screen, and the largest share of the screen that the
-# box around its live particles may cover at any moment.
+# box around its live particles may cover at any moment. The finish is the one burst meant to fill
+# the screen: the end of the whole road. Its box must reach at least that share.
 BURST_MAX_SECONDS = 2.0
 BURST_MAX_SCREEN_SHARE = 0.6
+FILL_THE_SCREEN = {"Complete_Star_Blue_Particle"}
+# The most particles a burst may have alive at once, kept low for the tablets the page runs on.
+BURST_MAX_PARTICLES = 80
 
 
 # ---- the table ------------------------------------------------------------------------------
@@ -133,14 +137,19 @@ def star_path(ctx, cx, cy, outer, inner, points):
 
 
 def draw_star(ctx, s):
-    glow = cairo.RadialGradient(s / 2, s / 2, 0, s / 2, s / 2, s / 2)
-    glow.add_color_stop_rgba(0, 1, 1, 1, 0.45)
-    glow.add_color_stop_rgba(1, 1, 1, 1, 0)
-    ctx.set_source(glow)
-    ctx.paint()
-    star_path(ctx, s / 2, s / 2 + s * 0.03, s * 0.44, s * 0.19, 5)
+    """A fat star with three confetti bits flying off it: a whole handful of celebration in one
+    particle, tinted by the description's colours."""
+    star_path(ctx, s * 0.45, s * 0.53, s * 0.4, s * 0.19, 5)
     ctx.set_source_rgba(1, 1, 1, 1)
     ctx.fill()
+    for cx, cy, a in ((0.87, 0.14, 0.6), (0.88, 0.8, -0.5), (0.12, 0.9, 1.1)):
+        ctx.save()
+        ctx.translate(cx * s, cy * s)
+        ctx.rotate(a)
+        ctx.rectangle(-s * 0.1, -s * 0.045, s * 0.2, s * 0.09)
+        ctx.restore()
+        ctx.set_source_rgba(1, 1, 1, 0.95)
+        ctx.fill()
 
 
 def draw_sparkle(ctx, s):
@@ -409,8 +418,13 @@ def check(effects, all_keys):
         left = simulate(d, ex, ey, BURST_MAX_SECONDS, seed=1, on_frame=measure)
         if left:
             problems.append(f"{name}: {len(left)} particles still alive after {BURST_MAX_SECONDS} s")
-        if widest[0] > BURST_MAX_SCREEN_SHARE:
+        if name in FILL_THE_SCREEN:
+            if widest[0] < BURST_MAX_SCREEN_SHARE:
+                problems.append(f"{name}: covers only {widest[0]:.0%} of the screen at its widest")
+        elif widest[0] > BURST_MAX_SCREEN_SHARE:
             problems.append(f"{name}: covers {widest[0]:.0%} of the screen at its widest")
+        if d["maxParticles"] > BURST_MAX_PARTICLES:
+            problems.append(f"{name}: {d['maxParticles']} particles, more than {BURST_MAX_PARTICLES}")
     return problems
 
 

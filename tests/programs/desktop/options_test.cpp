@@ -112,6 +112,16 @@ TEST(options, help_and_version_stop_with_success) {
     EXPECT_NE(version.out.find("scoop-kitchen "), std::string::npos);
 }
 
+TEST(options, the_help_names_each_value_alone_without_the_parsers_notes) {
+    // The manual page is made from the help: what excludes or needs what is said in words.
+    const std::string help = parse({"--help"}).out;
+    for (const char* note : {"Excludes", "Needs", "FLOAT", "in [", ":FILE", "NONNEGATIVE"})
+        EXPECT_EQ(help.find(note), std::string::npos) << note << " in\n" << help;
+    for (const char* shown :
+         {"--window WxH", "--scan SECONDS", "--script FILE", "--demo [FLAVOUR]"})
+        EXPECT_NE(help.find(shown), std::string::npos) << shown << " in\n" << help;
+}
+
 TEST(options, bad_arguments_stop_with_code_2_and_a_message) {
     const std::vector<std::vector<std::string>> cases = {
         {"--frobnicate"},
@@ -165,14 +175,19 @@ TEST(options, the_help_puts_the_players_options_before_the_testers_own_group) {
 TEST(options, lang_help_lists_the_languages_and_an_unknown_one_says_so_and_shows_english) {
     const auto list = parse({"--lang", "help"});
     EXPECT_EQ(list.code, 0);
-    for (const auto& l : game_languages())
-        EXPECT_NE(list.out.find(std::string("  ") + l.code + "  " + l.name), std::string::npos)
-            << l.code;
+    // Listed as a code is what --lang picks a title by; the chooser's other two are named apart.
+    for (const auto& l : game_languages()) {
+        const bool listed = list.out.find(std::string("  ") + l.code + "  ") != std::string::npos;
+        EXPECT_EQ(listed, l.from_device) << l.code;
+        EXPECT_NE(list.out.find(l.name), std::string::npos) << l.code;
+    }
 
-    const auto unknown = parse({"--lang", "ZZ"});
-    ASSERT_FALSE(unknown.code) << unknown.err;
-    EXPECT_EQ(unknown.o.language, "en");
-    EXPECT_NE(unknown.err.find("--lang zz"), std::string::npos) << unknown.err;
+    for (const char* code : {"ZZ", "hi", "it"}) {
+        const auto unknown = parse({"--lang", code});
+        ASSERT_FALSE(unknown.code) << unknown.err;
+        EXPECT_EQ(unknown.o.language, "en") << code;
+        EXPECT_NE(unknown.err.find("the title is in English"), std::string::npos) << unknown.err;
+    }
     const auto known = parse({"--lang", "Ja"});
     EXPECT_EQ(known.o.language, "ja");
     EXPECT_TRUE(known.err.empty()) << known.err;
@@ -228,6 +243,8 @@ TEST(options, the_language_comes_from_language_then_the_first_locale_variable_se
         {{{"LANGUAGE", "fr"}, {"LC_ALL", "de_DE.UTF-8"}}, "fr"},
         {{{"LANGUAGE", "pt_BR:hi:ko:fr"}, {"LANG", "de_DE"}}, "ko"},
         {{{"LANGUAGE", "pt:xx"}, {"LANG", "de_DE"}}, "de"},
+        // The chooser's titles that --lang does not pick are passed over here as well.
+        {{{"LANGUAGE", "it:hi"}, {"LANG", "de_DE"}}, "de"},
         {{{"LANGUAGE", ""}, {"LANG", "ru_RU"}}, "ru"},
     };
     for (const auto& c : cases)

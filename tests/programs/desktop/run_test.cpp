@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -203,6 +205,113 @@ TEST_F(run_test, a_script_that_cannot_run_stops_at_its_line_with_code_2) {
     }
 }
 
+// A key and a touch on the play button in the same frame: the flavour choice is built once, and
+// the host is asked once for its full-screen ad.
+TEST_F(run_test, two_presses_in_one_frame_change_the_stage_once) {
+    const auto r = run("wait 5.5\nkey tab\nkey space\ndown 1 500 200\nup 1 500 200\nframes 2\n");
+    ASSERT_EQ(r.code, 0) << r.err;
+    int ads = 0, choices = 0;
+    for (const auto& line : r.trace()) {
+        ads += line["ev"] == "host" && line["method"] == "showFullAd";
+        choices += line["ev"] == "log" && line["text"] == "7_level";
+    }
+    EXPECT_EQ(ads, 1);
+    EXPECT_EQ(choices, 1) << "the flavour choice's build line";
+    EXPECT_NE(find(r.trace(), {{"ev", "scene"}, {"class", "level_screen"}}), nullptr);
+}
+
+// The demo plays the whole road over a settings path that is no settings file of the game's own,
+// leaves what stands there as it was, and the trace says so.
+TEST_F(run_test, the_store_leaves_what_is_not_its_own_file_as_it_was_and_the_game_plays) {
+    for (const std::string what : {"folder", "link to settings", "read-only file", "fifo",
+                                   "link to a device", "a value of another kind"}) {
+        SCOPED_TRACE(what);
+        const fs::path scratch = dir / "store", path = scratch / "settings.json";
+        fs::remove_all(scratch);
+        fs::create_directories(scratch);
+        const std::string settings = "{\"set_language\": 4}";
+        if (what == "folder") {
+            fs::create_directory(path);
+        } else if (what == "link to settings") {
+            std::ofstream(scratch / "real.json") << settings;
+            fs::create_symlink("real.json", path);
+        } else if (what == "read-only file") {
+            std::ofstream(path) << settings;
+            fs::permissions(path, fs::perms::owner_read | fs::perms::group_read);
+        } else if (what == "fifo") {
+            ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        } else if (what == "a value of another kind") {
+            std::ofstream(path) << "{\"set_language\": 4, \"temp\": \"4\"}";
+        } else {
+            // Stands in for a device: the test touches none of the machine's.
+            ASSERT_EQ(::mkfifo((scratch / "null").c_str(), 0666), 0);
+            fs::create_symlink(scratch / "null", path);
+        }
+        const auto before = fs::symlink_status(path).type();
+        const auto perms = fs::symlink_status(path).permissions();
+        // Bounded in time: a store that opens a fifo for reading waits for a writer for ever.
+        const std::string cmd = std::string("timeout 60 '") + SCOOP_PROGRAM +
+                                "' --headless --demo 1 --store '" + path.string() + "' --trace '" +
+                                (dir / "out").string() + "' 2>'" + (dir / "err").string() + "'";
+        const int status = std::system(cmd.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the demo plays to the end";
+        EXPECT_EQ(fs::symlink_status(path).type(), before);
+        EXPECT_EQ(fs::symlink_status(path).permissions(), perms);
+        std::stringstream out;
+        out << std::ifstream(dir / "out").rdbuf();
+        if (what == "link to settings" || what == "a value of another kind") {
+            std::stringstream target;
+            target << std::ifstream(fs::canonical(path)).rdbuf();
+            EXPECT_NE(target.str().find("\"set_language\": 4"), std::string::npos);
+            EXPECT_NE(target.str().find("\"temp\": 1"), std::string::npos)
+                << "the link's target is written";
+        }
+        if (what == "a value of another kind") {
+            EXPECT_NE(out.str().find("not integers or booleans"), std::string::npos)
+                << "the trace says so";
+        } else if (what != "link to settings") {
+            EXPECT_NE(out.str().find("is left as it is and the settings are kept for this run"),
+                      std::string::npos)
+                << "the trace says so";
+        }
+        if (what == "read-only file") {
+            std::stringstream kept;
+            kept << std::ifstream(path).rdbuf();
+            EXPECT_EQ(kept.str(), settings);
+        }
+    }
+}
+
+// A trace that cannot be written whole (here a disk that takes 1 kB) fails the run and says so.
+TEST_F(run_test, a_trace_that_cannot_be_written_fails_the_run) {
+    const std::string cmd = std::string("sh -c \"trap '' XFSZ; ulimit -f 1; exec '") +
+                            SCOOP_PROGRAM + "' --headless --demo 1 --trace '" +
+                            (dir / "trace").string() + "'\" 2>'" + (dir / "err").string() + "'";
+    const int status = std::system(cmd.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2);
+    std::stringstream err;
+    err << std::ifstream(dir / "err").rdbuf();
+    EXPECT_NE(err.str().find("cannot write the trace"), std::string::npos) << err.str();
+}
+
+// A script is read with bounds: an endless line or an endless file stops with an error before
+// the game starts, rather than filling the memory.
+TEST_F(run_test, a_script_beyond_its_bounds_stops_before_the_game) {
+    const struct {
+        std::string script;
+        const char* says;
+    } cases[] = {
+        {"wait 1\n# " + std::string(5000, 'x') + "\n", "script:2: line longer than 4096"},
+        {std::string(5 << 20, '\n'), "is longer than 4 MB"},
+    };
+    for (const auto& c : cases) {
+        const auto r = run(c.script);
+        EXPECT_EQ(r.code, 2);
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        EXPECT_EQ(r.out, "") << "nothing ran";
+    }
+}
+
 TEST_F(run_test, quit_ends_the_run_there_and_the_end_of_the_script_ends_it_too) {
     const auto quit = run("wait 0.1\nquit\ndump\n");
     EXPECT_EQ(quit.code, 0);
@@ -213,3 +322,26 @@ TEST_F(run_test, quit_ends_the_run_there_and_the_end_of_the_script_ends_it_too) 
 }
 
 } // namespace
+
+TEST_F(run_test, without_a_display_the_window_says_so_in_one_line_and_stops) {
+    // No display of any kind, as on a machine reached without one; a desktop session's runtime
+    // folder is there, as it is for a person logged in. `timeout` only keeps a game that would
+    // run on invisibly from holding the test for ever.
+    fs::create_directories(dir / "runtime");
+    fs::permissions(dir / "runtime", fs::perms::owner_all);
+    const std::string cmd =
+        "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR='" +
+        (dir / "runtime").string() + "' timeout 20 '" + SCOOP_PROGRAM + "' --nosound --store '" +
+        (dir / "store.json").string() + "' >'" + (dir / "out").string() + "' 2>'" +
+        (dir / "err").string() + "'";
+    const int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_NE(WEXITSTATUS(status), 0);
+    EXPECT_NE(WEXITSTATUS(status), 124) << "it ran on without a window";
+    std::stringstream e;
+    e << std::ifstream(dir / "err").rdbuf();
+    const std::string err = e.str();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("cannot open a window"), std::string::npos) << err;
+    EXPECT_NE(err.find("--headless"), std::string::npos) << err;
+}

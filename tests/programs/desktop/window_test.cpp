@@ -167,6 +167,106 @@ TEST_F(Window, OneEnterFromTheWindowIsOnePressAndTheFirstOnlyShowsTheRing) {
     SDL_Quit();
 }
 
+TEST_F(Window, TheRingGoesOverTheQuestionsAnswersStayFirstAndTabAndSpaceAnswer) {
+    on_the_menu();
+    scoop::focus_ring ring(game.dir);
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            ring.before_frame();
+            game.dir.step(engine::testing::test_game::frame_time);
+        }
+    };
+    auto press = [&](int code) {
+        game.dir.queue_key(code, true);
+        game.dir.queue_key(code, false);
+        frames(3);
+    };
+    auto ringed = [&] { return ring.ringed() ? ring.ringed()->name() : std::string(); };
+    auto ask = [&] {
+        press(engine::key_back);
+        ASSERT_TRUE(asking());
+        frames(20); // the panel pops up
+    };
+
+    press(engine::key_tab);
+    ASSERT_EQ(ringed(), "play_button");
+    ask();
+    EXPECT_EQ(ringed(), "exit_no") << "stay first";
+    EXPECT_EQ(game.find("focus_ring")->parent()->name(), "exit_question")
+        << "the ring is drawn over the question";
+    press(engine::key_space);
+    frames(2);
+    EXPECT_FALSE(asking());
+    EXPECT_EQ(quits, 0);
+    EXPECT_TRUE(game.logged("desktop host: staying in the game"));
+    EXPECT_EQ(ringed(), "play_button") << "back where it was";
+    EXPECT_EQ(running_class(), "HelloWorld") << "nothing under the question was taken";
+
+    ask();
+    EXPECT_EQ(ringed(), "exit_no");
+    press(engine::key_tab);
+    EXPECT_EQ(ringed(), "exit_yes");
+    press(engine::key_back_tab);
+    EXPECT_EQ(ringed(), "exit_no");
+    press(engine::key_back_tab);
+    EXPECT_EQ(ringed(), "exit_yes") << "back from the first is the last";
+    press(engine::key_enter); // the ring's, not the question's own "leave"
+    frames(2);
+    EXPECT_FALSE(asking());
+    EXPECT_EQ(quits, 1);
+}
+
+TEST_F(Window, OneSwitchAnswersTheQuestionWithTheRingScanning) {
+    on_the_menu();
+    scoop::focus_ring ring(game.dir);
+    ring.set_scan(1.0f);
+    auto seconds = [&](float s) {
+        for (int i = 0; i < static_cast<int>(s * 60 + 0.5f); ++i) {
+            ring.before_frame();
+            game.dir.step(engine::testing::test_game::frame_time);
+        }
+    };
+    auto ringed = [&] { return ring.ringed() ? ring.ringed()->name() : std::string(); };
+    auto press = [&](int code) {
+        game.dir.queue_key(code, true);
+        game.dir.queue_key(code, false);
+        seconds(0.05f);
+    };
+    press(engine::key_back);
+    ASSERT_TRUE(asking());
+    EXPECT_EQ(ringed(), "exit_no");
+    seconds(0.5f);
+    EXPECT_EQ(ringed(), "exit_no");
+    seconds(0.6f);
+    EXPECT_EQ(ringed(), "exit_yes");
+    seconds(1.0f);
+    EXPECT_EQ(ringed(), "exit_no") << "the two answers in turn";
+    press(engine::key_space);
+    EXPECT_FALSE(asking());
+    EXPECT_EQ(quits, 0);
+
+    press(engine::key_back);
+    ASSERT_TRUE(asking());
+    seconds(1.1f);
+    ASSERT_EQ(ringed(), "exit_yes");
+    press(engine::key_space);
+    EXPECT_FALSE(asking());
+    EXPECT_EQ(quits, 1);
+}
+
+TEST_F(Window, EnterLeavesByItselfWhileTheKeysRingHasNotBeenPlayed) {
+    on_the_menu();
+    scoop::focus_ring ring(game.dir);
+    game.press_back();
+    ASSERT_TRUE(asking());
+    game.dir.queue_key(engine::key_enter, true);
+    game.dir.queue_key(engine::key_enter, false);
+    ring.before_frame();
+    game.frames(1);
+    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(ring.ringed(), nullptr);
+}
+
 class WindowNoQuit : public Window {
 protected:
     WindowNoQuit() : Window({1.0f, false, true, 30.0}) {}

@@ -277,7 +277,7 @@ for (const [by, viewport] of [['mouse', {width: 768, height: 1024}], ['finger', 
     });
 }
 
-test('keys alone: Tab rings the play button and Space takes it; with ?scan the ring moves by itself', async () => {
+test('keys alone: Tab rings the play button, Shift+Tab goes back, Space takes it; with ?scan the ring moves by itself', async () => {
     const same = (a, b) => a && b && a.box.every((v, i) => Math.abs(v - b.box[i]) < 0.5);
     for (const query of ['?manual', '?manual&scan=0.5']) {
         const g = await fresh(query);
@@ -293,6 +293,15 @@ test('keys alone: Tab rings the play button and Space takes it; with ?scan the r
             }
         }
         check(await onPlay(), query + ': the ring never came to play');
+        if (!query.includes('scan')) {
+            // Shift+Tab goes back to where Tab came from.
+            await g.page.keyboard.press('Tab');
+            await G.step(g, 2);
+            check(!(await onPlay()), 'Tab did not move the ring on from play');
+            await g.page.keyboard.press('Shift+Tab');
+            await G.step(g, 2);
+            check(await onPlay(), 'Shift+Tab did not bring the ring back to play');
+        }
         await g.page.keyboard.press('Space');
         await G.step(g, 3);
         await G.stepUntil(g, 'level_screen', 120);

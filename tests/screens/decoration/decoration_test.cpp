@@ -357,7 +357,7 @@ TEST_F(Decoration, DoneClearsThePanelsAndLeavesTheIceCreamAndRepeats) {
     EXPECT_EQ(game.effects(), (std::vector<std::string>{"click.mp3", "well_done.mp3"}));
     for (const char* name : {"main_panel", "side_panel", "next_arrow", "prev_arrow", "cone_button",
                              "bg_button", "caibain_items[4]", "sprinkle_items[30]"})
-        EXPECT_EQ(game.find(name)->position(), (engine::vec2{2000, 2000})) << name;
+        EXPECT_TRUE(m->is_away(*game.find(name))) << name;
     EXPECT_EQ(picture(game.find("caibain_sprite")), "ice_cream_caibain_4.png")
         << "the ice cream stays";
     EXPECT_EQ(m->open_category(), M::category::toppings);

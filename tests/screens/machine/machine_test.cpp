@@ -81,7 +81,7 @@ TEST_F(Machine, TheWholeRunOnItsClock) {
     EXPECT_FALSE(node("pour_stream")->visible());
     game.advance(0.55f);
     EXPECT_TRUE(node("pour_stream")->visible()) << "the pour at 1.5 s";
-    EXPECT_EQ(node("bowl_front")->position(), (engine::vec2{2000, 2000}));
+    EXPECT_TRUE(m->is_away(*node("bowl_front")));
     EXPECT_EQ(m->switch_state(), M::control::active);
 
     // The switch answers while the mix still pours.
@@ -138,8 +138,7 @@ TEST_F(Machine, ABowlReleasedShortGoesBackAndTheNextDragFromAnywhereMovesIt) {
     auto* m = open(2);
     game.touch_down(game.centre_of("bowl_back"));
     EXPECT_EQ(m->bowl_step(), M::bowl::follows);
-    EXPECT_EQ(node("hint_hand")->position(), (engine::vec2{2000, 2000}))
-        << "the hint goes once the bowl is taken";
+    EXPECT_TRUE(m->is_away(*node("hint_hand"))) << "the hint goes once the bowl is taken";
     game.touch_move({300, 500});
     EXPECT_EQ(node("bowl_front")->position(), (engine::vec2{300, 500}));
     EXPECT_EQ(offered(), (names{"video_button", "items[1]"})) << "a carried bowl is not offered";

@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: MIT
 // The market: the shopping list, taking the six ingredients into the basket, and the way on.
 #include "engine/sprite.h"
+#include "game/flavours.h"
 #include "game_fixture.h"
 #include "screens/market/market_playarea.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 using namespace scoop;
 
@@ -15,16 +17,10 @@ namespace {
 
 using M = market_playarea;
 
-struct flavour_item {
-    int level;
-    const char* area;
-    const char* word;
-};
-const flavour_item flavours[] = {
-    {1, "vanilla_area", "vanilla"},       {2, "chocolate_area", "chocolate"},
-    {3, "greentea_area", "greentea"},     {4, "cookie_area", "cookie"},
-    {5, "strawberry_area", "strawberry"},
-};
+// A flavour's shelf area is named after its word.
+std::string area_of(const flavour& f) {
+    return std::string(f.word) + "_area";
+}
 const char* const common[] = {"bowl_area", "milk_area", "sugar_area", "egg_area", "whisk_area"};
 
 class Market : public scoop_test::game_test {
@@ -64,13 +60,13 @@ TEST_F(Market, NothingCanBeTakenWhileTheFirstListIsOpen) {
 }
 
 TEST_F(Market, EachFlavourCompletesWithItsOwnItemAndNoOther) {
-    for (const auto& f : flavours) {
-        SCOPED_TRACE(f.level);
-        auto* m = open(f.level);
+    for (const flavour& f : flavours()) {
+        SCOPED_TRACE(f.word);
+        auto* m = open(f.number);
         close_list();
         // Another flavour's item is never taken.
-        const auto& other = flavours[f.level % 5];
-        take(other.area);
+        const flavour& other = flavours()[static_cast<size_t>(f.number % 5)];
+        take(area_of(other));
         EXPECT_EQ(m->state_of(other.word), M::place::on_shelf);
         // The common items in another order, closing the list after each.
         for (const char* name :
@@ -80,7 +76,7 @@ TEST_F(Market, EachFlavourCompletesWithItsOwnItemAndNoOther) {
             close_list();
         }
         EXPECT_FALSE(m->is_scheduled(&market_playarea::next_method));
-        take(f.area);
+        take(area_of(f));
         EXPECT_EQ(m->state_of(f.word), M::place::in_basket);
         EXPECT_TRUE(m->is_scheduled(&market_playarea::next_method));
         EXPECT_EQ(m->touch_var(), M::picking::open) << "the flavour item leaves picking open";

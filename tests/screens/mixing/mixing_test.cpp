@@ -239,7 +239,7 @@ TEST_F(Mixing, StrawberriesOneAfterAnotherThenAllIntoTheLayer) {
     game.touch_move(star());
     EXPECT_EQ(m->state_of("berry3"), M::hold::used);
     for (auto* b : {node("berry1"), node("berry2"), node("berry3")})
-        EXPECT_EQ(b->position(), (engine::vec2{2000, 2000}));
+        EXPECT_TRUE(m->is_away(*b));
     EXPECT_EQ(m->making_step(), M::step::whisk);
     game.touch_up(star());
     game.advance(0.6f);
@@ -254,8 +254,8 @@ TEST_F(Mixing, TheWhiskCirclesTheBowlAndThenNothingCanBeTaken) {
     game.advance(2.1f);
     pour("whisk");
     EXPECT_EQ(m->making_step(), M::step::mixed);
-    EXPECT_EQ(node("sugar_layer")->position(), (engine::vec2{2000, 2000}));
-    EXPECT_EQ(node("cookie_layer")->position(), (engine::vec2{2000, 2000}));
+    EXPECT_TRUE(m->is_away(*node("sugar_layer")));
+    EXPECT_TRUE(m->is_away(*node("cookie_layer")));
     game.advance(5.2f);
     EXPECT_NEAR(node("whisk")->position().x, 410, 1e-2);
     EXPECT_NEAR(node("whisk")->position().y, 600, 1e-2);

@@ -340,15 +340,26 @@ TEST_F(Panels, AnOpenChooserIsAllTheMenuOffersUntilItIsClosed) {
     EXPECT_EQ(offered(), menu);
 }
 
-TEST_F(Panels, AChooserSquashedFlatByABannerOfNothingLeavesTheMenuOffered) {
+// Whatever banner scale the host answers, the chooser's close button comes into the frame and
+// takes the child back to the menu.
+TEST_F(Panels, TheChooserClosesWhateverBannerScaleTheHostAnswers) {
     using names = std::vector<std::string>;
-    host.scale_answer = [] { return 0.0f; };
-    show(HelloWorld::scene());
-    tap("language_button");
-    game.advance(2.5f);
-    // Its backdrop has no height left and takes no tap: the menu under it is what answers.
-    EXPECT_EQ(offered(), (names{"video_button", "language_button", ">play_button", "items[1]"}));
-    tap("play_button");
-    game.frames(2);
-    EXPECT_EQ(running_class(), "level_screen");
+    for (const float answer : {10.0f, 0.0f, 1e-7f, 0.9f}) {
+        SCOPED_TRACE(answer);
+        state::scale_view = 1.0f;
+        host.scale_answer = [answer] { return answer; };
+        show(HelloWorld::scene());
+        tap("language_button");
+        game.advance(2.5f);
+        const names offers = offered();
+        ASSERT_FALSE(offers.empty());
+        EXPECT_EQ(offers.front(), ">close_item");
+        const engine::rect box = game.find("close_item")->world_box();
+        EXPECT_TRUE(box.min_x >= 0 && box.max_x <= 768 && box.min_y >= 0 && box.max_y <= 1024)
+            << "in the frame";
+        EXPECT_GT(box.max_y - box.min_y, 20) << "not shrunk to nothing";
+        tap("close_item");
+        EXPECT_EQ(offered(),
+                  (names{"video_button", "language_button", ">play_button", "items[1]"}));
+    }
 }

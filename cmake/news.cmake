@@ -1,0 +1,68 @@
+# SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+# SPDX-License-Identifier: MIT
+# Reads NEWS, the releases newest first: each a line "## VERSION (YEAR-MONTH-DAY)" and its items,
+# one "- " a point, continued on lines indented by two spaces. The newest release gives the
+# program its version; the releases give the software centres' description its list.
+set(SCOOP_NEWS ${CMAKE_CURRENT_LIST_DIR}/../NEWS)
+cmake_path(NORMAL_PATH SCOOP_NEWS)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${SCOOP_NEWS})
+
+set(scoop_news_heading "^## ([0-9]+\\.[0-9]+\\.[0-9]+) \\(([0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9])\\)$")
+
+# The newest release's version and date.
+function(scoop_news_newest version_var date_var)
+    file(STRINGS ${SCOOP_NEWS} headings REGEX "^## ")
+    list(GET headings 0 newest)
+    if(NOT newest MATCHES "${scoop_news_heading}")
+        message(FATAL_ERROR "NEWS: a release is \"## VERSION (YEAR-MONTH-DAY)\", not \"${newest}\"")
+    endif()
+    set(${version_var} ${CMAKE_MATCH_1} PARENT_SCOPE)
+    set(${date_var} ${CMAKE_MATCH_2} PARENT_SCOPE)
+endfunction()
+
+# The <release> elements of every release, for the software centres' description.
+function(scoop_news_releases_xml out_var)
+    file(READ ${SCOOP_NEWS} whole)
+    if(whole MATCHES ";")
+        message(FATAL_ERROR "NEWS: no semicolons, please (CMake reads its lines as a list)")
+    endif()
+    file(STRINGS ${SCOOP_NEWS} lines ENCODING UTF-8)
+    set(xml "")
+    set(item "")
+    set(open_release OFF)
+    # Each item becomes a <li> when the next one, the next release or the end comes.
+    macro(scoop_news_close_item)
+        if(NOT item STREQUAL "")
+            string(REPLACE "&" "&amp;" item "${item}")
+            string(REPLACE "<" "&lt;" item "${item}")
+            string(REPLACE ">" "&gt;" item "${item}")
+            string(APPEND xml "          <li>${item}</li>\n")
+            set(item "")
+        endif()
+    endmacro()
+    macro(scoop_news_close_release)
+        scoop_news_close_item()
+        if(open_release)
+            string(APPEND xml "        </ul>\n      </description>\n    </release>\n")
+        endif()
+    endmacro()
+    foreach(line IN LISTS lines)
+        if(line MATCHES "^## ")
+            if(NOT line MATCHES "${scoop_news_heading}")
+                message(FATAL_ERROR "NEWS: a release is \"## VERSION (YEAR-MONTH-DAY)\", not \"${line}\"")
+            endif()
+            scoop_news_close_release()
+            string(APPEND xml "    <release version=\"${CMAKE_MATCH_1}\" date=\"${CMAKE_MATCH_2}\">\n"
+                   "      <description>\n        <ul>\n")
+            set(open_release ON)
+        elseif(open_release AND line MATCHES "^- (.*)$")
+            scoop_news_close_item()
+            set(item "${CMAKE_MATCH_1}")
+        elseif(open_release AND line MATCHES "^  +(.*)$")
+            string(APPEND item " ${CMAKE_MATCH_1}")
+        endif()
+    endforeach()
+    scoop_news_close_release()
+    string(REGEX REPLACE "\n$" "" xml "${xml}")
+    set(${out_var} "${xml}" PARENT_SCOPE)
+endfunction()

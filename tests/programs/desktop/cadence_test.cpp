@@ -1,0 +1,181 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
+// The window's loop and the page's loop, run on a clock of the test's own at the rates displays
+// have: whatever the rate, a stall or an irregular beat, the demo plays the same steps as a
+// scripted run, so its trace is the scripted run's line for line, and the game keeps to the wall
+// clock.
+#include "engine/headless/headless.h"
+#include "engine/random.h"
+#include "engine/sdl/sdl_sound.h"
+#include "game/game_state.h"
+#include "host/desktop/desktop_host.h"
+#include "host/handover.h"
+#include "play/demo.h"
+#include "programs/desktop/start_game.h"
+#include "programs/desktop/trace.h"
+#include "programs/desktop/window_loop.h"
+#include "programs/web/page_loop.h"
+#include "road/frame.h"
+#include "road/stages.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <sstream>
+#include <string>
+
+namespace {
+
+using namespace scoop;
+
+// A display: its rate, how far each of its frames may come early or late, and a stall (a busy
+// moment of the machine) of `stall` seconds once the clock passes `stall_at`.
+struct display {
+    const char* name;
+    double hz;
+    double jitter = 0;
+    double stall_at = 0;
+    double stall = 0;
+};
+
+const display displays[] = {
+    {"30 Hz", 30},
+    {"60 Hz, irregular", 60, 0.002},
+    {"120 Hz", 120},
+    {"144 Hz", 144},
+    {"60 Hz, a stall of half a second", 60, 0, 20, 0.5},
+};
+
+// The display's clock: the time, and when its next frame comes.
+struct display_clock {
+    const display& d;
+    double now = 0;
+    long frame = 0;
+    bool stalled = false;
+
+    // The time of the display's frame k, a little early or late by a fixed pattern.
+    double frame_time(long k) const {
+        const double wobble = d.jitter * std::sin(static_cast<double>(k) * 2.3999);
+        return static_cast<double>(k) / d.hz + wobble;
+    }
+    // Waits for the display's next frame (as showing with vsync does, or the browser's frame
+    // clock), through the stall if it falls now.
+    void next_frame() {
+        while (frame_time(frame) <= now)
+            ++frame;
+        now = frame_time(frame);
+        if (d.stall > 0 && !stalled && now >= d.stall_at) {
+            stalled = true;
+            now += d.stall;
+        }
+    }
+    // The wall time the game should have caught up: all of it but what a stall lets go.
+    double caught_up() const { return now - (stalled ? d.stall - longest_frame : 0); }
+};
+
+// One run of the game as the desktop program starts it, its trace written to a string.
+struct run {
+    engine::folder_assets assets{SCOOP_ASSETS_DIR};
+    engine::silent_sound sound{assets};
+    engine::memory_store store;
+    std::ostringstream out;
+    std::unique_ptr<engine::director> dir;
+    std::unique_ptr<desktop::trace> tr;
+    host::desktop_host host{{1.0f, true, false, 1.0}};
+    demo_player demo;
+
+    explicit run(int flavour) : demo(flavour) {
+        state::reset();
+        fill_stages();
+        engine::seed_random(1);
+        host::run_handed_over();
+        desktop::prepare_game(); // before the trace, as the program does
+        dir = std::make_unique<engine::director>(assets, sound, store);
+        tr = std::make_unique<desktop::trace>(out, *dir);
+        host::set_host(&host);
+        desktop::start_game(*dir);
+    }
+    ~run() {
+        host::set_host(nullptr);
+        tr.reset();
+        dir.reset();
+        state::reset();
+    }
+    frame_players players() { return {&demo, nullptr}; }
+    std::string trace() {
+        tr.reset();
+        return out.str();
+    }
+};
+
+// The scripted run: the demo stepped one frame interval at a time, `steps` of them.
+std::string scripted(int flavour, std::uint64_t steps) {
+    run r(flavour);
+    frame_clock clock;
+    for (std::uint64_t i = 0; i < steps; ++i)
+        run_frame(*r.dir, r.players(), engine::frame_interval, scripted_frames, clock);
+    EXPECT_TRUE(r.demo.finished());
+    return r.trace();
+}
+
+constexpr double most_seconds = 300; // far more than the road takes
+
+class Cadence : public ::testing::TestWithParam<int> {};
+
+TEST_P(Cadence, TheWindowsLoopPlaysTheDemoAsTheScriptedRunAtEveryDisplayRate) {
+    const int flavour = GetParam();
+    for (const display& shown_on : displays) {
+        SCOPED_TRACE(shown_on.name);
+        run r(flavour);
+        display_clock clock{shown_on};
+        desktop::window_loop loop{
+            .dir = *r.dir,
+            .players = r.players(),
+            .now = [&] { return clock.now; },
+            .sleep = [&](double seconds) { clock.now += seconds; },
+            .pump = [&] { return !r.demo.finished() && clock.now < most_seconds; },
+            .show = [&] { clock.next_frame(); },
+            .wait_away = [] {},
+        };
+        const long shown = loop.run();
+        ASSERT_TRUE(r.demo.finished());
+        const std::uint64_t steps = r.dir->frame();
+        // A display at 60 Hz or above shows a frame for every step; a slower one, fewer.
+        EXPECT_LE(shown, static_cast<long>(steps));
+        if (shown_on.hz >= 60 && shown_on.stall == 0) {
+            EXPECT_GE(shown, static_cast<long>(steps) - 2);
+        }
+        EXPECT_NEAR(static_cast<double>(steps) * engine::frame_interval, clock.caught_up(),
+                    2 * engine::frame_interval);
+        const std::string live = r.trace(); // done before the scripted run's log begins
+        EXPECT_EQ(live, scripted(flavour, steps));
+    }
+}
+
+TEST_P(Cadence, ThePagesLoopPlaysTheDemoAsTheScriptedRunAtEveryDisplayRate) {
+    const int flavour = GetParam();
+    for (const display& shown_on : displays) {
+        SCOPED_TRACE(shown_on.name);
+        run r(flavour);
+        display_clock clock{shown_on};
+        web::page_loop loop;
+        long drawn = 0;
+        while (!r.demo.finished() && clock.now < most_seconds) {
+            // The browser's frame clock calls the page with the frame's timestamp.
+            drawn += loop.frame(*r.dir, r.players(), clock.now * 1000).drawn ? 1 : 0;
+            clock.next_frame();
+        }
+        ASSERT_TRUE(r.demo.finished());
+        const std::uint64_t steps = r.dir->frame();
+        EXPECT_LE(drawn, static_cast<long>(steps));
+        EXPECT_NEAR(static_cast<double>(steps) * engine::frame_interval, clock.caught_up(),
+                    2 * engine::frame_interval);
+        const std::string live = r.trace(); // done before the scripted run's log begins
+        EXPECT_EQ(live, scripted(flavour, steps));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFlavour, Cadence, ::testing::Range(1, 6));
+
+} // namespace
