@@ -73,7 +73,9 @@ var scoopWebAudio = {
     // A hidden page makes no sound at all; shown again, the context runs once more.
     suspend() {
         this.hidden = true;
-        if (this.ctx && this.ctx.state === 'running') this.ctx.suspend().catch(() => {});
+        // Also while a resume asked for at a tap is still under way (the context not yet
+        // running): the context takes them in order, so the suspend wins.
+        if (this.ctx && this.ctx.state !== 'closed') this.ctx.suspend().catch(() => {});
     },
     resume() {
         this.hidden = false;
