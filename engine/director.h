@@ -100,6 +100,9 @@ public:
     void set_renderer(renderer* r) { renderer_ = r; }
     // Draws the running scene through a renderer (also used for screenshots).
     void draw(renderer& r);
+    // Draws only these nodes, each with its subtree, where they are in their scene and in the
+    // order given (a picture of part of the screen: the rest is left out).
+    static void draw_nodes(renderer& r, const std::vector<const node*>& nodes);
     // Draws through the renderer set above, if any.
     void draw_frame() {
         if (renderer_) draw(*renderer_);

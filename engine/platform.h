@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -96,6 +97,57 @@ public:
     virtual bool save(const std::string& content) = 0;
     // Moves a content that could not be parsed out of the way, so that it is not lost.
     virtual void keep_aside() {}
+};
+
+// Where pictures the game made itself are kept between runs: PNG files by name in one place (a
+// folder, the browser's storage, memory). It holds whatever else lies there too; whoever keeps
+// pictures in it picks out its own names and leaves the others alone.
+class picture_shelf {
+public:
+    virtual ~picture_shelf() = default;
+    // The names of the files there now, in no particular order.
+    virtual std::vector<std::string> names() = 0;
+    // A file's bytes, or nothing when it cannot be read.
+    virtual std::optional<std::string> read(const std::string& name) = 0;
+    // Writes a file whole (never half of it under its name); what went wrong when it could not
+    // be written (the folder cannot be made or written, the disk is full), empty when written.
+    virtual std::string write(const std::string& name, const std::string& bytes) = 0;
+    // False when it could not be removed.
+    virtual bool remove(const std::string& name) = 0;
+    // Where it is, for the log and the trace: a folder's path, "memory", ...
+    virtual std::string where() const = 0;
+};
+
+// The game's asset files with further pictures beside them: a name that begins with a prefix
+// added here is answered by that source, any other name by the files.
+class layered_assets : public asset_source {
+public:
+    explicit layered_assets(asset_source& files) : files_(files) {}
+    void add(std::string prefix, asset_source& more) {
+        more_.push_back({std::move(prefix), &more});
+    }
+    void remove(const asset_source& more) {
+        std::erase_if(more_, [&](const layer& l) { return l.source == &more; });
+    }
+    std::optional<std::string> read(const std::string& name) override {
+        return source_of(name).read(name);
+    }
+    std::optional<size2> picture_size(const std::string& name) override {
+        return source_of(name).picture_size(name);
+    }
+
+private:
+    struct layer {
+        std::string prefix;
+        asset_source* source;
+    };
+    asset_source& source_of(const std::string& name) {
+        for (const layer& l : more_)
+            if (name.rfind(l.prefix, 0) == 0) return *l.source;
+        return files_;
+    }
+    asset_source& files_;
+    std::vector<layer> more_;
 };
 
 } // namespace engine

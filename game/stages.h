@@ -23,8 +23,9 @@ enum class stage {
     machine,
     decoration_choice,
     decoration,
+    album, // the child's album, from the main menu
 };
-inline constexpr int stage_count = static_cast<int>(stage::decoration) + 1;
+inline constexpr int stage_count = static_cast<int>(stage::album) + 1;
 
 // What builds a new scene of a stage's screen.
 using stage_factory = std::unique_ptr<engine::scene> (*)();

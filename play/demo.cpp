@@ -113,6 +113,9 @@ void demo_player::press_back() {
 }
 
 void demo_player::before_frame(engine::director& d) {
+    // Its road played once, the demo rests for good: whatever comes next (a script's own taps,
+    // a child) is not the demo's, wherever it leads.
+    if (finished_ && !loop_) return;
     now_ = d.time();
     if (d.running_scene() != scene_) {
         scene_ = d.running_scene();

@@ -24,7 +24,8 @@ public:
     // Queues this frame's input on the director; call it before every director step.
     void before_frame(engine::director& d);
 
-    // The finished ice cream has been reached (and, without loop, the demo rests).
+    // The finished ice cream has been reached (and, without loop, the demo rests from then on,
+    // on every screen).
     bool finished() const { return finished_; }
     int flavour() const { return flavour_; }
 

@@ -3,6 +3,7 @@
 #include "road/stages.h"
 
 #include "game/stages.h"
+#include "screens/album/album_screen.h"
 #include "screens/decoration/decoration_level_screen.h"
 #include "screens/decoration/icecream_decoration_playarea.h"
 #include "screens/front/HelloWorld.h"
@@ -29,6 +30,7 @@ constexpr stage_screen road[] = {
     {stage::machine, &icecream_machine_playarea::scene},
     {stage::decoration_choice, &decoration_level_screen::scene},
     {stage::decoration, &icecream_decoration_playarea::scene},
+    {stage::album, &album_screen::scene},
 };
 static_assert(std::size(road) == stage_count, "every stage has its screen");
 } // namespace

@@ -100,4 +100,30 @@ public:
     int saves = 0;
 };
 
+// Pictures kept for the run only, in memory: what scripted and headless runs keep.
+class memory_shelf : public picture_shelf {
+public:
+    std::vector<std::string> names() override {
+        std::vector<std::string> out;
+        for (const auto& [name, bytes] : files)
+            out.push_back(name);
+        return out;
+    }
+    std::optional<std::string> read(const std::string& name) override {
+        const auto it = files.find(name);
+        if (it == files.end()) return std::nullopt;
+        return it->second;
+    }
+    std::string write(const std::string& name, const std::string& bytes) override {
+        if (fail_writes) return "no room left";
+        files[name] = bytes;
+        return {};
+    }
+    bool remove(const std::string& name) override { return files.erase(name) > 0; }
+    std::string where() const override { return "memory"; }
+
+    std::map<std::string, std::string> files;
+    bool fail_writes = false;
+};
+
 } // namespace engine

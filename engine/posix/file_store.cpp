@@ -199,6 +199,10 @@ void file_store::keep_aside() {
 }
 
 std::string file_store::default_path() {
+    return data_folder() + "/settings.json";
+}
+
+std::string file_store::data_folder() {
     std::string base;
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/')
         base = xdg;
@@ -206,7 +210,7 @@ std::string file_store::default_path() {
         base = std::string(home) + "/.local/share";
     else
         base = ".";
-    return base + "/scoop-kitchen/settings.json";
+    return base + "/scoop-kitchen";
 }
 
 } // namespace engine

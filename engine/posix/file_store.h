@@ -33,6 +33,8 @@ public:
     // The user's data folder for the game: $XDG_DATA_HOME/scoop-kitchen or
     // ~/.local/share/scoop-kitchen.
     static std::string default_path();
+    // That data folder itself, where the game keeps what it keeps of the player's.
+    static std::string data_folder();
 
 private:
     // Looks at what stands at the path once: the file to work on, and whether it may be read

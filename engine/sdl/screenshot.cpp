@@ -3,6 +3,7 @@
 #include "engine/sdl/screenshot.h"
 
 #include "engine/log.h"
+#include "engine/sdl/sdl_renderer.h"
 
 #include <SDL2/SDL_image.h>
 
@@ -46,6 +47,50 @@ bool offscreen_frame::save_png(const std::string& path) const {
     if (IMG_SavePNG(surface_, path.c_str()) == 0) return true;
     log_error("sdl: cannot write the picture %s: %s", path.c_str(), IMG_GetError());
     return false;
+}
+
+namespace {
+// An SDL stream that appends what is written to a string.
+SDL_RWops* into_string(std::string& out) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &out;
+    rw->size = [](SDL_RWops* self) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    };
+    rw->seek = [](SDL_RWops* self, Sint64, int) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* self, const void* p, size_t size, size_t n) -> size_t {
+        static_cast<std::string*>(self->hidden.unknown.data1)
+            ->append(static_cast<const char*>(p), size * n);
+        return n;
+    };
+    rw->close = [](SDL_RWops* self) -> int {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return rw;
+}
+} // namespace
+
+std::optional<std::string> take_picture(asset_source& assets, int width, int height,
+                                        const std::function<void(renderer&)>& draw) {
+    offscreen_frame frame(width, height);
+    if (!frame.ok()) return std::nullopt;
+    {
+        sdl_renderer painter(assets, frame.renderer());
+        draw(painter);
+    }
+    std::string png;
+    SDL_RWops* rw = into_string(png);
+    if (!rw || IMG_SavePNG_RW(frame.surface(), rw, 1) != 0) {
+        log_error("sdl: cannot make a picture: %s", IMG_GetError());
+        return std::nullopt;
+    }
+    return png;
 }
 
 } // namespace engine

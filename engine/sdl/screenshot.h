@@ -5,10 +5,13 @@
 #pragma once
 
 #include "engine/geometry.h"
+#include "engine/platform.h"
 
 #include <SDL2/SDL.h>
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -16,6 +19,12 @@ namespace engine {
 // Writes what the renderer has drawn so far this frame (before it is presented) as a PNG: the
 // whole output, or only the area given (the frame without the bars beside it).
 bool save_png(SDL_Renderer* r, const std::string& path, const SDL_Rect* area = nullptr);
+
+// A picture of what `draw` draws on a frame of its own, off the screen, width x height pixels
+// with the design frame stretched over it, as the bytes of a PNG file; nothing when it cannot be
+// made. The pictures it draws are read from assets.
+std::optional<std::string> take_picture(asset_source& assets, int width, int height,
+                                        const std::function<void(renderer&)>& draw);
 
 class offscreen_frame {
 public:

@@ -11,7 +11,7 @@
 namespace engine::testing {
 
 test_game::test_game(const std::string& assets_folder)
-    : assets(assets_folder), sound(&assets), dir(assets, sound, store) {
+    : assets(assets_folder), all_assets(assets), sound(&assets), dir(all_assets, sound, store) {
     set_log_to_stderr(false);
     seed_random(1);
 }

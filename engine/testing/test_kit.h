@@ -61,6 +61,8 @@ public:
     std::vector<std::string> effects() const { return sound.effects(); }
 
     folder_assets assets;
+    // What the director reads: the assets, and whatever a test lays beside them (an album).
+    layered_assets all_assets;
     recording_sound sound;
     memory_store store;
     director dir;

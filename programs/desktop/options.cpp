@@ -220,6 +220,11 @@ std::optional<int> parse_options(int argc, const char* const* argv, program_opti
                    "$XDG_DATA_HOME, else in ~/.local/share)")
         ->type_name("FILE")
         ->group(testing);
+    app.add_option("--album", o.album,
+                   "The folder of the album's pictures (default: scoop-kitchen/album in "
+                   "$XDG_DATA_HOME, else in ~/.local/share; in a headless run, memory)")
+        ->type_name("DIR")
+        ->group(testing);
     app.add_option("--banner", o.banner, "The banner scale the host answers, 0 to 10 (default 1.0)")
         ->type_name("SCALE")
         ->check(CLI::Range(0.0f, 10.0f))
@@ -321,6 +326,7 @@ std::optional<int> parse_options(int argc, const char* const* argv, program_opti
         return 2;
     }
     if (o.store.empty() && !o.headless) o.store = engine::file_store::default_path();
+    if (o.album.empty() && !o.headless) o.album = engine::file_store::data_folder() + "/album";
     return std::nullopt;
 }
 

@@ -15,6 +15,7 @@ namespace scoop::desktop {
 struct program_options {
     std::string assets;   // the assets folder
     std::string store;    // the store file; empty in a scripted run means a fresh store in memory
+    std::string album;    // the album's folder; empty in a scripted run means kept in memory
     std::string language; // two lower-case letters
     float banner = 1.0f;  // what the desktop host answers for the banner scale
     bool noquit = false;  // the exit dialog never ends the game

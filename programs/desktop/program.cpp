@@ -6,12 +6,14 @@
 #include "engine/log.h"
 #include "engine/platform_facts.h"
 #include "engine/posix/file_store.h"
+#include "engine/posix/picture_folder.h"
 #include "engine/random.h"
 #include "engine/sdl/screenshot.h"
 #include "engine/sdl/sdl_input.h"
 #include "engine/sdl/sdl_renderer.h"
 #include "engine/sdl/sdl_sound.h"
 #include "engine/sdl/sdl_window.h"
+#include "game/album.h"
 #include "host/desktop/desktop_host.h"
 #include "play/demo.h"
 #include "play/focus.h"
@@ -52,6 +54,58 @@ struct host_in_use {
     ~host_in_use() { host::set_host(nullptr); }
     host_in_use(const host_in_use&) = delete;
     host_in_use& operator=(const host_in_use&) = delete;
+};
+
+// The child's album for as long as the program runs: in the folder the options name, else (a
+// scripted run) in memory. Its pictures are offered to the picture cache beside the assets, and
+// taken on SDL's software renderer, off the screen. The demo plays by itself and keeps nothing:
+// while it plays (in a window it plays on without end) the album keeps no picture.
+class album_in_use {
+public:
+    album_in_use(const program_options& o, engine::layered_assets& assets)
+        : shelf_(o.album.empty() ? std::unique_ptr<engine::picture_shelf>(
+                                       std::make_unique<engine::memory_shelf>())
+                                 : std::make_unique<engine::picture_folder>(o.album)),
+          album_(*shelf_,
+                 [&assets](int w, int h, const std::vector<const engine::node*>& nodes) {
+                     return engine::take_picture(assets, w, h, [&](engine::renderer& r) {
+                         engine::director::draw_nodes(r, nodes);
+                     });
+                 }),
+          assets_(assets) {
+        assets_.add(album::prefix, album_);
+        set_album(&album_);
+    }
+    ~album_in_use() {
+        set_album(nullptr);
+        assets_.remove(album_);
+    }
+    album_in_use(const album_in_use&) = delete;
+    album_in_use& operator=(const album_in_use&) = delete;
+
+    // Keeps nothing while the demo plays, if there is one (none: keeps always).
+    void leave_to(const demo_player* demo) {
+        if (demo)
+            album_.set_keeping([demo] { return demo->finished(); });
+        else
+            album_.set_keeping(nullptr);
+    }
+
+    // What the album does goes into the trace.
+    void trace_into(trace* tr) {
+        if (!tr) {
+            album_.observer = nullptr;
+            return;
+        }
+        album_.observer = [tr](const char* op, const std::string& file, const std::string& where) {
+            tr->event("album", {{"op", op}, {"file", file}, {"where", where}});
+        };
+    }
+
+private:
+    std::unique_ptr<engine::picture_shelf> shelf_;
+    album album_;
+    engine::layered_assets& assets_;
 };
 
 void to_background() {
@@ -131,7 +185,9 @@ int run_headless(const program_options& o, const std::vector<std::string>& earli
         out = &trace_file;
     }
 
-    engine::folder_assets assets(o.assets);
+    engine::folder_assets files(o.assets);
+    engine::layered_assets assets(files);
+    album_in_use kept(o, assets);
     engine::silent_sound sound(assets);
     // A fresh store each run unless one is named, so that the same script gives the same trace.
     std::unique_ptr<engine::store_file> store;
@@ -146,6 +202,7 @@ int run_headless(const program_options& o, const std::vector<std::string>& earli
         const std::vector<early_line> store_said = lines_of(*opening);
         opening.reset();
         trace tr(*out, dir);
+        kept.trace_into(&tr);
         for (const std::string& line : earlier_log)
             tr.event("log", {{"text", line}});
         begin_with(tr, store_said);
@@ -171,6 +228,7 @@ int run_headless(const program_options& o, const std::vector<std::string>& earli
 
         std::unique_ptr<demo_player> demo;
         if (o.demo > 0) demo = std::make_unique<demo_player>(o.demo, false);
+        kept.leave_to(demo.get());
         // Keys and a switch play through the focus ring; nothing of it shows before they do.
         focus_ring focus(dir);
         focus.set_scan(o.scan);
@@ -189,6 +247,8 @@ int run_headless(const program_options& o, const std::vector<std::string>& earli
             }
         }
         painter.reset(); // before its frame's renderer goes
+        kept.trace_into(nullptr);
+        kept.leave_to(nullptr);
     }
     // A trace that could not be written whole (a full disk) fails the run, as one that could not
     // be opened does.
@@ -202,8 +262,14 @@ int run_headless(const program_options& o, const std::vector<std::string>& earli
 
 int run_window(const program_options& o, const application::surface_attributes& surface,
                clock::time_point started) {
+    // Without a session's runtime folder there is no Wayland display to reach, and looking for
+    // one only has its library write a line of its own: the X display and the console are all
+    // there is to try.
+    if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("WAYLAND_DISPLAY") &&
+        !std::getenv("XDG_RUNTIME_DIR"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::cerr << no_window_line << " (" << SDL_GetError() << ")\n";
+        std::cerr << no_window_line << " (no display: " << SDL_GetError() << ")\n";
         return 1;
     }
     if (!on_a_display(SDL_GetCurrentVideoDriver(), std::getenv("SDL_VIDEODRIVER"))) {
@@ -216,7 +282,9 @@ int run_window(const program_options& o, const application::surface_attributes& 
     engine::seed_random(static_cast<std::uint32_t>(clock::now().time_since_epoch().count()));
     int code = 0;
     {
-        engine::folder_assets assets(o.assets);
+        engine::folder_assets files(o.assets);
+        engine::layered_assets assets(files);
+        album_in_use kept(o, assets);
         std::unique_ptr<engine::sound_backend> sound = engine::open_sound(assets, !o.nosound);
         engine::file_store store(o.store);
         engine::sdl_renderer painter(assets);
@@ -249,6 +317,7 @@ int run_window(const program_options& o, const application::surface_attributes& 
             if (trace_file) {
                 tr = std::make_unique<trace>(trace_file, dir);
                 begin_with(*tr, store_said);
+                kept.trace_into(tr.get());
             } else
                 engine::log_error("cannot write the trace %s", o.trace.c_str());
         }
@@ -270,6 +339,7 @@ int run_window(const program_options& o, const application::surface_attributes& 
         // The attract mode: the game plays itself with a finger of its own, beside the player's.
         std::unique_ptr<demo_player> demo;
         if (o.demo > 0) demo = std::make_unique<demo_player>(o.demo, true);
+        kept.leave_to(demo.get());
         focus_ring focus(dir);
         focus.set_scan(o.scan);
         // A shared picture shows the screen as the child sees it, without the keys' ring (as it
@@ -328,6 +398,8 @@ int run_window(const program_options& o, const application::surface_attributes& 
             .quit_after = o.quit_after,
         };
         loop.run();
+        kept.trace_into(nullptr);
+        kept.leave_to(nullptr);
     }
     SDL_Quit();
     return code;

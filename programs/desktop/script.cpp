@@ -239,6 +239,7 @@ constexpr command_row command_table[] = {
     {"host reward", script_op::host_reward, read_nothing},
     {"dump", script_op::dump, read_nothing},
     {"store", script_op::store, read_nothing},
+    {"album", script_op::album, read_nothing},
     {"screenshot", script_op::screenshot, read_file},
     {"quit", script_op::quit, read_nothing},
 };

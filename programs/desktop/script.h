@@ -41,6 +41,7 @@ enum class script_op {
     host_reward,
     dump,
     store,
+    album,      // the album's pages
     screenshot, // text: the file
     quit,
 };

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "programs/desktop/script_runner.h"
 
+#include "game/album.h"
+
 #include "engine/log.h"
 #include "host/handover.h"
 #include "road/frame.h"
@@ -106,6 +108,11 @@ int script_runner::run(const std::vector<script_command>& commands, std::ostream
         case script_op::store:
             trace_.store_values();
             break;
+        case script_op::album: {
+            album* kept = the_album();
+            trace_.album_pages(kept ? kept->pictures() : std::vector<std::string>{});
+            break;
+        }
         case script_op::screenshot: {
             const bool ok = screenshot && screenshot(c.text);
             trace_.event("screenshot", {{"file", c.text}, {"written", ok}});

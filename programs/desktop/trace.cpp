@@ -6,6 +6,7 @@
 #include "engine/particles.h"
 #include "engine/sprite.h"
 #include "game/game_state.h"
+#include "screens/album/album_screen.h"
 #include "screens/panels/settings_panel.h"
 
 #include <cmath>
@@ -200,6 +201,16 @@ void trace::store_values() {
             values[key] = std::get<bool>(v);
     }
     write("store_values", json{{"values", std::move(values)}});
+}
+
+void trace::album_pages(const std::vector<std::string>& pictures) {
+    json pages = json::array();
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        if (i % album_screen::per_page == 0) pages.push_back(json::array());
+        const std::string& name = pictures[i];
+        pages.back().push_back(name.substr(name.rfind('/') + 1));
+    }
+    write("album", json{{"op", "pages"}, {"pages", std::move(pages)}});
 }
 
 } // namespace scoop::desktop

@@ -14,7 +14,9 @@
 #include <atomic>
 #include <mutex>
 #include <ostream>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace scoop::desktop {
 
@@ -45,6 +47,8 @@ public:
     void dump();
     // Every key and value of the store.
     void store_values();
+    // The album's pages, four pictures a page, newest first, by file name.
+    void album_pages(const std::vector<std::string>& pictures);
     // Any other event of the run (a screenshot written, ...).
     void event(const char* ev, nlohmann::ordered_json fields);
 

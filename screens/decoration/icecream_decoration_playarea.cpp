@@ -7,6 +7,7 @@
 #include "engine/random.h"
 #include "engine/sprite.h"
 #include "game/AdmobHelper.h"
+#include "game/album.h"
 #include "game/game_state.h"
 #include "game/stages.h"
 #include "screens/panels/settings_panel.h"
@@ -20,6 +21,18 @@ namespace scoop {
 using M = icecream_decoration_playarea;
 
 namespace {
+
+// How the toppings and the sprinkles sit on each cream, by the cream's shape: drawn for two
+// scoops; a soft serve's head (creams 1-3, 7, 8, 11) is smaller and lower, the one big scoop
+// (10) bigger, the top scoop of three (12) a little higher.
+constexpr M::cream_fit two_scoops{};
+constexpr M::cream_fit soft_serve{.size = 0.75f, .top = {384, 754}};
+constexpr M::cream_fit big_scoop{.size = 1.3f, .top = {384, 705}};
+constexpr M::cream_fit three_scoops{.size = 0.98f, .top = {384, 748}};
+constexpr std::array<M::cream_fit, 12> cream_fits{
+    soft_serve, soft_serve, soft_serve, two_scoops, two_scoops, two_scoops,
+    soft_serve, soft_serve, two_scoops, big_scoop,  soft_serve, three_scoops,
+};
 
 // The categories in the order of the left panel, top to bottom.
 const M::catalogue_rows catalogue{{
@@ -50,6 +63,7 @@ const M::catalogue_rows catalogue{{
         .target_at = {384, 693.906555f},
         .selection = &state::cream_count,
         .next_arrow_x = 725.437134f,
+        .cream_fits = cream_fits,
     },
     {
         .button_name = "caibain_button",
@@ -64,6 +78,7 @@ const M::catalogue_rows catalogue{{
         .target_at = {384, 693.906555f},
         .selection = &state::caibain_count,
         .next_arrow_x = 725.437134f,
+        .fits_cream = true,
     },
     {
         .button_name = "sprinkle_button",
@@ -78,6 +93,7 @@ const M::catalogue_rows catalogue{{
         .target_at = {390.988098f, 750.813049f},
         .selection = &state::sprinkle_count,
         .next_arrow_x = 725.437134f,
+        .fits_cream = true,
     },
     {
         .button_name = "fruits_button",
@@ -321,7 +337,34 @@ void icecream_decoration_playarea::apply(cat c, int i) {
         tapped->run_action(
             engine::sequence(std::move(bounce), engine::scale_to(thumbnail_turn, 0)));
     static_cast<engine::sprite*>(target)->set_picture(numbered(r.applied_pattern, i));
+    // A new cream refits what lies on it; a new topping or sprinkles picture is fitted itself.
+    if (c == cat::creams) {
+        cream_shown_ = i;
+        fit_to_cream(cat::toppings);
+        fit_to_cream(cat::sprinkles);
+    }
+    fit_to_cream(c);
     particle(0.1f);
+}
+
+void icecream_decoration_playarea::fit_to_cream(cat c) {
+    const catalogue_row& r = row(c);
+    engine::node* target = shelf_of(c).target;
+    const auto fits = row(cat::creams).cream_fits;
+    if (!r.fits_cream || !target) return;
+    cream_fit fit;
+    if (cream_shown_ >= 1 && static_cast<size_t>(cream_shown_) <= fits.size())
+        fit = fits[static_cast<size_t>(cream_shown_ - 1)];
+    // The anchor that puts the drawn top scoop's centre at fit.top once the picture, placed at
+    // its own point, is scaled by fit.size; all in design points, one a pixel of the picture.
+    const cream_fit drawn;
+    const engine::size2 size = target->content_size();
+    if (size.width <= 0 || size.height <= 0) return;
+    const engine::vec2 from = r.target_at;
+    target->set_anchor(
+        {0.5f + ((drawn.top.x - from.x) - (fit.top.x - from.x) / fit.size) / size.width,
+         0.5f + ((drawn.top.y - from.y) - (fit.top.y - from.y) / fit.size) / size.height});
+    give_design_scale(*target, fit.size);
 }
 
 void icecream_decoration_playarea::count_for_full_screen_ad() {
@@ -351,6 +394,11 @@ void icecream_decoration_playarea::finish() {
     play_effect("click.mp3");
     play_effect("well_done.mp3");
     add_particles("done_particle", "Complete_Star_Blue_Particle.plist", design(384, 512), 5000);
+    // The first finish of a visit keeps the ice cream; a second tap only celebrates again.
+    if (!kept_) {
+        kept_ = true;
+        keep_in_album();
+    }
     // Everything of the dressing-up goes out of sight; the ice cream stays.
     send_away(*main_panel_);
     send_away(*side_panel_);
@@ -365,6 +413,34 @@ void icecream_decoration_playarea::finish() {
             send_away(*thumbnail);
     }
     lock_input(1.0f);
+}
+
+void icecream_decoration_playarea::keep_in_album() {
+    album* a = the_album();
+    if (!a) return;
+    // The background first, then the ice cream from the cone up, as the screen draws them.
+    std::vector<const engine::node*> parts{shelf_of(cat::backgrounds).target};
+    for (cat c : {cat::cones, cat::creams, cat::toppings, cat::sprinkles, cat::fruits})
+        parts.push_back(shelf_of(c).target);
+    const auto kept = a->keep(parts);
+    if (!kept) return;
+
+    // The sign, without words: the picture lies over the ice cream at its full size, then
+    // shrinks into the album, which grows at the corner, nods, and goes.
+    const float u = uniform_scale();
+    const engine::vec2 sign_at = design(660, 130);
+    auto* sign = add_picture("album_sign", "album_sign.png", {660, 130}, 1, 6000);
+    sign->set_scale(0);
+    sign->run_action(engine::sequence(engine::ease_back_out(engine::scale_to(0.3f, u)),
+                                      engine::delay(0.7f), engine::scale_to(0.15f, 1.15f * u),
+                                      engine::scale_to(0.15f, u), engine::delay(1.2f),
+                                      engine::scale_to(0.25f, 0), engine::hide()));
+    const float full = engine::design_size.width / static_cast<float>(album::picture_width);
+    auto* picture = add_picture("kept_picture", *kept, {384, 512}, full, 6001);
+    picture->run_action(engine::sequence(engine::delay(0.3f),
+                                         engine::ease_back_in(engine::move_to(0.6f, sign_at))));
+    picture->run_action(
+        engine::sequence(engine::delay(0.3f), engine::scale_to(0.6f, 0.05f * u), engine::hide()));
 }
 
 bool icecream_decoration_playarea::inside(const engine::node& n, engine::size2 frame) {

@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: MIT
 // The decoration: six categories of 95 items in a side panel, paged six at a time; every item
 // applied to the ice cream is greeted by a random celebration; the done button clears the
-// panels and leaves the finished ice cream on screen.
+// panels and leaves the finished ice cream on screen, and the first time in a visit keeps a
+// picture of it in the child's album.
 #pragma once
 
 #include "screens/playarea.h"
 
 #include <array>
+#include <span>
 #include <vector>
 
 namespace scoop {
@@ -22,6 +24,14 @@ public:
     // One category of the catalogue: its button in the left panel, its thumbnails, the pictures
     // it puts on the ice cream, the part of the ice cream it changes and the global that
     // remembers the choice. Node names are the ones scripts and tests find them by.
+    // How the toppings and the sprinkles sit on a cream. Their pictures are drawn for the top
+    // scoop of two scoops, centred at design (384, 738); a soft serve's head is narrower and
+    // lower, one big scoop's wider, so on each cream that point is moved to `top` and the
+    // picture is scaled by `size` about it (an anchor and a scale: its place stays).
+    struct cream_fit {
+        float size = 1;
+        engine::vec2 top{384, 738};
+    };
     struct catalogue_row {
         const char* button_name;
         const char* button_file;
@@ -35,6 +45,10 @@ public:
         engine::vec2 target_at;
         int* selection;
         float next_arrow_x; // where the next arrow comes when the category opens
+        // Creams: how the fitting rows sit on item i, at cream_fits[i - 1] (none: as drawn).
+        std::span<const cream_fit> cream_fits = {};
+        // Whether this row's target is fitted to the cream shown (toppings, sprinkles).
+        bool fits_cream = false;
     };
     using catalogue_rows = std::array<catalogue_row, category_count>;
     // The game's catalogue.
@@ -89,10 +103,15 @@ private:
     void open(category c);
     void show_page(category c, int p);
     void apply(category c, int i);
+    // Sizes and anchors the target of c to the cream shown, if its row fits the cream.
+    void fit_to_cream(category c);
     void slide_arrow(engine::node& arrow, engine::vec2 to);
     void page_forward();
     void page_back();
     void finish();
+    // Keeps a picture of the ice cream as the child made it (its background and its parts,
+    // nothing of the panels or the buttons) and shows it going into the album.
+    void keep_in_album();
     void count_for_full_screen_ad();
 
     catalogue_rows rows_;
@@ -100,10 +119,14 @@ private:
 
     category open_ = category::none;
     int page_ = 0;
+    // The cream item on the ice cream; 0 while it is still the starting picture.
+    int cream_shown_ = 0;
     // The page the side panel shows or is turning to; the tap count page_ may have run past it.
     int shown_page_ = 0;
     // Where the next celebration is placed.
     int particle_x_ = 0, particle_y_ = 0;
+    // A picture of this visit's ice cream has gone into the album.
+    bool kept_ = false;
 
     engine::node* main_panel_ = nullptr;
     engine::node* side_panel_ = nullptr;

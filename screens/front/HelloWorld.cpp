@@ -6,6 +6,7 @@
 #include "engine/log.h"
 #include "engine/platform_facts.h"
 #include "game/AdmobHelper.h"
+#include "game/album.h"
 #include "game/game_state.h"
 #include "game/stages.h"
 #include "screens/panels/LanguageSelection.h"
@@ -74,6 +75,13 @@ bool HelloWorld::init() {
     language_button = add_picture("language_button", "Multi_Button_lanternhollow.png", {300, 220});
     language_button->run_action(pulse(uniform_scale(), 1.1f * uniform_scale()));
 
+    // The album's button, as big as the language button, where no host puts anything of its
+    // own: above the left end of the row of buttons, clear of the settings' row as it unfolds.
+    // A program that keeps no album (the page, for now) shows no way to one.
+    album_button = add_picture("album_button", "album_button.png", {100, 700});
+    album_button->run_action(pulse(uniform_scale(), 1.1f * uniform_scale()));
+    if (!the_album()) send_away(*album_button);
+
     // The home settings panel, at drawing order 5, where it places itself.
     if (auto panel = Baby_setting_panel::create()) settings_ = add_child(std::move(panel), 5);
 
@@ -111,6 +119,10 @@ void HelloWorld::on_touch_began(engine::vec2 at) {
         go_to(stage::flavour_choice);
     }
     test_video_button(*video_button, at);
+    if (hit(*album_button, at)) {
+        play_effect("click.mp3");
+        go_to(stage::album);
+    }
 }
 
 std::vector<tappable> HelloWorld::tappables() const {
@@ -123,7 +135,7 @@ std::vector<tappable> HelloWorld::tappables() const {
     if (chooser) return chooser->tappables();
 
     std::vector<tappable> out;
-    for (engine::node* n : {video_button, language_button, play_button})
+    for (engine::node* n : {album_button, video_button, language_button, play_button})
         if (within_reach(*n)) out.push_back({n, tappable::kind::tap, {}, n == play_button});
     if (settings_) {
         auto panel = settings_->tappables();

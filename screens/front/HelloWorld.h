@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
 // SPDX-License-Identifier: MIT
 // The main menu: the title in the player's language over an animated background, the play
-// button to the flavour choice, the language button and the video button.
+// button to the flavour choice, the language button, the video button and the album button (to
+// the ice creams kept so far).
 #pragma once
 
 #include "game/screen_frame.h"
@@ -37,6 +38,7 @@ private:
     engine::node* play_button = nullptr;
     engine::node* language_button = nullptr;
     engine::node* video_button = nullptr;
+    engine::node* album_button = nullptr;
     engine::node* part_picture = nullptr;
     engine::node* part_picture_1 = nullptr;
     engine::node* part_picture_2 = nullptr;

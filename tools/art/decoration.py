@@ -84,9 +84,26 @@ CREAMS = [  # shape, colours (bottom to top), bits
 ]
 
 
+def collar(cr, colour, half, join_y):
+    """The scoop's lower lip, pressed into the cone's mouth: it runs down from
+    the scoop's side at join_y and wraps the cone's rim from end to end, so
+    no rim pokes out beside a round scoop."""
+    x, rim = 384, CONE_W / 2 + 3
+    pts = [(x - half, join_y), (x - rim - 2, RIM_Y + 14), (x - rim, RIM_Y - 8)]
+    for k in range(1, 8):  # a soft, wavy lower edge over the cone
+        pts.append((x - rim + k * 2 * rim / 8, RIM_Y - 10 - (8 if k % 2 else 0)))
+    pts += [(x + rim, RIM_Y - 8), (x + rim + 2, RIM_Y + 14), (x + half, join_y), (x, join_y + 30)]
+    smooth(cr, pts, k=0.35)
+    shade(cr, colour, lw=5, hi=0.35, lo=0.25)
+
+
 def draw_cream(cr, i):
     shape, cols, bits = CREAMS[i - 1]
     x = 384
+    if shape == "scoops":
+        collar(cr, cols[0], 120, 646)
+    elif shape == "scoop":
+        collar(cr, cols[0], 128, 650)
     if shape == "swirl":
         food.soft_serve(cr, x, CREAM_BASE, SWIRL_W, SWIRL_H, cols[0], lw=5)
     elif shape == "rainbow":
@@ -118,13 +135,39 @@ SAUCES = ["#6b3b22", "#e8a040", "#ff4d6d", "#fff6e8", "#5ab0ff", "#6fd3a0", None
           "#e8a040", "#ffc83a", "#ff8fb3", "#4a2816", None, None, None, None]
 
 
+# The toppings are drawn on the top scoop of two scoops; the decoration sizes
+# and places them for every other cream (its catalogue's fits).
+CAP_C, CAP_R, CAP_RY = (384, 738), 96, 88
+
+
+def sauce_cap(cr, colour, seed):
+    """Sauce poured over the top of the scoop: it follows the scoop's round top
+    just outside its outline and runs down in drips that end on the scoop."""
+    cx, cy = CAP_C
+    r, ry = CAP_R + 3, CAP_RY + 3
+    pts = []
+    for k in range(13):  # the round top, from the right side over to the left
+        a = math.radians(12 + k * 13)
+        pts.append((cx + r * math.cos(a), cy + ry * math.sin(a)))
+    n = 11
+    for k in range(n + 1):  # the lower edge, back to the right, drips inside the scoop
+        a = math.radians(168 - k * 156 / n)
+        ex = cx + r * 0.96 * math.cos(a)
+        edge = cy + ry * math.sin(a) * 0.55
+        if 0 < k < n and k % 2 == 1:
+            half_w = math.sqrt(max(0.0, 1 - ((ex - cx) / CAP_R) ** 2))
+            edge -= (22 + 18 * abs(math.sin(k * 1.7 + seed))) * half_w
+        pts.append((ex, edge))
+    smooth(cr, pts, k=0.45)
+    shade(cr, colour, lw=4, hi=0.5)
+    gloss(cr, cx - 36, cy + 62, 30, 8, 0.6)
+
+
 def draw_topping(cr, i):
     x, top = 384, 836
     sauce = SAUCES[i - 1]
     if sauce:
-        drip_w = 200 if i not in (11, 12) else 180
-        food.drips(cr, x, top - 56, drip_w, sauce, n=5, depth=52, lw=4, seed=i, keep_top=34)
-        gloss(cr, x - 40, top - 30, 40, 9, 0.6)
+        sauce_cap(cr, sauce, i)
     if i == 7:  # whipped cream cap
         for k, (dx, dy, r) in enumerate(((-62, 0, 40), (62, 0, 40), (-30, 20, 44), (30, 20, 44), (0, 48, 42))):
             circle(cr, x + dx, top - 40 + dy, r)
@@ -148,7 +191,7 @@ def draw_topping(cr, i):
             heart(cr, x + dx, top - 30 + dy, 16)
             shade(cr, "#ff3b6b", lw=3)
     if i == 13:  # chocolate shell pieces
-        for k, (dx, dy, a) in enumerate(((-70, -40, 0.5), (-20, -10, -0.3), (36, -30, 0.9), (74, -60, -0.6))):
+        for k, (dx, dy, a) in enumerate(((-58, -34, 0.5), (-18, -10, -0.3), (30, -26, 0.9), (60, -52, -0.6))):
             poly(cr, [(x + dx - 20, top + dy), (x + dx + 16, top + dy + 12), (x + dx + 22, top + dy - 14),
                       (x + dx - 6, top + dy - 22)])
             shade(cr, "#6b3b22", lw=3)
@@ -176,9 +219,11 @@ def draw_topping(cr, i):
             ellipse(cr, x + dx, top + dy, 17, 20)
             radial(cr, ["#ff5a5a", "#ffd84a", "#5cc85a", "#4aa3ff", "#b06cf0", "#ff9f43"][k], x + dx,
                    top + dy, 18, lw=3)
-    if i == 17:  # rainbow drizzle
+    if i == 17:  # rainbow drizzle, zigzagging over the scoop and ending on it
         for k, c in enumerate(["#ff5a5a", "#ffd84a", "#5cc85a", "#4aa3ff"]):
-            pts = [(x - 110 + j * 22, top - 40 - k * 16 + (14 if j % 2 else -10)) for j in range(11)]
+            y = top - 34 - k * 16
+            half = CAP_R * math.sqrt(max(0.0, 1 - ((y - 10 - CAP_C[1]) / CAP_RY) ** 2)) - 16
+            pts = [(x - half + j * 2 * half / 8, y + (12 if j % 2 else -8)) for j in range(9)]
             smooth(cr, pts, close=False)
             line(cr, dark(c, 0.3), 10)
             smooth(cr, pts, close=False)
@@ -186,16 +231,23 @@ def draw_topping(cr, i):
 
 
 # ----------------------------------------------------------------- sprinkles
-SPRINKLE_SHAPES = ["rod", "dot", "star", "heart", "square", "chip"]
-PALETTES = [["#ff5a7a", "#ffd84a", "#4aa3ff", "#5cc85a", "#b06cf0", "#ff9f43"],
-            ["#ffc8dc", "#c8e8ff", "#fff0a8", "#c8f0d0", "#e0c8ff"],
-            ["#6b3b22", "#8a5533", "#4a2816", "#fff6e8"],
-            ["#ff3b6b", "#ff8fb3", "#ffffff", "#ffc8dc"],
-            ["#ffd23f", "#e8e8f0", "#ffb52e", "#ffffff"]]
+# 30 sprinkles, six to a page: each page a set of colours, and on every page six
+# different mixes of shapes and sizes, so no two items look alike.  The colours
+# are deep enough to show on the white and pink of the creams.
+SPRINKLE_MIXES = [  # shapes, size, how many
+    (["rod"], 16, 46), (["dot"], 20, 30), (["star"], 22, 24), (["heart"], 22, 24),
+    (["rod", "dot"], 14, 52), (["square", "chip", "star"], 18, 34),
+]
+PALETTES = [["#ff3b6b", "#ffc531", "#2f8fff", "#3fbf4a", "#a24ef0", "#ff8a1f"],
+            ["#ff7aa8", "#4aa3ff", "#ffb52e", "#45c98a", "#b47cff"],
+            ["#5a2e16", "#8a5533", "#3a1f0e", "#ffffff", "#d9a066"],
+            ["#ff2d5a", "#ff7aa8", "#ffffff", "#c2185b"],
+            ["#ffc531", "#c0c8d8", "#ff9f1a", "#ffffff", "#e6a800"]]
 
 
 def sprinkle_params(i):
-    return SPRINKLE_SHAPES[(i - 1) % 6], PALETTES[(i - 1) // 6]
+    shapes, size, n = SPRINKLE_MIXES[(i - 1) % 6]
+    return shapes, PALETTES[(i - 1) // 6], size, n
 
 
 def one_sprinkle(cr, shape, x, y, s, a, col):
@@ -220,23 +272,28 @@ def one_sprinkle(cr, shape, x, y, s, a, col):
     cr.restore()
 
 
-def scatter(cr, i, cx, cy, rx, ry, n, s):
-    shape, pal = sprinkle_params(i)
+def scatter(cr, i, cx, cy, rx, ry, n=None, s=None, k=1.0):
+    """Item i's sprinkles spread over an ellipse; n and s, when given, replace
+    the item's own count and size (k scales its size)."""
+    shapes, pal, size, count = sprinkle_params(i)
+    n = count if n is None else n
+    s = size * k if s is None else s
     rnd = random.Random(1000 + i)
-    for k in range(n):
+    for j in range(n):
         # sunflower spread, a little jittered: even cover without clumps
-        a = k * 2.39996 + rnd.random() * 0.5
-        d = min(1.0, math.sqrt((k + 0.5) / n) + (rnd.random() - 0.5) * 0.12)
-        one_sprinkle(cr, shape, cx + rx * d * math.cos(a), cy + ry * d * math.sin(a),
-                     s * (0.85 + 0.3 * rnd.random()), rnd.random() * TAU, pal[k % len(pal)])
+        a = j * 2.39996 + rnd.random() * 0.5
+        d = min(1.0, math.sqrt((j + 0.5) / n) + (rnd.random() - 0.5) * 0.12)
+        one_sprinkle(cr, shapes[j % len(shapes)], cx + rx * d * math.cos(a), cy + ry * d * math.sin(a),
+                     s * (0.85 + 0.3 * rnd.random()), rnd.random() * TAU, pal[j % len(pal)])
 
 
 def draw_sprinkles(cr, i):
-    scatter(cr, i, 390.988098, 772, 106, 58, 46, 16)
+    scatter(cr, i, 390.988098, 772, 100, 56)
 
 
 # ----------------------------------------------------------------- fruit
-FRUIT_SPOTS = [(384, 846, 76, 0.0), (284, 690, 60, -0.35), (484, 690, 60, 0.35)]
+# the two at the sides sit on the cream of every kind, inside its outline
+FRUIT_SPOTS = [(384, 846, 76, 0.0), (308, 694, 58, -0.35), (460, 694, 58, 0.35)]
 
 
 def draw_fruit(cr, i):
@@ -430,14 +487,16 @@ def thumbnail(cat, i):
         _fit(cr, s, (280, 390), (384, 434))
         draw_cone(cr, i)
     elif cat == "cream":
-        _fit(cr, s, (356, 356), (384, 692))
+        # on a little cone, so every cream reads as ice cream
+        _fit(cr, s, (360, 420), (384, 640))
+        food.cone(cr, 384, RIM_Y, 450, CONE_W, lw=6)
         draw_cream(cr, i)
     elif cat == "caibain":
         _fit(cr, s, (290, 290), (384, 762))
         food.scoop(cr, 384, 742, 100, "#fff6e0", lw=5)
         draw_topping(cr, i)
     elif cat == "sprinkle":
-        scatter(cr, i, s / 2, s / 2, 34, 34, 13, 14)
+        scatter(cr, i, s / 2, s / 2, 34, 34, max(9, sprinkle_params(i)[3] // 3), None, 0.85)
     elif cat == "fruit":
         food.fruit(cr, food.FRUITS[i - 1], s / 2, s / 2 - 4, 62)
     elif cat == "bg":

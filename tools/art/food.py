@@ -4,8 +4,10 @@
 
 import math
 
+import cairo
+
 from core import (CRUMB, TAU, circle, dark, ellipse, flat, gloss, light, line, outline_of, poly,
-                 radial, rrect, rrect_c, shade, smooth, star_pts)
+                 radial, rgb, rrect, rrect_c, shade, smooth, star_pts)
 
 WAFFLE = "#e8a65a"
 
@@ -93,10 +95,11 @@ def soft_serve(cr, cx, base_y, w, h, colour, lw=4, tip=True, bits=None):
     """Soft serve piped in a spiral: a wide base narrowing to a curl that
     leans to one side, with the ridges of the spiral wrapping round it."""
     b = base_y
-    left = [(-0.5, 0.1), (-0.47, 0.27), (-0.4, 0.38), (-0.37, 0.52), (-0.28, 0.63), (-0.22, 0.76)]
-    right = [(0.22, 0.74), (0.27, 0.62), (0.37, 0.56), (0.4, 0.43), (0.48, 0.33), (0.5, 0.12)]
+    # the head is round, so a sauce poured over it lies on it
+    left = [(-0.5, 0.1), (-0.47, 0.27), (-0.4, 0.38), (-0.37, 0.52), (-0.31, 0.64), (-0.27, 0.79)]
+    right = [(0.27, 0.78), (0.31, 0.64), (0.37, 0.56), (0.4, 0.43), (0.48, 0.33), (0.5, 0.12)]
     if tip:
-        top = [(-0.12, 0.88), (0.02, 0.97), (0.16, 1.02), (0.1, 0.9)]
+        top = [(-0.17, 0.92), (0.0, 0.98), (0.1, 1.0), (0.2, 0.92)]
     else:
         top = [(-0.13, 0.86), (0.0, 0.9), (0.13, 0.86)]
     bottom = [(0.3, -0.03), (0.0, -0.05), (-0.3, -0.03)]
@@ -152,9 +155,33 @@ def bowl_3q(cr, cx, cy, w, h, colour="#8fd0ff", rim_y=None, inner=True):
     # rim and inside
     ellipse(cr, cx, rim_y, w / 2, ry_open)
     shade(cr, light(colour, 0.25))
-    ellipse(cr, cx, rim_y - 3, w / 2 - 14, ry_open - 12)
-    shade(cr, dark(colour, 0.08), lw=2.5, hi=0.0, lo=0.25)
-    return (cx, rim_y - 3, w / 2 - 14, ry_open - 12)
+    irx, iry = w / 2 - 14, ry_open - 12
+    ellipse(cr, cx, rim_y - 3, irx, iry)
+    if inner:
+        # An empty bowl: the inner wall curves down to a pale floor, shaded
+        # under the back rim and lit at the front, so it reads as a hollow and
+        # not as a pool of water.
+        g = cairo.LinearGradient(0, rim_y - 3 + iry, 0, rim_y - 3 - iry)
+        g.add_color_stop_rgb(0, *rgb(dark(colour, 0.22)))
+        g.add_color_stop_rgb(0.45, *rgb(light(colour, 0.45)))
+        g.add_color_stop_rgb(1, *rgb(light(colour, 0.7)))
+        cr.set_source(g)
+        cr.fill_preserve()
+        cr.set_source_rgb(*rgb(outline_of(dark(colour, 0.08))))
+        cr.set_line_width(2.5)
+        cr.stroke()
+        ellipse(cr, cx, rim_y - 3 - iry * 0.3, irx * 0.5, iry * 0.42)
+        flat(cr, "#ffffff", 0.45)
+        cr.new_sub_path()
+        cr.save()
+        cr.translate(cx, rim_y - 3)
+        cr.scale(irx * 0.86, iry * 0.72)
+        cr.arc(0, 0, 1, math.radians(200), math.radians(250))
+        cr.restore()
+        line(cr, "#ffffff", 5, 0.6)
+    else:
+        shade(cr, dark(colour, 0.08), lw=2.5, hi=0.0, lo=0.25)
+    return (cx, rim_y - 3, irx, iry)
 
 
 def liquid(cr, interior, colour, level=1.0, lw=3):
@@ -184,11 +211,18 @@ def milk_bottle(cr, cx, cy, w, h, angle=0.0, lw=4):
     # label
     rrect_c(cr, 0, -h * 0.1, bw * 0.86, h * 0.3, 10)
     shade(cr, "#4aa3ff", lw=lw * 0.8)
-    # a little cow-spot badge on the label
-    ellipse(cr, 0, -h * 0.1, bw * 0.22, h * 0.09)
+    # a milk drop on the label, with a splash under it: what is in the bottle
+    dy = -h * 0.1
+    r = min(bw * 0.13, h * 0.07)
+    cr.move_to(0, dy + r * 2.3)
+    cr.curve_to(r * 0.35, dy + r * 1.4, r, dy + r * 0.7, r, dy)
+    cr.arc_negative(0, dy, r, 0, -math.pi)
+    cr.curve_to(-r, dy + r * 0.7, -r * 0.35, dy + r * 1.4, 0, dy + r * 2.3)
+    cr.close_path()
     flat(cr, "#ffffff")
-    ellipse(cr, -bw * 0.05, -h * 0.08, bw * 0.07, h * 0.04)
-    flat(cr, "#3d2346")
+    for sx in (-1, 1):
+        circle(cr, sx * r * 1.9, dy - r * 0.7, r * 0.38)
+    flat(cr, "#ffffff")
     gloss(cr, -bw * 0.28, h * 0.05, bw * 0.08, h * 0.22, 0.7)
     cr.restore()
 
@@ -214,10 +248,11 @@ def sugar_jar(cr, cx, cy, w, h, angle=0.0, lw=4, lid=True):
         shade(cr, "#ff7aa8", lw=lw)
     rrect_c(cr, 0, -h * 0.08, w * 0.7, h * 0.3, 10)
     shade(cr, "#ffd84a", lw=lw * 0.8)
-    # sugar cubes on the label
-    for dx in (-0.12, 0.12):
-        rrect_c(cr, dx * w, -h * 0.08, w * 0.18, w * 0.18, 4)
-        shade(cr, "#ffffff", outline="#7a6a9a", lw=2.5)
+    # a little heap of sugar cubes on the label, two below and one on top
+    c = w * 0.12
+    for dx, dy in ((-0.55, -0.5), (0.55, -0.5), (0.0, 0.5)):
+        rrect_c(cr, dx * c, -h * 0.08 + dy * c, c * 0.96, c * 0.96, 2.5)
+        shade(cr, "#ffffff", outline="#7a6a9a", lw=2, hi=0, lo=0.12)
     gloss(cr, -w * 0.3, h * 0.05, w * 0.08, h * 0.25, 0.7)
     cr.restore()
 

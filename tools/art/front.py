@@ -237,9 +237,16 @@ def language_popup():
                ("Я", "Noto Sans", "#8a6cf0")]
     for k, (ch, family, c) in enumerate(bubbles):
         x = 330 + k * 58
-        ellipse(cr, x, 840, 25, 21)
-        poly(cr, [(x - 10, 824), (x - 16, 810), (x + 2, 822)])
-        shade(cr, c, lw=3)
+        # outline of bubble and tail as one, then both filled over it: no seam
+        for fill in (False, True):
+            ellipse(cr, x, 840, 25, 21)
+            if fill:
+                shade(cr, c, lw=0)
+            poly(cr, [(x - 10, 826), (x - 16, 810), (x + 4, 823)])
+            if fill:
+                shade(cr, c, lw=0)
+            else:
+                line(cr, outline_of(c), 6)
         text(cr, x, 841, ch, 20, colour="#ffffff", outline="#3d2346", lw=5, family=family)
     return p
 
@@ -278,7 +285,13 @@ def flavour_picture(flavour):
     shadow(cr, 384, 270, 110, 20, 0.25)
     food.cone(cr, 384, 470, 270, 190, lw=5)
     bits = food.CRUMB if flavour == "cookie" else None
-    food.scoop(cr, 384, 500, 112, base, lw=5, bits=bits, seed=1)
+    food.scoop(cr, 384, 500, 112, base, lw=5, seed=1)
+    if bits:  # the chips of the face's scoop go round the face, clear of its cheeks
+        for i in range(12):
+            a = math.radians(150 + i * 21.8)
+            d = 112 * (0.74 + 0.12 * ((i * 0.618) % 1))
+            ellipse(cr, 384 + d * math.cos(a), 500 + 0.9 * d * math.sin(a), 8, 6, a)
+            flat(cr, bits)
     food.scoop(cr, 384, 615, 96, base, lw=5, bits=bits, seed=2)
     food.face(cr, 384, 495, 48)
     flavour_badge(cr, flavour, 384, 740, 70)

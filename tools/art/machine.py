@@ -336,17 +336,22 @@ def bowl_mix(flavour):
 LIP = (292, 874)   # where the tipped bowl's lip hangs over the opening
 
 
-def pour_bowl():
-    p = Pic(*POUR_SIZE, *POUR)
-    cr = p.cr
-    cr.save()
-    # tipped clockwise past the upright: the mouth faces down to the right
-    # and the lowest point of the rim, the lip, hangs over the opening
+def _tipped(cr):
+    """Into the tipped bowl's own space: tipped clockwise past the upright, the
+    mouth faces down to the right and the lowest point of the rim, the lip,
+    hangs over the opening."""
     a = math.radians(-100)
     k = 0.64
     cr.translate(LIP[0] - 96 * k * math.cos(a), LIP[1] - 96 * k * math.sin(a))
     cr.rotate(a)
     cr.scale(k, k)
+
+
+def pour_bowl():
+    p = Pic(*POUR_SIZE, *POUR)
+    cr = p.cr
+    cr.save()
+    _tipped(cr)
     cr.move_to(-96, 0)
     cr.curve_to(-94, -56, -50, -86, 0, -86)
     cr.curve_to(50, -86, 94, -56, 96, 0)
@@ -367,6 +372,18 @@ def pour_stream(flavour, k):
     p = Pic(*POUR_SIZE, *POUR)
     cr = p.cr
     col = fcol(flavour)
+    # while it runs, the mix fills the tipped bowl's mouth and flows over the
+    # lip into the stream; once it has run out, the empty bowl shows again
+    cr.save()
+    _tipped(cr)
+    ellipse(cr, 0, 0, 84, 15)
+    shade(cr, col, lw=3, hi=0.35, lo=0.1)
+    cr.move_to(-84, 0)  # the mix running out over the lowest side of the rim
+    cr.curve_to(-92, 10, -98, 6, -100, -4)
+    cr.line_to(-82, -10)
+    cr.close_path()
+    shade(cr, col, lw=0)
+    cr.restore()
     x0, y0 = LIP
     x1, y1 = OPENING[0], OPENING[1] + 4
     width = {1: 30, 2: 24, 3: 10}[k]

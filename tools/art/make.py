@@ -28,6 +28,7 @@ import mixing  # noqa: E402,F401
 import machine  # noqa: E402,F401
 import decoration  # noqa: E402,F401
 import window  # noqa: E402,F401
+import album  # noqa: E402,F401
 
 ASSETS = None
 # pictures that are meant to reach the edges of their canvas
@@ -36,7 +37,7 @@ FILL_THEIR_CANVAS = ({"buttton_%02d.png" % i for i in range(1, 8)} |
                      set(market.SHELF_FILES.values()) | set(market.LIST_FILES.values()) |
                      {name for _, name in front.FLAVOUR_PICS} |
                      {"Play-Button.png", "popup_lanternhollow.png", "panel_01.png", "panel_02.png",
-                      "Hint_hand.png"})
+                      "Hint_hand.png", "album_button.png", "album_next.png", "album_back.png"})
 
 # How much a picture is dithered when quantised (tools/png_shrink.py), where not fully. The
 # splash is the first picture a page on a slow link waits for: its wide gradients, a little

@@ -5,6 +5,8 @@ shopping lists and the shelf areas that the player taps."""
 
 import math
 
+import cairo
+
 import food
 from core import (FLAVOURS, Pic, circle, ellipse, flat, gloss, line, rrect, rrect_c, shade, shadow,
                  vgrad, smooth, star_pts)
@@ -104,9 +106,12 @@ def item(cr, name, x, y, k=1.0):
         flat(cr, "#ffd84a")
     elif name == "greentea":
         matcha_tin(cr, 0, 0, 58, 66, lw=lw)
-    elif name == "cookie":
-        food.cookie(cr, -14, -6, 28, lw=lw)
-        food.cookie(cr, 16, 4, 24, lw=lw, seed=2)
+    elif name == "cookie":  # a blue box of cookies, some peeping out of its top
+        for i, (dx, dy, r) in enumerate(((-20, 14, 14), (0, 20, 15), (20, 14, 14))):
+            food.cookie(cr, dx, dy, r, lw=3, seed=i)
+        rrect_c(cr, 0, -6, 76, 46, 8)
+        shade(cr, "#7ac3ff", outline="#2f6fa8", lw=lw)
+        food.cookie(cr, 0, -6, 15, lw=2.5)
     elif name == "strawberry":
         rrect_c(cr, 0, -16, 84, 32, 8)
         shade(cr, "#ffffff", outline="#4aa3ff", lw=lw)
@@ -119,6 +124,19 @@ def item(cr, name, x, y, k=1.0):
         rrect_c(cr, 0, -18, 84, 26, 8)
         shade(cr, "#ffffff", outline="#4aa3ff", lw=lw, alpha=0.92)
     cr.restore()
+
+
+def item_foot(name, k=ITEM_K):
+    """How far below its centre an item's drawing ends, in design points: where
+    its shelf board is put, so the item stands on it instead of floating above."""
+    rec = cairo.RecordingSurface(cairo.CONTENT_COLOR_ALPHA, None)
+    cr = cairo.Context(rec)
+    cr.scale(1, -1)  # y up, as on every canvas
+    cr.set_line_join(cairo.LINE_JOIN_ROUND)
+    cr.set_line_cap(cairo.LINE_CAP_ROUND)
+    item(cr, name, 0, 0, k)
+    _x, y, _w, h = rec.ink_extents()
+    return y + h
 
 
 def vanilla_bottle(cr, x, y, w, h, lw=3.5, open_=False, angle=0.0):
@@ -235,11 +253,13 @@ def market_bg():
     for name, (x, y, w, h) in SHELF.items():
         cab = next(c for c in CABINETS if c[0] <= x <= c[1] and c[2] <= y <= c[3])
         iw, ih = ITEM_SIZE[name]
-        board = y - ih / 2 - 2
-        rrect(cr, cab[0] + 10, board - 12, cab[1] - cab[0] - 20, 14, 4)
-        shade(cr, "#d99a68", outline="#7a4a2a", lw=3)
         dx, dy = ITEM_SHIFT.get(name, (0, 0))
-        shadow(cr, x + dx, board + dy + 2, iw * 0.45, 6, 0.3)
+        # the board's top meets the foot of the item's drawing (its outline
+        # sinks in a little), and the shadow lies just under the item
+        board = y + dy - item_foot(name) + 1
+        rrect(cr, cab[0] + 10, board - 14, cab[1] - cab[0] - 20, 14, 4)
+        shade(cr, "#d99a68", outline="#7a4a2a", lw=3)
+        shadow(cr, x + dx, board + 1, iw * 0.45, 6, 0.3)
         item(cr, name, x + dx, y + dy, ITEM_K)
     # a poster of a sundae over the middle cabinet
     rrect_c(cr, 386, 676, 150, 140, 16)

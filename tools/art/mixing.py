@@ -9,6 +9,7 @@ import math
 import food
 from core import (CRUMB, FLAVOUR_ORDER, FLAVOURS, TAU, Pic, circle, dark, ellipse, flat, gloss, heart,
                   line, mix, outline_of, poly, radial, rrect_c, shade, shadow, smooth, star_pts, vgrad)
+import market
 from market import matcha_tin, vanilla_bottle
 from reg import picture
 
@@ -146,26 +147,51 @@ def flavour_layer(flavour):
     cr = p.cr
     cx, cy, rx, ry = interior()
     base = FLAVOURS[flavour]
+    # What the flavour brings lies on the milk: drawn on its surface and cut
+    # off where the bowl's rim hides it, so nothing spills onto the wall.
+    sx, sy, srx, sry = surface_at(MILK_LEVEL)
+    if flavour in ("vanilla", "chocolate", "greentea", "cookie"):
+        cr.save()
+        clip_to_surface(cr, MILK_LEVEL)
     if flavour == "vanilla":
-        for i, (dx, dy, r) in enumerate(((-40, 10, 34), (30, -6, 28), (6, 26, 22), (58, 22, 16))):
-            ellipse(cr, cx + dx, cy + dy, r * 1.3, r * 0.55)
-            shade(cr, "#e8b04a", lw=3, hi=0.4)
-            gloss(cr, cx + dx - r * 0.3, cy + dy + r * 0.15, r * 0.4, r * 0.12, 0.7)
+        # a pool of golden extract spreading in the milk, speckled with seeds
+        for dx, dy, r, alpha in ((-30, 2, 70, 0.55), (36, -6, 52, 0.5), (4, 14, 40, 0.7)):
+            ellipse(cr, sx + dx, sy + dy, r, r * sry / srx)
+            radial(cr, "#f2c46a", sx + dx, sy + dy, r, outline=False, hi=0.3, lo=0.1)
+            ellipse(cr, sx + dx, sy + dy, r, r * sry / srx)
+            flat(cr, "#fff6e0", 1 - alpha)
+        for i in range(34):
+            a = i * 2.39996
+            d = math.sqrt((i + 0.5) / 34)
+            ellipse(cr, sx - 4 + 80 * d * math.cos(a), sy + 4 + 26 * d * math.sin(a), 2.2, 1.4, a)
+            flat(cr, "#3b2414")
     elif flavour == "chocolate":
-        for i, (dx, dy, a) in enumerate(((-60, 0, 0.3), (-10, 22, -0.2), (40, 4, 0.5), (0, -20, 0.1),
-                                         (70, 26, -0.4), (-50, 30, 0.8))):
-            food.choc_bar(cr, cx + dx, cy + dy, 46, 30, a, lw=3)
+        # melting chocolate: a glossy dark pool with broken chunks sinking in
+        smooth(cr, [(sx - 90, sy), (sx - 50, sy + 24), (sx + 10, sy + 30), (sx + 80, sy + 16),
+                    (sx + 96, sy - 6), (sx + 40, sy - 26), (sx - 40, sy - 24)], k=0.6)
+        shade(cr, "#6b3b22", outline="#4a2816", lw=3, hi=0.3, lo=0.1)
+        for dx, dy, r, a in ((-52, 4, 22, 0.3), (-6, 14, 18, -0.5), (38, -4, 24, 0.9), (70, 10, 15, 2.0),
+                             (8, -14, 16, 1.4)):
+            pts = [(sx + dx + r * (0.75 + 0.3 * ((k * 0.61) % 1)) * math.cos(a + k * TAU / 5),
+                    sy + dy + r * 0.55 * (0.75 + 0.3 * ((k * 0.37) % 1)) * math.sin(a + k * TAU / 5))
+                   for k in range(5)]
+            poly(cr, pts)
+            shade(cr, "#8a5533", outline="#3d2010", lw=2.5, hi=0.45)
+        gloss(cr, sx - 40, sy + 12, 26, 5, 0.6)
     elif flavour == "greentea":
-        smooth(cr, [(cx - 70, cy - 4), (cx - 30, cy + 24), (cx + 10, cy + 34), (cx + 56, cy + 20),
-                    (cx + 76, cy - 6), (cx, cy - 20)], k=0.6)
+        smooth(cr, [(sx - 70, sy - 4), (sx - 30, sy + 24), (sx + 10, sy + 34), (sx + 56, sy + 20),
+                    (sx + 76, sy - 6), (sx, sy - 20)], k=0.6)
         shade(cr, base, lw=3, hi=0.3)
-        food.crumbs(cr, cx, cy + 6, 60, 16, n=30, colour=dark(base, 0.25), size=3)
+        food.crumbs(cr, sx, sy + 6, 60, 16, n=30, colour=dark(base, 0.25), size=3)
     elif flavour == "cookie":
-        food.crumbs(cr, cx, cy, 120, 50, n=60, colour=base, size=10, seed=1)
-        food.crumbs(cr, cx, cy, 120, 50, n=40, colour=CRUMB, size=6, seed=2)
-        food.cookie(cr, cx - 30, cy + 12, 26, lw=3)
-        food.cookie(cr, cx + 44, cy - 8, 22, lw=3, seed=3)
-    else:
+        food.crumbs(cr, sx, sy, 130, 42, n=60, colour=base, size=10, seed=1)
+        food.crumbs(cr, sx, sy, 130, 42, n=40, colour=CRUMB, size=6, seed=2)
+        food.cookie(cr, sx - 30, sy + 8, 26, lw=3)
+        food.cookie(cr, sx + 44, sy - 6, 22, lw=3, seed=3)
+    if flavour in ("vanilla", "chocolate", "greentea", "cookie"):
+        cr.restore()
+        _rim_edge(cr, MILK_LEVEL)
+    if flavour == "strawberry":
         # Puree spread over the whole milk, so nothing under it shows through,
         # with a thin rim of milk left at the back.
         sx, sy, srx, sry = surface_at(MILK_LEVEL)
@@ -403,7 +429,7 @@ def egg_cosy(cr, ex, ey):
         ellipse(cr, ex + s * 17, ey + 17, 5, 3)
         flat(cr, "#ff9cc2", 0.8)
     # "z z": fast asleep
-    for zx, zy, zs in ((ex + 30, ey + 32, 6), (ex + 45, ey + 47, 4.5)):
+    for zx, zy, zs in ((ex - 8, ey + 47, 5), (ex + 5, ey + 53, 3)):  # over its own head
         poly(cr, [(zx - zs, zy + zs), (zx + zs, zy + zs), (zx - zs, zy - zs), (zx + zs, zy - zs)],
              close=False)
         line(cr, "#4aa3ff", 3)
@@ -468,24 +494,12 @@ def flavour_item(kind):
         vanilla_bottle(cr, x, y - 4, 70, 120, open_=True)
         smooth(cr, [(x, y + 64), (x + 7, y + 52), (x, y + 46), (x - 7, y + 52)], k=0.7)
         shade(cr, "#e8b04a", lw=2)
-    elif kind == "chocolate":
-        rrect_c(cr, x, y - 14, 100, 76, 10)
-        shade(cr, "#ff6f91", lw=4)
-        for i in range(3):
-            food.choc_bar(cr, x - 26 + i * 26, y + 26 - (i % 2) * 8, 30, 40, 0.2 - i * 0.2, lw=3)
-        rrect_c(cr, x, y - 20, 100, 64, 10)
-        shade(cr, "#ff8fb3", lw=4)
-        food.choc_bar(cr, x, y - 20, 50, 32, 0, lw=2.5)
+    elif kind == "chocolate":  # the wrapped bar of the market, bigger
+        market.item(cr, "chocolate", x, y - 24, 1.15)
     elif kind == "greentea":
         matcha_tin(cr, x, y - 8, 84, 112, lw=4)
-    elif kind == "cookie":
-        rrect_c(cr, x, y - 14, 100, 76, 10)
-        shade(cr, "#4aa3ff", lw=4)
-        for i in range(3):
-            food.cookie(cr, x - 28 + i * 28, y + 30 - (i % 2) * 8, 18, lw=3, seed=i)
-        rrect_c(cr, x, y - 20, 100, 64, 10)
-        shade(cr, "#7ac3ff", lw=4)
-        food.cookie(cr, x, y - 20, 20, lw=2.5)
+    elif kind == "cookie":  # the box of cookies of the market, bigger
+        market.item(cr, "cookie", x, y - 14, 1.3)
     return p
 
 
@@ -573,7 +587,8 @@ def _plus(cr, x, y, s=9):
 
 def recipe_card(cr, x, y):
     """A recipe pinned to the table, in pictures: milk, sugar, two eggs, the
-    flavour and the whisk make an ice cream."""
+    flavour and the whisk make an ice cream.  The flavour's own ingredient and
+    the scoop it makes are a picture of their own per flavour (recipe_scoop)."""
     cr.save()
     cr.translate(x, y)
     cr.rotate(math.radians(3))
@@ -595,12 +610,6 @@ def recipe_card(cr, x, y):
     food.egg(cr, 84, 32, 15, 20, lw=2.5)
     # second row: + flavour + whisk = ice cream
     _plus(cr, -146, -40)
-    for i, f in enumerate(FLAVOUR_ORDER):  # any of the five flavours
-        a = TAU / 4 + i * TAU / 5
-        circle(cr, -100 + 14 * math.cos(a), -40 + 14 * math.sin(a), 11)
-        shade(cr, FLAVOURS[f], lw=2.5, hi=0.3)
-    circle(cr, -100, -40, 7)
-    shade(cr, "#ffffff", outline="#d9a0b8", lw=2.5, hi=0)
     _plus(cr, -56, -40)
     food.whisk(cr, -16, -54, 74, angle=0.35, lw=2.5)
     for dy in (-5, 5):
@@ -618,11 +627,25 @@ RECIPE_SCOOP = (316, 122)
 RECIPE_SCOOP_FILES = {f: "recipe_scoop_%s.png" % f for f in FLAVOUR_ORDER}
 
 
+RECIPE_SCOOP_SIZE = (440, 110)  # reaches from the scoop over to the ingredient's place
+INGREDIENT_AT = (-100, -40)     # on the card
+
+
+def recipe_ingredient(cr, flavour, x, y):
+    """The flavour's ingredient as the market sells it, small."""
+    if flavour == "strawberry":
+        for dx, dy, a in ((-10, -4, 0.3), (10, -2, -0.3), (0, 10, 0.0)):
+            food.strawberry(cr, x + dx, y + dy, 22, a, lw=2.5)
+        return
+    market.item(cr, flavour, x, y, 0.5)
+
+
 def recipe_scoop(flavour):
-    p = Pic(72, 72, *RECIPE_SCOOP)
+    p = Pic(*RECIPE_SCOOP_SIZE, *RECIPE_SCOOP)
     cr = p.cr
     cr.translate(*RECIPE_CARD)
     cr.rotate(math.radians(3))  # as the card lies
+    recipe_ingredient(cr, flavour, *INGREDIENT_AT)
     food.scoop(cr, 84, -18, 24, FLAVOURS[flavour], lw=2.5,
                bits=food.CRUMB if flavour == "cookie" else None)
     return p

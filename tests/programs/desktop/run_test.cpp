@@ -312,6 +312,22 @@ TEST_F(run_test, a_script_beyond_its_bounds_stops_before_the_game) {
     }
 }
 
+// The script's default finger holds the market's settings button while the demo shops: the
+// press lands when it lifts.
+TEST_F(run_test, a_press_of_the_script_lands_while_the_demo_plays) {
+    const auto r = run("wait 10\ndown @items[1]\nwait 3\nup @items[1]\nframes 2\n", "--demo 1");
+    ASSERT_EQ(r.code, 0) << r.err;
+    const auto trace = r.trace();
+    const json* market = find(trace, {{"ev", "scene"}, {"class", "market_playarea"}});
+    ASSERT_NE(market, nullptr);
+    EXPECT_LT((*market)["t"].get<double>(), 10) << "the demo is shopping when the finger goes down";
+    const json* lift = nullptr;
+    for (const auto& line : trace)
+        if (line["ev"] == "effect" && line["file"] == "tap_sound.mp3") lift = &line;
+    ASSERT_NE(lift, nullptr) << "the settings button heard the lift";
+    EXPECT_GE((*lift)["t"].get<double>(), 13);
+}
+
 TEST_F(run_test, quit_ends_the_run_there_and_the_end_of_the_script_ends_it_too) {
     const auto quit = run("wait 0.1\nquit\ndump\n");
     EXPECT_EQ(quit.code, 0);
@@ -321,27 +337,80 @@ TEST_F(run_test, quit_ends_the_run_there_and_the_end_of_the_script_ends_it_too) 
     EXPECT_NE(find(empty.trace(), {{"ev", "scene"}, {"class", "Loading_Screen"}}), nullptr);
 }
 
+// The ice cream a player finishes once the demo has played its road (the demo keeps nothing):
+// kept in the album's folder as a picture of the ice cream alone, and there in the next run.
+TEST_F(run_test, a_finished_ice_cream_is_kept_without_its_buttons_and_shown_in_the_next_run) {
+    const fs::path album = dir / "album";
+    const auto made = run("wait 76\nkey back\nwait 3\ntap @decoration_button\nwait 3\n"
+                          "tap @done_button\nwait 2\ntap @done_button\nwait 2\n",
+                          "--demo 1 --album '" + album.string() + "'");
+    ASSERT_EQ(made.code, 0) << made.err;
+    const auto trace = made.trace();
+    const json* kept = find(trace, {{"ev", "album"}, {"op", "kept"}});
+    ASSERT_NE(kept, nullptr) << "the demo's own finish keeps nothing, the player's does";
+    EXPECT_EQ((*kept)["file"], "icecream-000001.png");
+    EXPECT_EQ((*kept)["where"], album.string());
+    EXPECT_EQ(find(trace, {{"ev", "album"}, {"op", "kept"}},
+                   static_cast<size_t>(kept - trace.data()) + 1),
+              nullptr)
+        << "the second tap on done keeps nothing more";
+
+    SDL_Surface* picture = IMG_Load((album / "icecream-000001.png").string().c_str());
+    SDL_Surface* background = IMG_Load(SCOOP_ASSETS_DIR "/decoration_bg.png");
+    ASSERT_TRUE(picture && background);
+    SDL_Surface* p = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_Surface* b = SDL_ConvertSurfaceFormat(background, SDL_PIXELFORMAT_RGBA32, 0);
+    EXPECT_EQ(p->w, 384);
+    EXPECT_EQ(p->h, 512);
+    auto at = [](SDL_Surface* s, int x, int y) {
+        return static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
+    };
+    // Where the done button and the settings button stand, the picture shows the background.
+    for (const auto& [x, y] : {std::pair{60, 850}, std::pair{60, 960}}) {
+        const Uint8* kept_pixel = at(p, x / 2, (1024 - y) / 2);
+        const Uint8* bg_pixel = at(b, x, 1024 - y);
+        for (int c = 0; c < 3; ++c)
+            EXPECT_NEAR(kept_pixel[c], bg_pixel[c], 24) << "at " << x << "," << y;
+    }
+    SDL_FreeSurface(p);
+    SDL_FreeSurface(b);
+    SDL_FreeSurface(picture);
+    SDL_FreeSurface(background);
+
+    const auto next =
+        run("wait 9\ntap @album_button\nwait 1\nalbum\n", "--album '" + album.string() + "'");
+    ASSERT_EQ(next.code, 0) << next.err;
+    const auto next_trace = next.trace();
+    const json* pages = find(next_trace, {{"ev", "album"}, {"op", "pages"}});
+    ASSERT_NE(pages, nullptr);
+    EXPECT_EQ((*pages)["pages"], json::parse(R"([["icecream-000001.png"]])"));
+    EXPECT_NE(find(next_trace, {{"ev", "scene"}, {"class", "album_screen"}}), nullptr);
+}
+
 } // namespace
 
 TEST_F(run_test, without_a_display_the_window_says_so_in_one_line_and_stops) {
-    // No display of any kind, as on a machine reached without one; a desktop session's runtime
-    // folder is there, as it is for a person logged in. `timeout` only keeps a game that would
-    // run on invisibly from holding the test for ever.
+    // No display of any kind, as on a machine reached without one: with a desktop session's
+    // runtime folder (a person logged in) and without (a shell of another user). `timeout` only
+    // keeps a game that would run on invisibly from holding the test for ever.
     fs::create_directories(dir / "runtime");
     fs::permissions(dir / "runtime", fs::perms::owner_all);
-    const std::string cmd =
-        "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR='" +
-        (dir / "runtime").string() + "' timeout 20 '" + SCOOP_PROGRAM + "' --nosound --store '" +
-        (dir / "store.json").string() + "' >'" + (dir / "out").string() + "' 2>'" +
-        (dir / "err").string() + "'";
-    const int status = std::system(cmd.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_NE(WEXITSTATUS(status), 0);
-    EXPECT_NE(WEXITSTATUS(status), 124) << "it ran on without a window";
-    std::stringstream e;
-    e << std::ifstream(dir / "err").rdbuf();
-    const std::string err = e.str();
-    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
-    EXPECT_NE(err.find("cannot open a window"), std::string::npos) << err;
-    EXPECT_NE(err.find("--headless"), std::string::npos) << err;
+    for (const std::string& runtime : {"XDG_RUNTIME_DIR='" + (dir / "runtime").string() + "'",
+                                       std::string("-u XDG_RUNTIME_DIR")}) {
+        SCOPED_TRACE(runtime);
+        const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + runtime +
+                                " timeout 20 '" + SCOOP_PROGRAM + "' --nosound --store '" +
+                                (dir / "store.json").string() + "' >'" + (dir / "out").string() +
+                                "' 2>'" + (dir / "err").string() + "'";
+        const int status = std::system(cmd.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_NE(WEXITSTATUS(status), 0);
+        EXPECT_NE(WEXITSTATUS(status), 124) << "it ran on without a window";
+        std::stringstream e;
+        e << std::ifstream(dir / "err").rdbuf();
+        const std::string err = e.str();
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_NE(err.find("cannot open a window"), std::string::npos) << err;
+        EXPECT_NE(err.find("--headless"), std::string::npos) << err;
+    }
 }

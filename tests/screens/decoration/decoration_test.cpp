@@ -552,3 +552,63 @@ TEST_F(Decoration, WhatTheScreenListsIsWhatATapNowLandsOn) {
         }
     }
 }
+
+TEST_F(Decoration, ToppingsAndSprinklesSitOnTheHeadOfEveryKindOfCream) {
+    open();
+    // Both are drawn on the top scoop of two scoops, centred at design (384, 738); on each kind
+    // of cream that point lies on the cream's head, the picture sized to it, its place kept.
+    struct target {
+        const char* name;
+        float centre_y, height; // where the picture is centred and how tall it is drawn
+    };
+    const target targets[] = {{"caibain_sprite", 693.906555f, 400},
+                              {"sprinkle_sprite", 750.813049f, 200}};
+    const auto drawn_top = [](const engine::rect& box, const target& t) {
+        const float from_bottom = (738 - (t.centre_y - t.height / 2)) / t.height;
+        return box.min_y + box.height() * from_bottom;
+    };
+    open_category("sprinkle_button"); // the sprinkles start as a thumbnail
+    apply("sprinkle_items[2]");
+    open_category("caibain_button");
+    apply("caibain_items[1]");
+    std::vector<float> heights;
+    for (const auto& t : targets)
+        heights.push_back(game.find(t.name)->world_box().height());
+    struct cream {
+        const char* thumbnail;
+        bool second_page;
+        float size, top_y;
+    };
+    const cream creams[] = {
+        {"cream_items[1]", false, 0.75f, 754}, // soft serve
+        {"cream_items[4]", false, 1, 738},     // two scoops, as drawn
+        {"cream_items[10]", true, 1.3f, 705},  // one big scoop
+        {"cream_items[12]", true, 0.98f, 748}, // three scoops
+        {"cream_items[8]", true, 0.75f, 754},  // the rainbow soft serve
+    };
+    // and a topping put on last sits the same
+    const auto check = [&](const cream& c) {
+        for (size_t i = 0; i < std::size(targets); ++i) {
+            SCOPED_TRACE(targets[i].name);
+            engine::node* n = game.find(targets[i].name);
+            const engine::rect box = n->world_box();
+            EXPECT_NEAR(box.height(), heights[i] * c.size, 0.5f);
+            EXPECT_NEAR(drawn_top(box, targets[i]), c.top_y, 0.5f);
+            EXPECT_NEAR(n->position().y, targets[i].centre_y, 0.01f) << "its place stays";
+        }
+    };
+    open_category("cream_button");
+    bool on_second = false;
+    for (const auto& c : creams) {
+        SCOPED_TRACE(c.thumbnail);
+        if (c.second_page && !on_second) next();
+        on_second = on_second || c.second_page;
+        apply(c.thumbnail);
+        check(c);
+    }
+    open_category("caibain_button");
+    apply("caibain_items[3]");
+    open_category("sprinkle_button");
+    apply("sprinkle_items[5]");
+    check(creams[std::size(creams) - 1]);
+}

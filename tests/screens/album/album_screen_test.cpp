@@ -1,0 +1,163 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
+// The album as a child meets it: a picture kept at the first finish of a visit, the menu's
+// button to the album, its pages newest first, the arrows, the large view, home and the back
+// key, the empty album, and only one page of pictures held at a time.
+#include "album_fixture.h"
+#include "engine/sprite.h"
+#include "game_fixture.h"
+#include "screens/album/album_screen.h"
+#include "screens/decoration/icecream_decoration_playarea.h"
+#include "screens/front/HelloWorld.h"
+
+#include <gtest/gtest.h>
+
+using namespace scoop;
+
+namespace {
+
+class AlbumScreen : public scoop_test::game_test {
+protected:
+    // Keeps n pictures, as n finished ice creams would, and opens the album from the menu.
+    album_screen* open_with(int n) {
+        for (int i = 0; i < n; ++i)
+            kept.book.keep({});
+        show(HelloWorld::scene());
+        tap("album_button");
+        game.frames(1);
+        return screen<album_screen>();
+    }
+    std::vector<std::string> shown() const {
+        std::vector<std::string> out;
+        for (int i = 1; i <= album_screen::per_page; ++i) {
+            auto* photo = game.find_as<engine::sprite>("album_picture[" + std::to_string(i) + "]");
+            if (photo) out.push_back(photo->picture_name());
+        }
+        return out;
+    }
+    // How many of the album's pictures the picture cache holds (each one decoded once drawn).
+    size_t album_pictures_held() {
+        game.dir.pictures().purge_unused();
+        size_t n = 0;
+        for (const auto& name : kept.book.pictures())
+            if (game.dir.pictures().get(name).use_count() > 2) ++n;
+        return n;
+    }
+    scoop_test::test_album kept{game};
+};
+
+TEST_F(AlbumScreen, TheFirstFinishOfAVisitKeepsTheIceCreamAndNothingElse) {
+    show(icecream_decoration_playarea::scene());
+    const std::string settings_before = game.store.content_.value_or("");
+    const int saves_before = game.store.saves;
+    tap("done_button");
+    ASSERT_EQ(kept.taken.size(), 1u);
+    EXPECT_EQ(kept.taken.front(),
+              (std::vector<std::string>{"decoration_bg", "cone_sprite", "cream_sprite",
+                                        "caibain_sprite", "sprinkle_sprite", "fruit_sprite"}))
+        << "the background and the ice cream, no panel, button, ring or particle";
+    EXPECT_EQ(kept.book.pictures(), (std::vector<std::string>{"album/icecream-000001.png"}));
+    EXPECT_TRUE(game.find("album_sign")) << "the sign that it was kept";
+    EXPECT_EQ(game.effects(), (std::vector<std::string>{"click.mp3", "well_done.mp3"}))
+        << "the finish sounds as it did";
+
+    game.advance(1.05f);
+    tap("done_button");
+    EXPECT_EQ(kept.taken.size(), 1u) << "a second tap on done keeps nothing more";
+    EXPECT_EQ(game.store.content_.value_or(""), settings_before);
+    EXPECT_EQ(game.store.saves, saves_before) << "the settings are not touched";
+
+    // A new visit keeps its own.
+    show(icecream_decoration_playarea::scene());
+    game.advance(1.05f);
+    tap("done_button");
+    EXPECT_EQ(kept.book.pictures().size(), 2u);
+}
+
+TEST_F(AlbumScreen, KeepingOffKeepsNothing) {
+    kept.book.set_keeping([] { return false; });
+    show(icecream_decoration_playarea::scene());
+    tap("done_button");
+    EXPECT_TRUE(kept.taken.empty());
+    EXPECT_FALSE(game.find("album_sign"));
+}
+
+TEST_F(AlbumScreen, TheMenuOffersTheAlbumOnlyWhereTheProgramKeepsOne) {
+    show(HelloWorld::scene());
+    EXPECT_EQ(offered().front(), "album_button");
+    set_album(nullptr);
+    show(HelloWorld::scene());
+    EXPECT_EQ(offered().front(), "video_button");
+}
+
+TEST_F(AlbumScreen, TheEmptyAlbumShowsAConeThatLeadsToPlay) {
+    open_with(0);
+    ASSERT_EQ(running_class(), "album_screen");
+    EXPECT_EQ(offered(), (std::vector<std::string>{"home_button", ">empty_album"}));
+    tap("empty_album");
+    game.frames(1);
+    EXPECT_EQ(running_class(), "level_screen");
+}
+
+TEST_F(AlbumScreen, PagesShowTheNewestFirstFourAPageAndTheArrowsTurnThem) {
+    album_screen* s = open_with(6);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->pages(), 2);
+    EXPECT_EQ(shown(),
+              (std::vector<std::string>{"album/icecream-000006.png", "album/icecream-000005.png",
+                                        "album/icecream-000004.png", "album/icecream-000003.png"}));
+    EXPECT_EQ(offered(),
+              (std::vector<std::string>{"home_button", "album_picture[1]", "album_picture[2]",
+                                        "album_picture[3]", "album_picture[4]", "album_next"}));
+    tap("album_next");
+    EXPECT_EQ(s->page(), 1);
+    EXPECT_EQ(shown(),
+              (std::vector<std::string>{"album/icecream-000002.png", "album/icecream-000001.png"}));
+    EXPECT_EQ(offered(), (std::vector<std::string>{"home_button", "album_picture[1]",
+                                                   "album_picture[2]", "album_back"}));
+    tap("album_back");
+    EXPECT_EQ(s->page(), 0);
+    EXPECT_EQ(shown().front(), "album/icecream-000006.png");
+}
+
+TEST_F(AlbumScreen, ATapShowsAPictureLargeAndATapOrTheBackKeyTakesItBack) {
+    album_screen* s = open_with(3);
+    tap("album_picture[2]");
+    EXPECT_EQ(s->large(), "album/icecream-000002.png");
+    EXPECT_EQ(game.find_as<engine::sprite>("large_picture")->picture_name(), s->large());
+    EXPECT_EQ(offered(), (std::vector<std::string>{"large_picture"}));
+    tap("large_picture");
+    EXPECT_EQ(s->large(), "");
+    EXPECT_FALSE(game.find("large_picture"));
+
+    tap("album_picture[1]");
+    ASSERT_EQ(s->large(), "album/icecream-000003.png");
+    game.press_back();
+    EXPECT_EQ(s->large(), "") << "the back key closes the large view first";
+    EXPECT_EQ(running_class(), "album_screen");
+    game.press_back();
+    game.frames(1);
+    EXPECT_EQ(running_class(), "HelloWorld");
+}
+
+TEST_F(AlbumScreen, HomeLeadsBackToTheMenu) {
+    open_with(1);
+    tap("home_button");
+    game.frames(1);
+    EXPECT_EQ(running_class(), "HelloWorld");
+}
+
+TEST_F(AlbumScreen, OnlyThePageOnShowHoldsItsPictures) {
+    album_screen* s = open_with(album::most_kept);
+    ASSERT_EQ(s->pages(), 15);
+    EXPECT_EQ(album_pictures_held(), 4u);
+    for (int p = 1; p < s->pages(); ++p) {
+        tap("album_next");
+        ASSERT_EQ(s->page(), p);
+        EXPECT_EQ(album_pictures_held(), 4u) << "page " << p;
+    }
+    tap("album_picture[1]");
+    EXPECT_EQ(album_pictures_held(), 4u) << "the large view shows the page's own picture";
+}
+
+} // namespace
