@@ -483,6 +483,10 @@ test('the first tap is heard and starts the music; a hidden page pauses the game
     check((await G.frame(g)) === frozen, 'frames went on while hidden');
     a = await G.audio(g);
     check(a.musicPaused && !a.musicPlaying, 'the music plays on while hidden: ' + JSON.stringify(a));
+    // The context says it is suspended once its audio thread has stopped, which a busy machine
+    // can take longer than the half second above for.
+    await g.page.waitForFunction(() => scoopKitchen.audio().context === 'suspended', null, {timeout: 5000}).catch(() => {});
+    a = await G.audio(g);
     check(a.context === 'suspended', 'the audio context runs on while hidden: ' + a.context);
     await setHidden(false);
     await g.page.waitForFunction((f) => scoopKitchen.directorFrame() > f + 10, frozen, {timeout: 5000});
