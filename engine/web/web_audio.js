@@ -60,7 +60,7 @@ var scoopWebAudio = {
     unlock() {
         if (!this.context() || this.hidden) return;
         if (navigator.userActivation && !navigator.userActivation.isActive && !this.unlocked) return;
-        if (this.ctx.state !== 'running') this.ctx.resume().catch(() => {});
+        if (this.ctx.state !== 'running') this.runContext();
         if (this.unlocked) return;
         this.unlocked = true;
         this.prepare();
@@ -74,12 +74,19 @@ var scoopWebAudio = {
     suspend() {
         this.hidden = true;
         // Also while a resume asked for at a tap is still under way (the context not yet
-        // running): the context takes them in order, so the suspend wins.
+        // running; runContext suspends it again when that resume ends).
         if (this.ctx && this.ctx.state !== 'closed') this.ctx.suspend().catch(() => {});
     },
     resume() {
         this.hidden = false;
-        if (this.ctx && this.unlocked && this.ctx.state !== 'running') this.ctx.resume().catch(() => {});
+        if (this.ctx && this.unlocked && this.ctx.state !== 'running') this.runContext();
+    },
+    // A resume can take a while (the sound device starts); the page may have been hidden
+    // meanwhile, and a suspend asked for then does not outlast it: the context is suspended again.
+    runContext() {
+        this.ctx.resume().then(() => {
+            if (this.hidden) this.ctx.suspend().catch(() => {});
+        }).catch(() => {});
     },
     load(name) {
         if (!this.loading.has(name)) this.loading.set(name, this.fetchSound(name));
