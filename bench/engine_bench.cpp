@@ -43,7 +43,7 @@ void frame_step_1000_sprites(benchmark::State& state) {
     int f = 0;
     for (auto _ : state) {
         if (++f % 4 == 0) game->dir.queue_touch(touch_phase::begin, 0, {100, 100});
-        game->dir.step(1.0f / 60);
+        game->dir.step(frame_interval);
     }
 }
 BENCHMARK(frame_step_1000_sprites)->Unit(benchmark::kMicrosecond);
@@ -56,12 +56,12 @@ void baseline_plain_loop_1000(benchmark::State& state) {
     std::vector<rec> r(1000, rec{0, 0, 1, 1, 0, 0, 0});
     for (auto _ : state) {
         for (auto& q : r) {
-            q.t1 += 1.0f / 60;
+            q.t1 += frame_interval;
             if (q.t1 > 1) q.t1 -= 1;
             const float j = q.t1 * 3, f = j - std::floor(j), off = 5 * 4 * f * (1 - f);
             q.y += off - q.prev;
             q.prev = off;
-            q.t2 += 1.0f / 60;
+            q.t2 += frame_interval;
             if (q.t2 > 1.5f) q.t2 -= 1.5f;
             q.sx = q.sy = q.t2 < 0.8f ? 1 - 0.2f * q.t2 / 0.8f : 0.8f - 0.1f * (q.t2 - 0.8f) / 0.7f;
         }

@@ -168,6 +168,8 @@ void director::step(float dt) {
     for (const auto& e : events) {
         if (!running_) break;
         if (e.still_aimed && !e.still_aimed()) continue;
+        if (delivery_watch_)
+            delivery_watch_({e.is_key, e.cancel_all, e.phase, e.id, e.location, e.code, e.pressed});
         if (overlays_.empty() && !e.cancel_all) {
             if (e.is_key)
                 dispatcher_.dispatch_key(running_.get(), e.code, e.pressed);

@@ -79,6 +79,23 @@ public:
     void queue_cancel_all();
     size_t queued_input() const { return input_.size(); }
 
+    // One queued event as it reached the game.
+    struct delivered_input {
+        bool is_key = false;
+        bool cancel_all = false;
+        touch_phase phase = touch_phase::begin;
+        int id = 0;
+        vec2 location;
+        int code = 0;
+        bool pressed = false;
+    };
+    // Told of each queued event as it is delivered, in order, during the step (frame() is the
+    // step's): what a program needs to keep a record of a session. A press dropped because its
+    // thing had gone from under it did not reach the game and is not told.
+    void set_delivery_watch(std::function<void(const delivered_input&)> watch) {
+        delivery_watch_ = std::move(watch);
+    }
+
     event_dispatcher& dispatcher() { return dispatcher_; }
     picture_cache& pictures() { return pictures_; }
     sound_engine& sound() { return sound_; }
@@ -147,6 +164,7 @@ private:
     std::unique_ptr<scene> running_;
     std::unique_ptr<scene> pending_;
     std::deque<queued_event> input_;
+    std::function<void(const delivered_input&)> delivery_watch_;
     renderer* renderer_ = nullptr;
     view_backend* view_backend_ = nullptr;
     std::string view_name_;

@@ -85,8 +85,23 @@ bool offers(operation op) {
     return !h || h->offers(op);
 }
 
+namespace {
+// Set and called on the game thread only.
+std::function<void()>& reward_watch() {
+    static std::function<void()> watch;
+    return watch;
+}
+} // namespace
+
+void set_reward_watch(std::function<void()> watch) {
+    reward_watch() = std::move(watch);
+}
+
 void reward_callback() {
-    hand_over([] { engine::log("get_free_item_video callRewardedVideo"); });
+    hand_over([] {
+        engine::log("get_free_item_video callRewardedVideo");
+        if (reward_watch()) reward_watch()();
+    });
 }
 
 void touches_cancelled() {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -96,6 +97,9 @@ bool offers(operation op);
 // What the host calls when a rewarded video has been watched to the end, from any thread: the
 // reward is handed over to the game thread (host/handover.h) and logged there.
 void reward_callback();
+// Told on the game thread each time a reward reaches the game (a program keeping a record of the
+// session); none by default.
+void set_reward_watch(std::function<void()> watch);
 
 // What the host calls when the system has taken every finger on the game's view (a gesture of
 // its own, a dialog over the game), from any thread: handed over to the game thread, where every

@@ -48,6 +48,12 @@ echo "== the manual page"
 man=$dest/usr/share/man/man6/scoop-kitchen.6
 [ -s "$man" ] || fail "no manual page (is help2man installed?)"
 grep -q "headless" "$man" || fail "the manual page does not list the options"
+if grep -nE "Excludes|Needs:|FLOAT|:FILE" "$man"; then
+    fail "the manual page carries the option parser's notes"
+fi
+for section in FILES "SEE ALSO"; do
+    grep -q "^\.SH \"\?$section\"\?" "$man" || fail "the manual page has no $section"
+done
 echo "$(wc -l < "$man") lines"
 
 echo "== the documents"

@@ -44,6 +44,10 @@ def reuse_files():
         lines = []
         for line in (text.group(1).splitlines() if text else []):
             line = line.strip()
+            # reuse also reads a "©" that happens to lie in a picture's bytes: what follows it
+            # there is no text, and the picture's licence comes from dep5 all the same.
+            if not line.isprintable() or "\ufffd" in line:
+                continue
             if line.startswith(TAG):
                 line = line[len(TAG):]
             if line and line not in lines:

@@ -61,7 +61,7 @@ int main() {
         scoop::demo_player demo(flavour);
         for (int i = 0; i < 60 * 300 && !demo.finished(); ++i, ++frames) {
             demo.before_frame(dir);
-            dir.step(1.0f / 60);
+            dir.step(engine::frame_interval);
             if (i % 4 == 0) dir.draw(painter);
             largest_scene = std::max(largest_scene, dir.pictures().decoded_bytes());
         }

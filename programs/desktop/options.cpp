@@ -242,12 +242,18 @@ std::optional<int> parse_options(int argc, const char* const* argv, program_opti
     app.add_option("--trace", o.trace, "Where the trace goes (default: stdout in a headless run)")
         ->type_name("FILE")
         ->group(testing);
+    auto* record = app.add_option("--record", o.record,
+                                  "Record what reaches the game in the window as a script that "
+                                  "replays it headless (see docs/scripting.md)")
+                       ->type_name("FILE")
+                       ->group(testing);
     app.add_option("--quit-after", o.quit_after,
                    "End after this many frames shown (tests, benchmarks)")
         ->type_name("N")
         ->check(CLI::NonNegativeNumber)
         ->group(testing);
     script->needs(headless);
+    record->excludes(headless);
 
     try {
         app.parse(argc, argv);

@@ -26,6 +26,7 @@ struct program_options {
     bool headless = false;
     std::string script;
     std::string trace;    // empty: stdout in a scripted run, none in a window
+    std::string record;   // the window's session recorded as a script there; empty: none
     int quit_after = 0;   // frames shown before the program ends by itself; 0: never
     int demo = 0;         // the game plays itself from this flavour on (1 to 5); 0: a player plays
     float scan = 0;       // the focus ring moves by itself every this many seconds; 0: by keys only

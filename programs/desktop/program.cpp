@@ -26,6 +26,7 @@
 #include "programs/desktop/window_loop.h"
 #include "road/application.h"
 #include "road/frame.h"
+#include "road/recording.h"
 
 #include <SDL2/SDL.h>
 
@@ -261,7 +262,7 @@ int run_headless(const program_options& o, const std::vector<std::string>& earli
 }
 
 int run_window(const program_options& o, const application::surface_attributes& surface,
-               clock::time_point started) {
+               clock::time_point started, const std::vector<std::string>& earlier_log) {
     // Without a session's runtime folder there is no Wayland display to reach, and looking for
     // one only has its library write a line of its own: the X display and the console are all
     // there is to try.
@@ -279,7 +280,9 @@ int run_window(const program_options& o, const application::surface_attributes& 
         SDL_Quit();
         return 1;
     }
-    engine::seed_random(static_cast<std::uint32_t>(clock::now().time_since_epoch().count()));
+    // A recorded session keeps the fixed seed of a headless run, so that its chances replay too.
+    if (o.record.empty())
+        engine::seed_random(static_cast<std::uint32_t>(clock::now().time_since_epoch().count()));
     int code = 0;
     {
         engine::folder_assets files(o.assets);
@@ -316,6 +319,8 @@ int run_window(const program_options& o, const application::surface_attributes& 
             trace_file.open(o.trace, std::ios::binary | std::ios::trunc);
             if (trace_file) {
                 tr = std::make_unique<trace>(trace_file, dir);
+                for (const std::string& line : earlier_log)
+                    tr->event("log", {{"text", line}});
                 begin_with(*tr, store_said);
                 kept.trace_into(tr.get());
             } else
@@ -330,9 +335,27 @@ int run_window(const program_options& o, const application::surface_attributes& 
         host_in_window in_window(dir, host);
         host_in_use in_use(host);
 
+        // The session recorded as a script, kept at the file as it goes (a session that ends
+        // badly keeps what it had) and at the end.
+        std::unique_ptr<session_recording> recording;
+        if (!o.record.empty()) recording = std::make_unique<session_recording>(dir, o.banner);
+        const auto keep_recording = [&] {
+            if (!recording) return;
+            std::ofstream file(o.record, std::ios::binary | std::ios::trunc);
+            file << recording->text();
+            if (!file) engine::log_error("cannot write the recording %s", o.record.c_str());
+        };
+
         engine::sdl_input input(dir);
-        input.on_background = to_background;
-        input.on_foreground = to_foreground;
+        input.on_background = [&] {
+            if (recording) recording->background();
+            to_background();
+            keep_recording();
+        };
+        input.on_foreground = [&] {
+            to_foreground();
+            if (recording) recording->foreground();
+        };
         input.on_quit = [&] { running = false; };
         input.on_fullscreen = [&window] { window.toggle_fullscreen(); };
 
@@ -393,11 +416,14 @@ int run_window(const program_options& o, const application::surface_attributes& 
                                 .count();
                         engine::log("first frame shown %.1f ms after start", ms);
                     }
+                    if (shown % 600 == 0) keep_recording();
                 },
             .wait_away = [] { SDL_WaitEventTimeout(nullptr, 100); },
             .quit_after = o.quit_after,
         };
         loop.run();
+        keep_recording();
+        recording.reset();
         kept.trace_into(nullptr);
         kept.leave_to(nullptr);
     }
@@ -423,7 +449,15 @@ int run_program(int argc, const char* const* argv) {
                 if (level == engine::log_level::error && !o.verbose)
                     std::fprintf(stderr, "scoop-kitchen: %s\n", line.c_str());
             });
-        const int code = run_window(o, prepare_game(), started);
+        // What the start-up writes before the trace exists is kept for it, as headless.
+        std::vector<std::string> earlier;
+        application::surface_attributes surface;
+        {
+            engine::log_capture start_up;
+            surface = prepare_game();
+            earlier = start_up.lines();
+        }
+        const int code = run_window(o, surface, started, earlier);
         engine::remove_log_sink(errors);
         return code;
     }

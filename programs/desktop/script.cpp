@@ -20,7 +20,8 @@ namespace {
 constexpr double max_seconds = 86400;
 constexpr long max_frames = 86400L * 60;
 constexpr float max_coordinate = 100000;
-constexpr int max_finger = 99;
+// The fingers of the player and the demo's own (demo_touch_id), as a recording writes them.
+constexpr int max_finger = 1999;
 
 std::vector<std::string_view> words_of(std::string_view line) {
     std::vector<std::string_view> words;
@@ -152,7 +153,7 @@ bool read_point(parser& p, script_command& c) {
 bool read_id(parser& p, script_command& c) {
     const auto id = integer(p.w[p.at]);
     if (!id || *id < 0 || *id > max_finger)
-        return p.fail("bad finger id '" + std::string(p.w[p.at]) + "' (0 to 99)");
+        return p.fail("bad finger id '" + std::string(p.w[p.at]) + "' (0 to 1999)");
     c.id = static_cast<int>(*id);
     ++p.at;
     return true;
@@ -201,10 +202,20 @@ bool read_file(parser& p, script_command& c) {
     return !c.text.empty() || p.fail("screenshot needs a file name");
 }
 
+// A key pressed and released, or with "press" or "release" only that half.
+bool read_half(parser& p, script_command& c) {
+    if (p.left() == 1 && (p.w[p.at] == "press" || p.w[p.at] == "release")) {
+        c.half = p.w[p.at] == "press" ? script_command::key_half::press
+                                      : script_command::key_half::release;
+        ++p.at;
+    }
+    return p.done();
+}
+
 // A key that moves the focus ring or takes what it rings: the command carries the key's code.
 template <int code> bool read_key(parser& p, script_command& c) {
     c.id = code;
-    return p.done();
+    return read_half(p, c);
 }
 
 struct command_row {
@@ -223,7 +234,7 @@ constexpr command_row command_table[] = {
     {"up", script_op::up, read_finger},
     {"cancel", script_op::cancel, read_finger_id},
     {"drag", script_op::drag, read_drag},
-    {"key back", script_op::key_back, read_nothing},
+    {"key back", script_op::key_back, read_half},
     {"key tab", script_op::key, read_key<engine::key_tab>},
     {"key backtab", script_op::key, read_key<engine::key_back_tab>},
     {"key space", script_op::key, read_key<engine::key_space>},
@@ -320,6 +331,20 @@ const command_row* command_named(parser& p) {
 
 } // namespace
 
+bool single_frame_input(script_op op) {
+    switch (op) {
+    case script_op::down:
+    case script_op::move:
+    case script_op::up:
+    case script_op::cancel:
+    case script_op::key_back:
+    case script_op::key:
+        return true;
+    default:
+        return false;
+    }
+}
+
 const char* script_op_name(script_op op) {
     for (const command_row& row : command_table)
         if (row.op == op) return row.name;
@@ -377,9 +402,30 @@ script_result parse_script(std::string_view text) {
         if (p.w.empty()) continue;
         script_command c;
         c.line = line_no;
+        if (p.w[0] == "and") {
+            // The rest of the line is a command of its own, in the frame of the one before.
+            p.w.erase(p.w.begin());
+            if (p.w.empty()) return script_error{line_no, "and needs an input command after it"};
+            c.joined = true;
+        }
         const command_row* row = command_named(p);
         if (!row || !row->read(p, c)) return script_error{line_no, p.error};
         c.op = row->op;
+        if (c.joined) {
+            if (!single_frame_input(c.op))
+                return script_error{line_no, std::string("and goes with down, move, up, cancel "
+                                                         "or key, not ") +
+                                                 row->name};
+            const script_command* before = nullptr;
+            for (auto it = commands.rbegin(); it != commands.rend() && !before; ++it)
+                if (single_frame_input(it->op))
+                    before = &*it;
+                else if (it->op != script_op::background && it->op != script_op::foreground &&
+                         it->op != script_op::host_scale && it->op != script_op::host_lacks &&
+                         it->op != script_op::host_reward)
+                    break;
+            if (!before) return script_error{line_no, "and follows no input command of one frame"};
+        }
         commands.push_back(std::move(c));
     }
     return commands;

@@ -24,16 +24,16 @@ struct script_point {
 // Each command has its row, with its name and how it reads its arguments, in the command table
 // of script.cpp, in this order.
 enum class script_op {
-    wait,   // seconds
-    frames, // count
-    tap,    // a
-    down,   // id, a
-    move,   // id, a
-    up,     // id, a
-    cancel, // id: the touch ends without a lift
-    drag,   // a, b, seconds
-    key_back,
-    key, // id: the key's code (tab, space, enter, left, right, up, down)
+    wait,     // seconds
+    frames,   // count
+    tap,      // a
+    down,     // id, a
+    move,     // id, a
+    up,       // id, a
+    cancel,   // id: the touch ends without a lift
+    drag,     // a, b, seconds
+    key_back, // half
+    key,      // id: the key's code (tab, space, enter, left, right, up, down); half
     background,
     foreground,
     host_scale, // value
@@ -55,7 +55,15 @@ struct script_command {
     float value = 0;   // host scale
     script_point a, b;
     std::string text;
+    // A key pressed and released (both), or only pressed or only released ("key back press").
+    enum class key_half { both, press, release } half = key_half::both;
+    // "and" before the command: it goes with the input command before it, in the same frame
+    // (that one lets no frame pass); commands that let no frame pass may stand between.
+    bool joined = false;
 };
+
+// Input commands let one frame pass after them (unless the next input command is joined).
+bool single_frame_input(script_op op);
 
 struct script_error {
     int line = 0;

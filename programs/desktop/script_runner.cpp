@@ -30,15 +30,41 @@ bool script_runner::resolve(const script_point& p, engine::vec2& out, std::strin
     return true;
 }
 
+namespace {
+
+// Whether the next input command goes in the same frame as the one at i: then i lets no frame
+// pass. Commands that let no frame pass may stand between them.
+bool next_is_joined(const std::vector<script_command>& commands, size_t i) {
+    for (size_t j = i + 1; j < commands.size(); ++j) {
+        switch (commands[j].op) {
+        case script_op::background:
+        case script_op::foreground:
+        case script_op::host_scale:
+        case script_op::host_lacks:
+        case script_op::host_reward:
+            continue;
+        default:
+            return commands[j].joined;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 int script_runner::run(const std::vector<script_command>& commands, std::ostream& err) {
     using engine::touch_phase;
-    for (const script_command& c : commands) {
+    using half = script_command::key_half;
+    for (size_t i = 0; i < commands.size(); ++i) {
+        const script_command& c = commands[i];
         engine::vec2 a, b;
         std::string error;
         if (!resolve(c.a, a, error) || (c.op == script_op::drag && !resolve(c.b, b, error))) {
             err << "script:" << c.line << ": " << error << '\n';
             return 2;
         }
+        // The frame after an input command, unless the next one goes in the same frame.
+        const int after = single_frame_input(c.op) && next_is_joined(commands, i) ? 0 : 1;
         switch (c.op) {
         case script_op::wait:
         case script_op::frames:
@@ -57,17 +83,17 @@ int script_runner::run(const std::vector<script_command>& commands, std::ostream
                                   : c.op == script_op::move ? touch_phase::move
                                                             : touch_phase::end,
                                   c.id, a);
-            frames(1);
+            frames(after);
             break;
         case script_op::cancel:
             director_.queue_touch(touch_phase::cancel, c.id, {});
-            frames(1);
+            frames(after);
             break;
         case script_op::drag:
             director_.queue_touch(touch_phase::begin, 0, a);
             frames(1);
-            for (int i = 1; i <= c.count; ++i) {
-                const float t = static_cast<float>(i) / static_cast<float>(c.count);
+            for (int k = 1; k <= c.count; ++k) {
+                const float t = static_cast<float>(k) / static_cast<float>(c.count);
                 director_.queue_touch(touch_phase::move, 0, a + (b - a) * t);
                 frames(1);
             }
@@ -75,15 +101,13 @@ int script_runner::run(const std::vector<script_command>& commands, std::ostream
             frames(1);
             break;
         case script_op::key_back:
-            director_.queue_key(engine::key_back, true);
-            director_.queue_key(engine::key_back, false);
-            frames(1);
+        case script_op::key: {
+            const int code = c.op == script_op::key_back ? engine::key_back : c.id;
+            if (c.half != half::release) director_.queue_key(code, true);
+            if (c.half != half::press) director_.queue_key(code, false);
+            frames(after);
             break;
-        case script_op::key:
-            director_.queue_key(c.id, true);
-            director_.queue_key(c.id, false);
-            frames(1);
-            break;
+        }
         case script_op::background:
             if (background) background();
             break;

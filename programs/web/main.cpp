@@ -16,6 +16,7 @@
 #include "programs/web/page_loop.h"
 #include "road/application.h"
 #include "road/frame.h"
+#include "road/recording.h"
 
 #include <emscripten.h>
 #include <nlohmann/json.hpp>
@@ -41,6 +42,8 @@ struct web_game {
     std::unique_ptr<scoop::demo_player> demo;
     scoop::focus_ring focus{dir}; // keys and a switch; nothing of it shows before they play
     scoop::web::page_loop loop;
+    std::unique_ptr<scoop::session_recording> recording; // with ?record
+    std::string recorded;                                // the last text asked for
     std::string answer; // the last answer to a question of the debug hook
     // A shared picture is offered once its frame is drawn, so that it leaves the ring out.
     std::function<void(const std::string&)> offer;
@@ -126,15 +129,31 @@ EMSCRIPTEN_KEEPALIVE void scoop_web_scan(float seconds) {
 
 // The page was hidden or shown again.
 EMSCRIPTEN_KEEPALIVE void scoop_web_background() {
-    if (scoop::application* app = scoop::application::instance(); app && game)
+    if (scoop::application* app = scoop::application::instance(); app && game) {
+        if (game->recording) game->recording->background();
         app->applicationDidEnterBackground();
+    }
 }
 
 EMSCRIPTEN_KEEPALIVE void scoop_web_foreground() {
     if (scoop::application* app = scoop::application::instance(); app && game) {
         game->loop.stood_still(); // the time away is not caught up
         app->applicationWillEnterForeground();
+        if (game->recording) game->recording->foreground();
     }
+}
+
+// The session records itself from now on (?record); the page's host answers no banner.
+EMSCRIPTEN_KEEPALIVE void scoop_web_record() {
+    if (game && !game->recording)
+        game->recording = std::make_unique<scoop::session_recording>(game->dir, 1.0f);
+}
+
+// The session so far as a script that replays it headless, or "" when it is not recorded.
+EMSCRIPTEN_KEEPALIVE const char* scoop_web_recording() {
+    if (!game || !game->recording) return "";
+    game->recorded = game->recording->text();
+    return game->recorded.c_str();
 }
 
 // The class of the running screen (the name of the scene's root layer), or "".

@@ -14,6 +14,8 @@
 //   ?demo=N   the demo plays the road of flavour N (1-5) without end
 //   ?lang=xx  the device language instead of the browser's
 //   ?scan=S   play with one switch: the ring moves by itself every S seconds, Space takes
+//   ?record   the session records itself: scoopKitchen.recording() gives it as a script that
+//             replays it headless (docs/scripting.md)
 'use strict';
 
 (async function start() {
@@ -128,8 +130,11 @@
         location.reload();
     };
     let stopped = false;
-    const seed = manual ? 0 : (Date.now() % 2147483647) || 1;
+    // The fixed seed (that of a headless run) when stepped by hand or recorded, so that the
+    // game's chances replay too.
+    const seed = manual || params.has('record') ? 0 : (Date.now() % 2147483647) || 1;
     Module.ccall('scoop_web_start', 'number', ['string', 'number', 'number'], [language, seed, demo]);
+    if (params.has('record')) Module._scoop_web_record();
     const scan = parseFloat(params.get('scan') || '0');
     if (scan > 0) Module._scoop_web_scan(Math.min(Math.max(scan, 0.5), 60));
 
@@ -245,6 +250,8 @@
             stats.gameSeconds = stats.wallSeconds = 0;
             return p;
         },
+        // With ?record, the session so far as a script that replays it headless; else "".
+        recording: () => Module.UTF8ToString(Module._scoop_web_recording()),
         directorFrame: () => Module._scoop_web_director_frame(),
         paused: () => Module._scoop_web_paused() !== 0,
         // n frames of the design step (with ?manual, the only way the game moves); resolves when

@@ -13,7 +13,7 @@ using engine::testing::test_game;
 
 namespace {
 
-constexpr float frame = 1.0f / 60.0f;
+constexpr float frame = engine::frame_interval;
 
 // Steps an action on a free-standing node, the way the director does.
 struct bench_node {

@@ -71,7 +71,7 @@ played play_road(engine::asset_source& assets, engine::store_file& store, int fl
     demo_player demo(flavour);
     for (int frame = 0; frame < 60 * 240 && !demo.finished(); ++frame) {
         demo.before_frame(d);
-        d.step(1.0f / 60);
+        d.step(engine::frame_interval);
     }
     played out;
     out.finished = demo.finished();

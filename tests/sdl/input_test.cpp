@@ -78,7 +78,7 @@ protected:
     std::vector<std::string> feed(const std::vector<SDL_Event>& events) {
         for (const auto& e : events)
             input.handle(e);
-        dir.step(1.0f / 60);
+        dir.step(frame_interval);
         return std::exchange(seen, {});
     }
 

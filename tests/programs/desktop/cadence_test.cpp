@@ -3,7 +3,7 @@
 // The window's loop and the page's loop, run on a clock of the test's own at the rates displays
 // have: whatever the rate, a stall or an irregular beat, the demo plays the same steps as a
 // scripted run, so its trace is the scripted run's line for line, and the game keeps to the wall
-// clock.
+// clock. A session recorded live replays as a script to the same trace.
 #include "engine/headless/headless.h"
 #include "engine/random.h"
 #include "engine/sdl/sdl_sound.h"
@@ -11,11 +11,15 @@
 #include "host/desktop/desktop_host.h"
 #include "host/handover.h"
 #include "play/demo.h"
+#include "programs/desktop/script.h"
+#include "programs/desktop/script_runner.h"
 #include "programs/desktop/start_game.h"
 #include "programs/desktop/trace.h"
 #include "programs/desktop/window_loop.h"
 #include "programs/web/page_loop.h"
+#include "road/application.h"
 #include "road/frame.h"
+#include "road/recording.h"
 #include "road/stages.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +32,7 @@
 namespace {
 
 using namespace scoop;
+using desktop::script_result;
 
 // A display: its rate, how far each of its frames may come early or late, and a stall (a busy
 // moment of the machine) of `stall` seconds once the clock passes `stall_at`.
@@ -174,6 +179,68 @@ TEST_P(Cadence, ThePagesLoopPlaysTheDemoAsTheScriptedRunAtEveryDisplayRate) {
         const std::string live = r.trace(); // done before the scripted run's log begins
         EXPECT_EQ(live, scripted(flavour, steps));
     }
+}
+
+// A live session with what a child, a parent and the host do at once: a key held over frames,
+// a key and a touch in one frame, two moves in one frame, a finger the system takes, a trip to
+// the background with a finger down, a reward, the demo's presses among them. Its recording,
+// replayed as a script, gives the session's trace.
+TEST(Recording, ASessionRecordedLiveReplaysAsAScriptToTheSameTrace) {
+    std::string live, recorded;
+    {
+        run r(1);
+        session_recording recording(*r.dir, 1.0f);
+        display_clock clock{displays[1]};
+        web::page_loop loop;
+        engine::director& d = *r.dir;
+        // What happens at which step of the session.
+        const auto at = [&](std::uint64_t step, const std::function<void()>& what) {
+            while (d.frame() < step) {
+                loop.frame(d, r.players(), clock.now * 1000);
+                clock.next_frame();
+            }
+            what();
+        };
+        at(340, [&] { d.queue_key(engine::key_tab, true); });
+        at(345, [&] {
+            d.queue_key(engine::key_tab, false);
+            d.queue_touch(engine::touch_phase::begin, 3, {120.5f, 300.25f});
+        });
+        at(350, [&] {
+            d.queue_touch(engine::touch_phase::move, 3, {130, 310});
+            d.queue_touch(engine::touch_phase::move, 3, {140.125f, 320});
+        });
+        at(352, [&] { d.queue_touch(engine::touch_phase::cancel, 3, {}); });
+        at(360, [&] {
+            d.queue_touch(engine::touch_phase::begin, 4, {600, 100});
+            recording.background();
+            application::instance()->applicationDidEnterBackground();
+            recording.foreground();
+            application::instance()->applicationWillEnterForeground();
+        });
+        at(370, [&] { host::reward_callback(); });
+        at(380, [&] { d.queue_key(engine::key_back, true); });
+        at(381, [&] { d.queue_key(engine::key_back, false); });
+        at(2400, [] {});
+        recorded = recording.text();
+        live = r.trace();
+    }
+    const script_result parsed = desktop::parse_script(recorded);
+    ASSERT_TRUE(std::holds_alternative<std::vector<desktop::script_command>>(parsed))
+        << std::get<desktop::script_error>(parsed).message << "\n"
+        << recorded;
+    run replay(1);
+    desktop::script_runner runner(*replay.dir, replay.host, *replay.tr);
+    runner.background = [] { application::instance()->applicationDidEnterBackground(); };
+    runner.foreground = [] { application::instance()->applicationWillEnterForeground(); };
+    std::ostringstream err;
+    ASSERT_EQ(runner.run(std::get<std::vector<desktop::script_command>>(parsed), err), 0)
+        << err.str();
+    EXPECT_EQ(live, replay.trace()) << recorded;
+    EXPECT_NE(recorded.find("key tab release\nand down 3"), std::string::npos)
+        << "a key and a touch in one frame:\n"
+        << recorded;
+    EXPECT_NE(recorded.find("host reward"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFlavour, Cadence, ::testing::Range(1, 6));

@@ -389,6 +389,41 @@ TEST_F(run_test, a_finished_ice_cream_is_kept_without_its_buttons_and_shown_in_t
 
 } // namespace
 
+// The demo played in a window (SDL's dummy display) with --record: the script it writes, replayed
+// headless, gives the window's trace line for line, less the two lines only a window writes (its
+// size and renderer, and when its first frame was shown: wall-clock time).
+TEST_F(run_test, a_window_session_recorded_replays_headless_to_its_trace) {
+    const fs::path store = dir / "settings", recording = dir / "recording.txt",
+                   live = dir / "live.jsonl";
+    const std::string window = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") +
+                               SCOOP_PROGRAM + "' --demo 1 --nosound --window 300x400 --store '" +
+                               store.string() + "' --record '" + recording.string() +
+                               "' --trace '" + live.string() + "' --quit-after 420 2>/dev/null";
+    ASSERT_EQ(std::system(window.c_str()), 0);
+    std::stringstream text;
+    text << std::ifstream(recording).rdbuf();
+    ASSERT_NE(text.str().find("down 1001 "), std::string::npos) << "the demo's presses\n"
+                                                                << text.str();
+    const auto replay = run(text.str());
+    ASSERT_EQ(replay.code, 0) << replay.err;
+
+    std::vector<std::string> window_lines;
+    std::ifstream in(live);
+    for (std::string line; std::getline(in, line);) {
+        const json j = json::parse(line);
+        const std::string said = j.value("text", "");
+        if (said.rfind("sdl: window ", 0) == 0 || said.rfind("first frame shown ", 0) == 0)
+            continue;
+        window_lines.push_back(line);
+    }
+    std::vector<std::string> replay_lines;
+    std::istringstream out(replay.out);
+    for (std::string line; std::getline(out, line);)
+        replay_lines.push_back(line);
+    EXPECT_GT(window_lines.size(), 50u);
+    EXPECT_EQ(window_lines, replay_lines);
+}
+
 TEST_F(run_test, without_a_display_the_window_says_so_in_one_line_and_stops) {
     // No display of any kind, as on a machine reached without one: with a desktop session's
     // runtime folder (a person logged in) and without (a shell of another user). `timeout` only

@@ -109,6 +109,23 @@ TEST(script, the_keys_that_move_the_focus_ring_carry_their_codes) {
     }
 }
 
+// What a recording writes: a key's halves on their own, and commands in one frame.
+TEST(script, a_key_may_be_only_pressed_or_released_and_and_joins_a_frame) {
+    using half = script_command::key_half;
+    const auto c = parsed("key down press\nkey back release\nand down 1001 1 2\nbackground\n"
+                          "and key enter\n");
+    ASSERT_EQ(c.size(), 5u);
+    EXPECT_EQ(c[0].id, engine::key_down);
+    EXPECT_EQ(c[0].half, half::press);
+    EXPECT_EQ(c[1].op, script_op::key_back);
+    EXPECT_EQ(c[1].half, half::release);
+    EXPECT_TRUE(c[2].joined);
+    EXPECT_EQ(c[2].id, 1001);
+    EXPECT_FALSE(c[3].joined);
+    EXPECT_TRUE(c[4].joined) << "past a command that lets no frame pass";
+    EXPECT_EQ(c[4].half, half::both);
+}
+
 TEST(script, a_bad_line_is_refused_with_its_number_and_why) {
     const struct {
         const char* text;
@@ -130,7 +147,12 @@ TEST(script, a_bad_line_is_refused_with_its_number_and_why) {
         {"tap 1 2 3", 1, "unexpected '3'"},
         {"tap 1e9 2", 1, "too far outside"},
         {"down x 1 2", 1, "bad finger id"},
-        {"down 100 1 2", 1, "bad finger id"},
+        {"down 2000 1 2", 1, "bad finger id"},
+        {"and", 1, "and needs an input command"},
+        {"and wait 1", 1, "and goes with down, move, up, cancel or key"},
+        {"and down 1 2", 1, "and follows no input command"},
+        {"tap 1 2\nand up 1 2", 2, "and follows no input command"},
+        {"key back hold", 1, "unexpected 'hold'"},
         {"up", 1, "missing point"},
         {"cancel x", 1, "bad finger id"},
         {"cancel 1 2", 1, "unexpected '2'"},
@@ -174,11 +196,11 @@ namespace {
 // Lines made of the language's own words, numbers and junk: the parser answers every one with
 // commands or an error on a line that exists, and never fails otherwise.
 TEST(script, any_text_gives_commands_or_an_error_on_one_of_its_lines) {
-    const char* words[] = {"wait",  "frames",     "tap",  "down",  "move",  "up",     "drag",
-                           "key",   "back",       "host", "scale", "lacks", "reward", "dump",
-                           "store", "screenshot", "quit", "@",     "@a",    "1",      "-2.5",
-                           "1e40",  "nan",        "0x10", "#",     "\t",    "\r",     "\n",
-                           "\n",    "99",         "100",  "+",     "x",     "\x01"};
+    const char* words[] = {
+        "wait",  "frames", "tap",    "down", "move",  "up",         "drag",   "key", "back", "host",
+        "scale", "lacks",  "reward", "dump", "store", "screenshot", "quit",   "@",   "@a",   "1",
+        "-2.5",  "1e40",   "nan",    "0x10", "#",     "\t",         "\r",     "\n",  "\n",   "99",
+        "100",   "+",      "x",      "\x01", "and",   "press",      "release"};
     std::uint32_t seed = 12345;
     auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
     for (int round = 0; round < 3000; ++round) {

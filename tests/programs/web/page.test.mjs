@@ -1056,6 +1056,9 @@ test('on a slow tablet the road keeps its pace and its frame rate, and the canva
         }
         check(slow.length === 0, 'frames a second under ' + TABLET_FPS_LEAST + ': ' + slow.join(', '));
         check(p.pace >= 0.9 && p.pace <= 1.1, 'the road ran at ' + p.pace.toFixed(3) + ' of the wall clock');
+        // The road's steps take their own game time in wall time: the players count steps.
+        check(Math.abs(p.game - p.wall) <= 0.05 * p.wall, 'the road took ' + p.game.toFixed(1) + ' s of game time in ' +
+              p.wall.toFixed(1) + ' s');
         check(canvas.width === ART[0] && canvas.height === ART[1], 'the canvas is ' + canvas.width + 'x' + canvas.height);
         check(Math.abs(canvas.css[0] - 800) < 1 && Math.abs(canvas.width / canvas.height - 0.75) < 0.01, 'the frame is not 3:4 across the screen');
         check(problems.length === 0, 'the page had problems: ' + problems.join('; '));
