@@ -6,6 +6,7 @@
 #include "engine/monitor.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace engine {
 
@@ -225,17 +226,38 @@ void director::step(float dt) {
 }
 
 namespace {
-// Depth-first in drawing order, skipping hidden subtrees.
+// Depth-first in drawing order, skipping what cannot be seen: hidden subtrees, subtrees scaled to
+// nothing (their whole world collapses to a line or a point), and nodes fully transparent or, when
+// the frame is given, whose box lies wholly outside it (their children, which may reach into the
+// frame or be opaque, are still visited).
 struct walker {
     renderer& r;
+    std::optional<size2> frame;
+    bool seen(const node& n, const affine& world) const {
+        if (!n.drawn_in_box()) return true;
+        if (n.opacity() <= 0) return false;
+        const size2 s = n.content_size();
+        if (!frame || !(s.width > 0) || !(s.height > 0)) return true;
+        const vec2 corners[] = {world.apply({0, 0}), world.apply({s.width, 0}),
+                                world.apply({0, s.height}), world.apply({s.width, s.height})};
+        float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+        for (const vec2& p : corners) {
+            x0 = std::min(x0, p.x);
+            x1 = std::max(x1, p.x);
+            y0 = std::min(y0, p.y);
+            y1 = std::max(y1, p.y);
+        }
+        return x1 > 0 && y1 > 0 && x0 < frame->width && y0 < frame->height;
+    }
     void visit(const node& n, const affine& parent) {
         if (!n.visible()) return;
         const affine world = parent * n.node_to_parent();
+        if (world.a * world.d - world.b * world.c == 0) return;
         const auto& kids = n.children();
         size_t i = 0;
         for (; i < kids.size() && kids[i]->z_order() < 0; ++i)
             visit(*kids[i], world);
-        n.draw(r, world);
+        if (seen(n, world)) n.draw(r, world);
         for (; i < kids.size(); ++i)
             visit(*kids[i], world);
     }
@@ -244,7 +266,7 @@ struct walker {
 
 void director::draw_nodes(renderer& r, const std::vector<const node*>& nodes) {
     r.begin_frame();
-    walker w{r};
+    walker w{r, std::nullopt}; // drawn into a picture of their own: no frame to leave out
     for (const node* n : nodes) {
         if (!n || !n->visible_in_tree()) continue;
         const node* up = n->parent();
@@ -256,7 +278,7 @@ void director::draw_nodes(renderer& r, const std::vector<const node*>& nodes) {
 void director::draw(renderer& r) {
     r.begin_frame();
     if (running_) {
-        walker w{r};
+        walker w{r, win_size()};
         w.visit(*running_, affine{});
         for (const auto& o : overlays_)
             w.visit(*o.root, affine{});
