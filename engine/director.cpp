@@ -6,6 +6,7 @@
 #include "engine/monitor.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace engine {
 
@@ -116,36 +117,20 @@ void director::schedule_once(std::function<void()> fn, float delay) {
 }
 
 void director::queue_touch(touch_phase phase, int id, vec2 location) {
-    queued_event e;
-    e.phase = phase;
-    e.id = id;
-    e.location = location;
-    input_.push_back(e);
+    input_.push(queued_touch{phase, id, location, {}});
 }
 
 void director::queue_touch(touch_phase phase, int id, vec2 location,
                            std::function<bool()> still_aimed) {
-    queued_event e;
-    e.phase = phase;
-    e.id = id;
-    e.location = location;
-    e.still_aimed = std::move(still_aimed);
-    input_.push_back(std::move(e));
+    input_.push(queued_touch{phase, id, location, std::move(still_aimed)});
 }
 
 void director::queue_cancel_all() {
-    queued_event e;
-    e.phase = touch_phase::cancel;
-    e.cancel_all = true;
-    input_.push_back(e);
+    input_.push(queued_cancel_all{});
 }
 
 void director::queue_key(int code, bool pressed) {
-    queued_event e;
-    e.is_key = true;
-    e.code = code;
-    e.pressed = pressed;
-    input_.push_back(e);
+    input_.push(queued_key{code, pressed});
 }
 
 void director::step(float dt) {
@@ -161,29 +146,49 @@ void director::step(float dt) {
 
     // Input: what was queued before this frame. Events the handlers cause wait for the next.
     // First the ends that the input lock kept back, once the lock is over.
-    std::deque<queued_event> events;
-    events.swap(input_);
+    const std::deque<input_event> events = input_.take_all();
     if (running_ && dispatcher_.owes_ends()) dispatcher_.end_stranded(input_trees());
-    for (const auto& e : events) {
+    for (const input_event& e : events) {
         if (!running_) break;
-        if (e.still_aimed && !e.still_aimed()) continue;
-        if (delivery_watch_)
-            delivery_watch_({e.is_key, e.cancel_all, e.phase, e.id, e.location, e.code, e.pressed});
-        if (overlays_.empty() && !e.cancel_all) {
-            if (e.is_key)
-                dispatcher_.dispatch_key(running_.get(), e.code, e.pressed);
-            else
-                dispatcher_.dispatch_touch(running_.get(), e.phase, e.id, e.location);
-            continue;
+        const auto* touch = std::get_if<queued_touch>(&e);
+        if (touch && touch->still_aimed && !touch->still_aimed()) continue;
+        const auto* key = std::get_if<queued_key>(&e);
+        if (delivery_watch_) {
+            delivered_input told;
+            if (key) {
+                told.is_key = true;
+                told.code = key->code;
+                told.pressed = key->pressed;
+            } else if (touch) {
+                told.phase = touch->phase;
+                told.id = touch->id;
+                told.location = touch->location;
+            } else {
+                told.cancel_all = true;
+                told.phase = touch_phase::cancel;
+            }
+            delivery_watch_(told);
+        }
+        if (overlays_.empty()) {
+            // No overlay: the running scene alone.
+            if (key) {
+                dispatcher_.dispatch_key(running_.get(), key->code, key->pressed);
+                continue;
+            }
+            if (touch) {
+                dispatcher_.dispatch_touch(running_.get(), touch->phase, touch->id,
+                                           touch->location);
+                continue;
+            }
         }
         // Asked for each event: a handler may have laid an overlay or taken one away.
         const std::vector<input_tree> trees = input_trees();
-        if (e.is_key)
-            dispatcher_.dispatch_key(trees, e.code, e.pressed);
-        else if (e.cancel_all)
-            dispatcher_.cancel_all(trees);
+        if (key)
+            dispatcher_.dispatch_key(trees, key->code, key->pressed);
+        else if (touch)
+            dispatcher_.dispatch_touch(trees, touch->phase, touch->id, touch->location);
         else
-            dispatcher_.dispatch_touch(trees, e.phase, e.id, e.location);
+            dispatcher_.cancel_all(trees);
     }
 
     if (running_) {
@@ -221,17 +226,38 @@ void director::step(float dt) {
 }
 
 namespace {
-// Depth-first in drawing order, skipping hidden subtrees.
+// Depth-first in drawing order, skipping what cannot be seen: hidden subtrees, subtrees scaled to
+// nothing (their whole world collapses to a line or a point), and nodes fully transparent or, when
+// the frame is given, whose box lies wholly outside it (their children, which may reach into the
+// frame or be opaque, are still visited).
 struct walker {
     renderer& r;
+    std::optional<size2> frame;
+    bool seen(const node& n, const affine& world) const {
+        if (!n.drawn_in_box()) return true;
+        if (n.opacity() <= 0) return false;
+        const size2 s = n.content_size();
+        if (!frame || !(s.width > 0) || !(s.height > 0)) return true;
+        const vec2 corners[] = {world.apply({0, 0}), world.apply({s.width, 0}),
+                                world.apply({0, s.height}), world.apply({s.width, s.height})};
+        float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+        for (const vec2& p : corners) {
+            x0 = std::min(x0, p.x);
+            x1 = std::max(x1, p.x);
+            y0 = std::min(y0, p.y);
+            y1 = std::max(y1, p.y);
+        }
+        return x1 > 0 && y1 > 0 && x0 < frame->width && y0 < frame->height;
+    }
     void visit(const node& n, const affine& parent) {
         if (!n.visible()) return;
         const affine world = parent * n.node_to_parent();
+        if (world.a * world.d - world.b * world.c == 0) return;
         const auto& kids = n.children();
         size_t i = 0;
         for (; i < kids.size() && kids[i]->z_order() < 0; ++i)
             visit(*kids[i], world);
-        n.draw(r, world);
+        if (seen(n, world)) n.draw(r, world);
         for (; i < kids.size(); ++i)
             visit(*kids[i], world);
     }
@@ -240,7 +266,7 @@ struct walker {
 
 void director::draw_nodes(renderer& r, const std::vector<const node*>& nodes) {
     r.begin_frame();
-    walker w{r};
+    walker w{r, std::nullopt}; // drawn into a picture of their own: no frame to leave out
     for (const node* n : nodes) {
         if (!n || !n->visible_in_tree()) continue;
         const node* up = n->parent();
@@ -252,7 +278,7 @@ void director::draw_nodes(renderer& r, const std::vector<const node*>& nodes) {
 void director::draw(renderer& r) {
     r.begin_frame();
     if (running_) {
-        walker w{r};
+        walker w{r, win_size()};
         w.visit(*running_, affine{});
         for (const auto& o : overlays_)
             w.visit(*o.root, affine{});

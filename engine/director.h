@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
 // SPDX-License-Identifier: MIT
 // The director drives the game one frame at a time: it replaces scenes (at the start of the next
-// frame), hands queued input to the event dispatcher (engine/input.h), steps actions, runs timers
-// and draws. It also keeps the overlays laid over whatever scene runs and the game-wide timers.
+// frame), hands the input queued since the last frame (engine/input_queue.h) to the event
+// dispatcher (engine/input.h), steps actions, runs timers and draws. It also keeps the overlays
+// laid over whatever scene runs and the game-wide timers.
 #pragma once
 
 #include "engine/input.h"
+#include "engine/input_queue.h"
 #include "engine/monitor.h"
 #include "engine/node.h"
 #include "engine/platform.h"
@@ -14,12 +16,10 @@
 #include "engine/store.h"
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 
 namespace engine {
 
@@ -111,9 +111,6 @@ public:
     void set_display_stats(bool on) { display_stats_ = on; }
     bool display_stats() const { return display_stats_; }
 
-    // True the first time a file is reported as failing to load: each failure is logged once.
-    bool first_failure(const std::string& file) { return failed_files_.insert(file).second; }
-
     void set_renderer(renderer* r) { renderer_ = r; }
     // Draws the running scene through a renderer (also used for screenshots).
     void draw(renderer& r);
@@ -140,16 +137,6 @@ public:
     std::vector<node*> overlays() const;
 
 private:
-    struct queued_event {
-        bool is_key = false;
-        bool cancel_all = false;
-        touch_phase phase = touch_phase::begin;
-        int id = 0;
-        vec2 location;
-        int code = 0;
-        bool pressed = false;
-        std::function<bool()> still_aimed; // none: always delivered
-    };
     void apply_pending_scene();
     // What input is offered to now, the topmost first.
     std::vector<input_tree> input_trees() const;
@@ -163,7 +150,7 @@ private:
     event_dispatcher dispatcher_;
     std::unique_ptr<scene> running_;
     std::unique_ptr<scene> pending_;
-    std::deque<queued_event> input_;
+    input_queue input_;
     std::function<void(const delivered_input&)> delivery_watch_;
     renderer* renderer_ = nullptr;
     view_backend* view_backend_ = nullptr;
@@ -184,7 +171,6 @@ private:
         std::uint64_t born_frame = 0;
     };
     std::vector<game_timer> game_timers_;
-    std::set<std::string> failed_files_;
     struct overlay {
         std::unique_ptr<node> root;
         bool modal = false;

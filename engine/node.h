@@ -161,6 +161,10 @@ public:
     void step_actions(float dt, std::uint64_t frame);
     void run_timers(float dt, std::uint64_t frame);
     virtual void draw(renderer&, const affine& /*world*/) const {}
+    // Whether what draw() puts on screen lies within the node's box and fades with its opacity,
+    // so that a node wholly outside the frame or fully transparent need not be drawn at all. A
+    // particle system's particles fly around it in colours of their own.
+    virtual bool drawn_in_box() const { return true; }
 
     // Every node of the subtree in drawing order: children with z < 0, the node, the others.
     void collect_in_drawing_order(std::vector<node*>& out);

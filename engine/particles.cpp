@@ -139,7 +139,7 @@ std::unique_ptr<particle_system> particle_system::create(const std::string& file
     director* d = director::instance();
     auto text = d ? d->assets().read(file) : std::nullopt;
     if (!text) {
-        if (!d || d->first_failure(file))
+        if (!d || d->pictures().first_failure(file))
             log_error("cannot load particle description \"%s\"", file.c_str());
         return nullptr;
     }
@@ -147,11 +147,11 @@ std::unique_ptr<particle_system> particle_system::create(const std::string& file
     std::vector<std::string> clamped;
     auto config = particle_config::parse(*text, &why, &clamped);
     if (!config) {
-        if (d->first_failure(file))
+        if (d->pictures().first_failure(file))
             log_error("particle description \"%s\" is malformed: %s", file.c_str(), why.c_str());
         return nullptr;
     }
-    if (!clamped.empty() && d->first_failure(file + " (limits)"))
+    if (!clamped.empty() && d->pictures().first_failure(file + " (limits)"))
         for (const std::string& line : clamped)
             log("particle description \"%s\": %s", file.c_str(), line.c_str());
     auto ps = std::make_unique<particle_system>(std::move(*config));

@@ -77,6 +77,7 @@ public:
     const std::string& file() const { return file_; }
     void update(float dt);
     void draw(renderer& r, const affine& world) const override;
+    bool drawn_in_box() const override { return false; }
 
 private:
     struct particle {

@@ -21,7 +21,7 @@ std::shared_ptr<const picture> picture_cache::get(const std::string& file) {
             pic->width = static_cast<int>(listed->width);
             pic->height = static_cast<int>(listed->height);
         }
-        if (failed_.insert(file).second) log_error("cannot load picture \"%s\"", file.c_str());
+        if (first_failure(file)) log_error("cannot load picture \"%s\"", file.c_str());
     }
     pictures_.emplace(file, pic);
     return pic;

@@ -25,6 +25,10 @@ public:
     size_t size() const { return pictures_.size(); }
     // What the pictures held take decoded, at four bytes a pixel.
     size_t decoded_bytes() const;
+    // The files that could not be loaded whole: the pictures, and the particle descriptions that
+    // report here (missing, malformed, or brought down to limits). True the first time a report
+    // is made, so that each is logged once.
+    bool first_failure(const std::string& file) { return failed_.insert(file).second; }
     const std::set<std::string>& failed() const { return failed_; }
 
 private:

@@ -15,7 +15,7 @@ namespace scoop {
 
 namespace state {
 
-// The chosen flavour: 1 vanilla, 2 chocolate, 3 greentea, 4 cookie, 5 strawberry.
+// The chosen flavour: its number in the flavour table (game/flavours.h), 1 to 5.
 inline int level_choose = 1;
 // Index 0-10 of the language last tapped in the language chooser during this run.
 inline int LanguageID = 0;

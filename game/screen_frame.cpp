@@ -160,7 +160,21 @@ void screen_frame::test_video_button(const engine::node& button, engine::vec2 at
     lock_input(0.8f);
 }
 
-bool screen_frame::within_reach(const engine::node& n) {
+bool screen_frame::hit(const engine::node& n, engine::vec2 at) const {
+    const engine::node* parent = n.parent();
+    if (parent && parent != this) at = parent->convert_to_node_space(convert_to_world_space(at));
+    return n.bounding_box().contains(at);
+}
+
+tappable* screen_frame::offer(std::vector<tappable>& out, engine::node* n, tappable::kind how,
+                              bool way_on, bool hidden_area) {
+    if (!n || !within_reach(*n, hidden_area)) return nullptr;
+    out.push_back({.node = n, .how = how, .way_on = way_on, .hidden_area = hidden_area});
+    return &out.back();
+}
+
+bool screen_frame::within_reach(const engine::node& n, bool hidden_area) {
+    if (!hidden_area && !n.visible_in_tree()) return false;
     const engine::rect b = n.world_box();
     return !b.empty() && b.max_x > 0 && b.min_x < engine::design_size.width && b.max_y > 0 &&
            b.min_y < engine::design_size.height;

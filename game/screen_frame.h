@@ -90,10 +90,11 @@ public:
     // How far a touch that begins is lowered while the host shows a banner (0 for none).
     float banner_amount() const { return banner_k_; }
 
-    // Whether a finger can reach the node now: its box is not empty and overlaps the frame (a
-    // hidden hit area counts: it is its box that takes the touch). What a screen lists and what
-    // a player beside the child aims at are both within reach.
-    static bool within_reach(const engine::node& n);
+    // The one reach test: whether a finger can reach the node now. It is shown (or is a hit area
+    // the screen keeps hidden over a picture: it is its box that takes the touch), and its box is
+    // not empty and overlaps the frame. What a screen lists and what a player beside the child
+    // aims at are both within reach.
+    static bool within_reach(const engine::node& n, bool hidden_area = false);
 
     // Where a screen sends what it keeps out of sight and out of reach, for good or until it is
     // wanted again: far outside the frame, on any window. Whether a node has been sent there.
@@ -160,12 +161,16 @@ protected:
     void test_video_button(const engine::node& button, engine::vec2 at);
 
     // The hit test of every screen: whether a touch at `at` (a point of the frame, as the
-    // handlers get it) lies on the node's box. A node whose box belongs to the space of another
-    // that may slide or scale (a card on the flavour strip; the machine's table, tested in the
-    // space of the touch layer laid over it) is tested with the point taken into that space.
-    static bool hit(const engine::node& n, engine::vec2 at, const engine::node* space = nullptr) {
-        return n.bounding_box().contains(space ? space->convert_to_node_space(at) : at);
-    }
+    // handlers get it) lies on the node's box. The box lies in the space of the node's parent:
+    // for a node laid out inside another that may slide or scale (a card on the flavour strip),
+    // however deep, the point is taken into that space first.
+    bool hit(const engine::node& n, engine::vec2 at) const;
+
+    // Adds a node to a list of what may be taken, as a thing of its kind, when it is within
+    // reach (a null node is never). Returns its entry, for the screen to say more of it before
+    // it adds anything else (where a drag may be put, whether it is ready), or null.
+    static tappable* offer(std::vector<tappable>& out, engine::node* n, tappable::kind how,
+                           bool way_on = false, bool hidden_area = false);
 
     // Adds a node to the screen under a member's name.
     template <class N> N* add_named(std::unique_ptr<N> n, const std::string& name, int z = 0) {

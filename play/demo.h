@@ -17,7 +17,7 @@ namespace scoop {
 
 class demo_player {
 public:
-    // flavour: 1 vanilla, 2 chocolate, 3 greentea, 4 cookie, 5 strawberry. With loop, after the
+    // flavour: its number in the flavour table (game/flavours.h). With loop, after the
     // finished ice cream it goes back and plays the next flavour, without end.
     explicit demo_player(int flavour, bool loop = false);
 

@@ -19,7 +19,7 @@ constexpr int ring_z = 1 << 20;
 // Whether the ring may be on the thing: it shows (or is a hit area kept hidden on purpose, which
 // takes the touch by its box all the same) and a finger can reach it.
 bool on_screen(const engine::node& n, bool hidden_area = false) {
-    return (hidden_area || n.visible_in_tree()) && screen_frame::within_reach(n);
+    return screen_frame::within_reach(n, hidden_area);
 }
 
 engine::vec2 centre(const engine::node* n) {

@@ -53,7 +53,7 @@ void choice_screen::on_touch_began(engine::vec2 at) {
 std::vector<tappable> choice_screen::tappables() const {
     std::vector<tappable> out;
     for (engine::node* n : {home_button, video_button, button_})
-        if (within_reach(*n)) out.push_back({n, tappable::kind::tap, {}, n == button_});
+        offer(out, n, tappable::kind::tap, n == button_);
     return out;
 }
 

@@ -8,8 +8,9 @@
 #   scripts/web.sh test           builds, serves on a free local port, runs the browser test in
 #                                 headless Chromium, stops the server; non-zero on any failure
 #   scripts/web.sh figures        the page's download size, and on the tablet (ratio 2 and 1, the CPU
-#                                 slowed 1x and 4x) its first frame on a slow link, pace and
-#                                 decoration frame time (SCOOP_WEB_BEFORE=FOLDER: beside an earlier page)
+#                                 slowed 1x and 4x) its first frame on a slow link, pace,
+#                                 decoration frame time and frame rate by screen (software and
+#                                 accelerated canvas; SCOOP_WEB_BEFORE=FOLDER: beside an earlier page)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)

@@ -8,6 +8,8 @@
 
 #include <emscripten.h>
 
+#include <cmath>
+
 // The calls into the browser side (canvas_view.js). Strings go in as UTF-8 pointers.
 
 // clang-format off
@@ -94,7 +96,12 @@ void canvas_renderer::draw_picture(const picture& pic, const affine& world, size
     const int handle = handle_of(pic);
     if (handle < 0) return;
     // The image's rows run down from its top edge; local (0, 0) is its bottom-left corner.
-    const affine m = to_pixels() * world * affine{1, 0, 0, -1, 0, size.height};
+    affine m = to_pixels() * world * affine{1, 0, 0, -1, 0, size.height};
+    // A picture at its own size, upright (most of them), lands on whole pixels: the canvas copies
+    // it as it is, with no filtering, which is both the sharpest and the cheapest.
+    if (std::abs(m.a - 1) < 1e-4f && std::abs(m.d - 1) < 1e-4f && std::abs(m.b) < 1e-4f &&
+        std::abs(m.c) < 1e-4f)
+        m = affine::translation(std::round(m.tx), std::round(m.ty));
     scoop_js_draw_image(handle, m.a, m.b, m.c, m.d, m.tx, m.ty, size.width, size.height,
                         unit(opacity));
     ++calls_;

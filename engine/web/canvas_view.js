@@ -15,11 +15,11 @@ var scoopWebCanvas = {
         window.addEventListener('resize', () => this.fit());
     },
     setDesign(w, h) { this.design = [w, h]; },
-    // The largest 3:4 portrait box that fits the page, centred. The canvas has as many pixels as
-    // the screen shows there, but never more than the art has (a little more, so that a screen
-    // just over the art's size is not scaled down): a finer canvas shows nothing sharper and
-    // costs every frame. The browser scales it to the box, smoothly.
-    maxPixelsOverArt: 1.25,
+    // The largest 3:4 portrait box that fits the page, centred. The canvas has the art's own
+    // pixels (768 x 1024), whatever the screen: the pictures are drawn 1:1 on whole pixels, as
+    // sharp as the art is, and the browser scales the canvas to the box, smoothly, once. A finer
+    // canvas shows nothing sharper and costs every frame (on a tablet at ratio 2, pictures
+    // filtered at a scale each frame cost more than half the frame rate).
     fit() {
         const c = this.canvas;
         const aspect = this.design[0] / this.design[1];
@@ -27,12 +27,7 @@ var scoopWebCanvas = {
         const h = w / aspect;
         c.style.width = w + 'px';
         c.style.height = h + 'px';
-        const dpr = window.devicePixelRatio || 1;
-        const most = Math.sqrt(this.maxPixelsOverArt * this.design[0] * this.design[1] / (w * h * dpr * dpr));
-        const density = dpr * Math.min(1, most);
-        // (Rounded down when capped, so that the cap holds.)
-        const whole = most < 1 ? Math.floor : Math.round;
-        const pw = Math.max(1, whole(w * density)), ph = Math.max(1, whole(h * density));
+        const pw = Math.round(this.design[0]), ph = Math.round(this.design[1]);
         if (c.width !== pw || c.height !== ph) {
             c.width = pw;
             c.height = ph;

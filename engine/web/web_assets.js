@@ -51,8 +51,7 @@ var scoopWebAssets = {
         if (this.filesIn) return this.filesIn;
         this.filesIn = Promise.all(this.others.map(async (name) => {
             try {
-                const r = await fetch(this.assetUrl(name));
-                if (r.ok) this.files.set(name, new Uint8Array(await r.arrayBuffer()));
+                this.files.set(name, new Uint8Array(await this.fetchAsset(name, {}, (r) => r.arrayBuffer())));
             } catch (e) {
                 // missing: the game logs it when it asks for it
             }
@@ -60,15 +59,46 @@ var scoopWebAssets = {
         return this.filesIn;
     },
 
-    // One picture's compressed bytes. Asked for by a draw: at once, before the background's.
-    fetchPicture(p, urgent) {
-        if (p.blob || p.failed) return Promise.resolve();
+    // A file's answer, read by `read`. A link that fails, or a server that is briefly unable to
+    // answer, is tried again after a growing wait (a quarter of a second, then twice as long each
+    // time, four times); a file the server says it does not have is not asked for again.
+    retryWaitsMs: [250, 500, 1000, 2000],
+    async fetchAsset(name, init, read) {
+        for (let attempt = 0; ; attempt++) {
+            let e;
+            try {
+                const r = await fetch(this.assetUrl(name), init);
+                if (r.ok) return await read(r);
+                e = new Error('HTTP ' + r.status);
+                e.final = !(r.status >= 500 || r.status === 408 || r.status === 429);
+            } catch (thrown) {
+                e = thrown;
+            }
+            if (e.final || attempt >= this.retryWaitsMs.length) throw e;
+            await new Promise((done) => setTimeout(done, this.retryWaitsMs[attempt]));
+        }
+    },
+
+    // One picture's compressed bytes. Asked for by a draw: at once, before the background's. A
+    // picture given up on is fetched again only when asked to (again: a screen wants it later).
+    // `first` is a fetch of it already under way (the splash's, started by the page itself),
+    // which is used rather than asking a second time.
+    fetchPicture(p, urgent, again = false, first = null) {
+        if (p.blob || (p.failed && !again)) return Promise.resolve();
         if (!p.fetching) {
             p.fetching = (async () => {
                 try {
-                    const r = await fetch(this.assetUrl(p.name), {priority: urgent ? 'high' : 'low'});
-                    if (!r.ok) throw new Error('HTTP ' + r.status);
-                    p.blob = await r.blob();
+                    if (first) {
+                        try {
+                            p.blob = await first;
+                            return;
+                        } catch (e) {
+                            // that fetch failed: asked for again, as any other
+                        }
+                    }
+                    p.blob = await this.fetchAsset(p.name, {priority: urgent ? 'high' : 'low'}, (r) => r.blob());
+                    if (p.failed) console.log('picture "' + p.name + '" loaded after all');
+                    p.failed = false;
                 } catch (e) {
                     this.pictureFailed(p, e);
                 } finally {
@@ -98,19 +128,24 @@ var scoopWebAssets = {
 
     // The first screen's picture, fetched and decoded while the module is still on its way, so
     // that the first frame waits for neither; it is kept until the renderer first draws it, and
-    // from then on goes as any other.
-    decodeAhead(name) {
+    // from then on goes as any other. `fetched` is the page's own fetch of it (a promise of its
+    // blob), started before anything else: it is the one request for it.
+    decodeAhead(name, fetched) {
         const handle = this.pictureIndex.get(name);
         if (handle === undefined) return;
         const p = this.pictures[handle];
         p.ahead = true;
+        if (fetched) this.fetchPicture(p, true, false, fetched);
         if (!p.image) this.decode(p);
     },
-    // The renderer takes a picture on its first draw and lets it go with the picture.
+    // The renderer takes a picture on its first draw and lets it go with the picture. A picture
+    // given up on is asked for once more; the screen is drawn without it until it comes.
     acquire(handle) {
         const p = this.pictures[handle];
         p.ahead = false;
-        if (++p.refs === 1 && !p.image) this.decode(p);
+        ++p.refs;
+        if (p.failed) this.decode(p, true);
+        else if (p.refs === 1 && !p.image) this.decode(p);
     },
     release(handle) {
         const p = this.pictures[handle];
@@ -121,11 +156,11 @@ var scoopWebAssets = {
         this.dropTints(p);
         p.tints = null;
     },
-    decode(p) {
+    decode(p, again = false) {
         if (p.decoding) return;
         p.decoding = (async () => {
             try {
-                await this.fetchPicture(p, true);
+                await this.fetchPicture(p, true, again);
                 if (!p.blob) return;
                 const image = await createImageBitmap(p.blob);
                 if (image.width !== p.width || image.height !== p.height)

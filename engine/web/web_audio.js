@@ -60,7 +60,7 @@ var scoopWebAudio = {
     unlock() {
         if (!this.context() || this.hidden) return;
         if (navigator.userActivation && !navigator.userActivation.isActive && !this.unlocked) return;
-        if (this.ctx.state !== 'running') this.ctx.resume().catch(() => {});
+        if (this.ctx.state !== 'running') this.runContext();
         if (this.unlocked) return;
         this.unlocked = true;
         this.prepare();
@@ -73,21 +73,42 @@ var scoopWebAudio = {
     // A hidden page makes no sound at all; shown again, the context runs once more.
     suspend() {
         this.hidden = true;
-        if (this.ctx && this.ctx.state === 'running') this.ctx.suspend().catch(() => {});
+        // Also while a resume asked for at a tap is still under way (the context not yet
+        // running; runContext suspends it again when that resume ends).
+        if (this.ctx && this.ctx.state !== 'closed') this.ctx.suspend().catch(() => {});
     },
     resume() {
         this.hidden = false;
-        if (this.ctx && this.unlocked && this.ctx.state !== 'running') this.ctx.resume().catch(() => {});
+        if (this.ctx && this.unlocked && this.ctx.state !== 'running') this.runContext();
+    },
+    // A resume can take a while (the sound device starts); the page may have been hidden
+    // meanwhile, and a suspend asked for then does not outlast it: the context is suspended again.
+    runContext() {
+        this.ctx.resume().then(() => {
+            if (this.hidden) this.ctx.suspend().catch(() => {});
+        }).catch(() => {});
     },
     load(name) {
         if (!this.loading.has(name)) this.loading.set(name, this.fetchSound(name));
         return this.loading.get(name);
     },
+    // A sound whose fetch failed, even after the tries again, is given up on until the game asks
+    // to play it: then it is fetched once more (it plays from the next time it is asked for).
+    givenUp: new Set(),
+    askedFor(name) {
+        if (this.givenUp.delete(name)) this.load(name);
+    },
     async fetchSound(name) {
+        let bytes;
         try {
-            const r = await fetch(scoopWeb.assetUrl(name));
-            if (!r.ok) return;
-            const bytes = await r.arrayBuffer();
+            bytes = await scoopWeb.fetchAsset(name, {}, (r) => r.arrayBuffer());
+        } catch (e) {
+            console.log('cannot load sound "' + name + '": ' + e);
+            this.loading.delete(name);
+            this.givenUp.add(name);
+            return;
+        }
+        try {
             scoopWeb.files.set(name, new Uint8Array(bytes.slice(0)));
             // (The promise form is not in every browser yet: the callbacks are.)
             const buffer = await new Promise((done, fail) => this.ctx.decodeAudioData(bytes, done, fail));
@@ -111,6 +132,7 @@ var scoopWebAudio = {
 
     playMusic(file, loop) {
         if (!scoopWeb.manifest.has(file)) return false;
+        this.askedFor(file);
         this.stopMusic();
         this.music = {file, loop, source: null, startedAt: 0, offset: 0, paused: false};
         this.startMusic();
@@ -159,6 +181,7 @@ var scoopWebAudio = {
 
     playEffect(file, loop, pitch, pan, gain) {
         if (!scoopWeb.manifest.has(file)) return 0;
+        this.askedFor(file);
         const id = this.nextId++;
         const fx = {file, loop, pitch, pan, gain, source: null, startedAt: 0, offset: 0, paused: false};
         // A one-off effect asked for before its sound is ready is let go; a loop waits for it.

@@ -90,7 +90,7 @@ public:
     }
 };
 
-// The flavours as --demo takes them: "1 or vanilla, 2 chocolate, ...".
+// The flavours as --demo takes them: the first's number "or" its word, then each number and word.
 std::string numbers_and_words() {
     std::string out;
     for (const flavour& f : flavours())

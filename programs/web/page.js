@@ -69,7 +69,10 @@
         const booted = backend.boot('assets/').then(() => {
             stats.assetsMs = performance.now();
             const first = document.getElementById('first-picture');
-            if (first) backend.decodeAhead(decodeURIComponent(new URL(first.href).pathname.replace(/^.*\/assets\//, '')));
+            if (first) {
+                const name = decodeURIComponent(new URL(first.dataset.href, location.href).pathname.replace(/^.*\/assets\//, ''));
+                backend.decodeAhead(name, window.scoopFirstPicture);
+            }
         });
         // The album's pictures are read before the game starts, which finds them at once.
         [Module] = await Promise.all([ready, booted, backend.shelfOpen(ALBUM)]);
@@ -282,5 +285,10 @@
         // What the page holds now: the pictures decoded (and the bytes of their pixels), the
         // pictures fetched, and the size of the game's memory.
         memory: () => web.memory(),
+        // Where one picture stands: fetched, decoded, given up on (null for no such picture).
+        picture: (name) => {
+            const p = web.pictures[web.pictureHandle(name)];
+            return p ? {fetched: !!p.blob, decoded: !!p.image, failed: p.failed} : null;
+        },
     };
 })();

@@ -174,13 +174,12 @@ void album_screen::on_back_key() {
 std::vector<tappable> album_screen::tappables() const {
     if (!large_.empty()) return {{large_picture, tappable::kind::tap}};
     std::vector<tappable> out;
-    if (within_reach(*home_button)) out.push_back({home_button, tappable::kind::tap});
+    offer(out, home_button, tappable::kind::tap);
     for (engine::sprite* photo : photos_)
-        if (photo->visible()) out.push_back({photo, tappable::kind::tap});
-    if (empty_album->visible())
-        out.push_back({.node = empty_album, .how = tappable::kind::tap, .way_on = true});
+        offer(out, photo, tappable::kind::tap);
+    offer(out, empty_album, tappable::kind::tap, true);
     for (engine::menu_item_image* arrow : {back_item, next_item})
-        if (within_reach(*arrow)) out.push_back({.node = arrow, .how = tappable::kind::button});
+        offer(out, arrow, tappable::kind::button);
     return out;
 }
 

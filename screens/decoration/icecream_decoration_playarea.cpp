@@ -443,27 +443,20 @@ void icecream_decoration_playarea::keep_in_album() {
         engine::sequence(engine::delay(0.3f), engine::scale_to(0.6f, 0.05f * u), engine::hide()));
 }
 
-bool icecream_decoration_playarea::inside(const engine::node& n, engine::size2 frame) {
-    const engine::rect b = n.bounding_box();
-    return !b.empty() && b.min_x >= 0 && b.min_y >= 0 && b.max_x <= frame.width &&
-           b.max_y <= frame.height;
-}
-
 std::vector<tappable> icecream_decoration_playarea::tappables() const {
-    // Only what lies wholly on the screen: the finish sends the panels away, the arrows come
-    // and go by sliding, and a thumbnail at scale 0 has no box.
+    // Only what a finger can reach: the finish sends the panels away, the arrows come and go by
+    // sliding (on their way in they are offered but not ready), and a thumbnail at scale 0 has
+    // no box.
     std::vector<tappable> out;
-    auto add = [&](engine::node* n, bool way_on = false) {
-        if (inside(*n, win_size)) out.push_back({n, tappable::kind::tap, {}, way_on});
-    };
+    using kind = tappable::kind;
     // The video button in the top corner, then the left panel, top to bottom; the open
     // category's own button does nothing.
-    add(video_button_);
+    offer(out, video_button_, kind::tap);
     // The keys' ring starts on the first category and, once one opens, on its first item: done
     // is one press away all the same, but a child does not end the dressing-up by pressing once.
     const size_t before_categories = out.size();
     for (cat c : all_categories)
-        if (c != open_) add(shelf_of(c).button);
+        if (c != open_) offer(out, shelf_of(c).button, kind::tap);
     if (open_ == cat::none && out.size() > before_categories)
         out[before_categories].first_stop = true;
     // The side panel: the page it shows or turns to, top to bottom.
@@ -472,14 +465,14 @@ std::vector<tappable> icecream_decoration_playarea::tappables() const {
         const size_t first = static_cast<size_t>(shown_page_) * per_page;
         const size_t before_items = out.size();
         for (size_t i = first; i < std::min(items.size(), first + per_page); ++i)
-            add(items[i]);
+            offer(out, items[i], kind::tap);
         if (shown_page_ == 0 && out.size() > before_items) out[before_items].first_stop = true;
     }
-    add(prev_arrow_);
-    add(next_arrow_);
-    add(done_button_, true);
+    for (engine::node* arrow : {prev_arrow_, next_arrow_})
+        if (tappable* t = offer(out, arrow, kind::tap)) t->ready = arrow->running_actions() == 0;
     // Done once: after the finish has sent the panels away, done only celebrates again.
-    if (!out.empty() && out.back().node == done_button_) out.back().ready = !is_away(*main_panel_);
+    if (tappable* done = offer(out, done_button_, kind::tap, true))
+        done->ready = !is_away(*main_panel_);
     // The settings panel over the screen: its button and, unfolded, its row.
     add_settings_tappables(out);
     return out;

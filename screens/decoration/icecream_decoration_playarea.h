@@ -98,7 +98,6 @@ private:
     static int pages(const catalogue_row& r);
     // Whether thumbnail i of c stays on screen once the side panel has settled.
     bool on_shown_page(category c, int i) const;
-    static bool inside(const engine::node& n, engine::size2 frame);
 
     void open(category c);
     void show_page(category c, int p);

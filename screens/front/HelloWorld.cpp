@@ -136,7 +136,7 @@ std::vector<tappable> HelloWorld::tappables() const {
 
     std::vector<tappable> out;
     for (engine::node* n : {album_button, video_button, language_button, play_button})
-        if (within_reach(*n)) out.push_back({n, tappable::kind::tap, {}, n == play_button});
+        offer(out, n, tappable::kind::tap, n == play_button);
     if (settings_) {
         auto panel = settings_->tappables();
         out.insert(out.end(), panel.begin(), panel.end());

@@ -123,7 +123,7 @@ bool level_screen::init() {
 
 void level_screen::next_clicked(engine::menu_item_image*) {
     // A press that arrives once the last page shows (two fingers on the arrow, a press aimed
-    // before it went) turns no page: the strip has nothing beyond strawberry.
+    // before it went) turns no page: the strip has nothing beyond its last card.
     if (page_ >= last_page) return;
     play_effect("click.mp3");
     page_ += 1;
@@ -133,7 +133,7 @@ void level_screen::next_clicked(engine::menu_item_image*) {
 }
 
 void level_screen::previous_clicked(engine::menu_item_image*) {
-    if (page_ <= 0) return; // nothing before vanilla
+    if (page_ <= 0) return; // nothing before the first card
     play_effect("click.mp3");
     page_ -= 1;
     flavour_strip->run_action(
@@ -170,7 +170,7 @@ void level_screen::on_touch_began(engine::vec2 at) {
     if (strip_slides()) return;
     // The cards are laid out on the strip, which slides: they are tested in its space.
     for (const flavour_page& p : pages) {
-        if (!hit(*(this->*p.picture), at, flavour_strip)) continue;
+        if (!hit(*(this->*p.picture), at)) continue;
         state::level_choose = p.flavour;
         play_effect("click.mp3");
         engine::log("level_%s=%d", flavour_numbered(p.flavour)->word, state::level_choose);
@@ -183,9 +183,9 @@ void level_screen::on_touch_began(engine::vec2 at) {
 std::vector<tappable> level_screen::tappables() const {
     std::vector<tappable> out;
     for (engine::node* n : {home_button, video_button})
-        if (n->visible()) out.push_back({n, tappable::kind::tap, {}, false});
+        offer(out, n, tappable::kind::tap);
     if (page_ >= 0 && page_ <= last_page && !strip_slides())
-        out.push_back({card_on_page(page_), tappable::kind::tap, {}, true});
+        offer(out, card_on_page(page_), tappable::kind::tap, true);
     // An arrow only while there is a page its way (at the start the back arrow still peeps in
     // at the edge, but turns no page).
     // Each says which flavours lie its way, nearest first.
@@ -195,14 +195,12 @@ std::vector<tappable> level_screen::tappables() const {
             flavours.push_back(card_on_page(k));
         return flavours;
     };
-    if (page_ > 0 && within_reach(*back_item))
-        out.push_back({.node = back_item,
-                       .how = tappable::kind::button,
-                       .towards = pages_from(page_ - 1, -1)});
-    if (page_ < last_page && within_reach(*next_item))
-        out.push_back({.node = next_item,
-                       .how = tappable::kind::button,
-                       .towards = pages_from(page_ + 1, 1)});
+    if (page_ > 0)
+        if (tappable* back = offer(out, back_item, tappable::kind::button))
+            back->towards = pages_from(page_ - 1, -1);
+    if (page_ < last_page)
+        if (tappable* next = offer(out, next_item, tappable::kind::button))
+            next->towards = pages_from(page_ + 1, 1);
     return out;
 }
 

@@ -147,12 +147,12 @@ void icecream_machine_playarea::on_touch_began(engine::vec2 at) {
         go_to(stage::decoration_choice);
     }
     // The table's things are tested in the space of the touch layer laid over them.
-    if (bowl_step_ == bowl::waits && hit(*bowl_back, at, touch_layer)) {
+    if (bowl_step_ == bowl::waits && hit(*bowl_back, at)) {
         play_effect("click.mp3");
         bowl_step_ = bowl::follows;
         hide_hint_hand();
     }
-    if (switch_state_ == control::active && hit(*switch_button, at, touch_layer)) {
+    if (switch_state_ == control::active && hit(*switch_button, at)) {
         play_effect("switch.mp3");
         hum_ = director().sound().play_effect("icecream_making.mp3", true);
         switch_state_ = control::done;
@@ -161,7 +161,7 @@ void icecream_machine_playarea::on_touch_began(engine::vec2 at) {
         static_cast<engine::sprite*>(power_light)->set_picture("light_02.png");
         schedule_once(&M::machine_off, 2.0f);
     }
-    if (handle_state_ == control::active && hit(*handle, at, touch_layer)) {
+    if (handle_state_ == control::active && hit(*handle, at)) {
         play_effect("click.mp3");
         hide_hint_hand();
         static_cast<engine::sprite*>(handle)->set_picture("handle_02.png");
@@ -250,23 +250,22 @@ void icecream_machine_playarea::particle(float) {
 
 std::vector<tappable> icecream_machine_playarea::tappables() const {
     std::vector<tappable> out;
-    auto add = [&](engine::node* n, bool way_on) {
-        if (within_reach(*n)) out.push_back({n, tappable::kind::tap, {}, way_on});
-    };
-    add(video_button, false);
-    add(next_button, true);
+    using kind = tappable::kind;
+    offer(out, video_button, kind::tap);
     // The next button is ready once it has grown.
-    if (!out.empty() && out.back().node == next_button)
-        out.back().ready = next_button->scale_x() >= 0.75f;
-    if (switch_state_ == control::active) add(switch_button, true);
+    if (tappable* next = offer(out, next_button, kind::tap, true))
+        next->ready = next_button->scale_x() >= 0.75f;
+    if (switch_state_ == control::active) offer(out, switch_button, kind::tap, true);
     // A second pull only starts the filling again: it leads on until the filling runs.
-    if (handle_state_ == control::active) add(handle, slot_ < 0 || !crush_stream[slot_]->visible());
+    if (handle_state_ == control::active)
+        offer(out, handle, kind::tap, slot_ < 0 || !crush_stream[slot_]->visible());
     // A bowl let go away from the machine is back home but still follows the next finger that
     // moves: a drag from there carries it on, as from the start.
     const bool at_home =
         bowl_step_ == bowl::follows && bowl_back->position() == design(bowl_home.x, bowl_home.y);
-    if ((bowl_step_ == bowl::waits || at_home) && within_reach(*bowl_back))
-        out.push_back({bowl_back, tappable::kind::drag, {drop_marker}, true});
+    if (bowl_step_ == bowl::waits || at_home)
+        if (tappable* carried = offer(out, bowl_back, kind::drag, true))
+            carried->onto = {drop_marker};
     add_settings_tappables(out);
     return out;
 }

@@ -317,22 +317,20 @@ bool market_playarea::stage_done() const {
 
 std::vector<tappable> market_playarea::tappables() const {
     std::vector<tappable> out;
-    auto add = [&](engine::node* n, bool way_on, bool hidden_area = false) {
-        if (within_reach(*n)) out.push_back({n, tappable::kind::tap, {}, way_on, hidden_area});
-    };
-    add(video_button, false);
-    add(next_button, true);
-    if (list_state_ == list_view::closed) add(list_button, false);
-    add(close_button, touch_var_ != picking::open);
+    using kind = tappable::kind;
+    offer(out, video_button, kind::tap);
+    offer(out, next_button, kind::tap, true);
+    if (list_state_ == list_view::closed) offer(out, list_button, kind::tap);
     // The list is there to be seen: its close button is ready once it has grown to full size.
-    if (!out.empty() && out.back().node == close_button)
-        out.back().ready = close_button->scale_x() >= 0.999f;
+    if (tappable* close = offer(out, close_button, kind::tap, touch_var_ != picking::open))
+        close->ready = close_button->scale_x() >= 0.999f;
     if (touch_var_ == picking::open) {
         for (int reading = 0; reading < static_cast<int>(std::size(items)); ++reading)
             for (const item& it : items) {
                 if (it.reading_place != reading) continue;
                 if (it.flavour != 0 && it.flavour != state::level_choose) continue;
-                if (this->*it.state == place::on_shelf) add(this->*it.area, true, true);
+                if (this->*it.state == place::on_shelf)
+                    offer(out, this->*it.area, kind::tap, true, true);
             }
     }
     add_settings_tappables(out);

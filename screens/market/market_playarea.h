@@ -33,7 +33,7 @@ public:
 
     list_view list_state() const { return list_state_; }
     picking touch_var() const { return touch_var_; }
-    // By the item's own word ("bowl", "milk", ... "strawberry"); on the shelf for a word the
+    // By the item's own word ("bowl", "milk", ..., a flavour's word); on the shelf for a word the
     // shop does not know.
     place state_of(std::string_view word) const;
 

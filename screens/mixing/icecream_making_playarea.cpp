@@ -262,7 +262,7 @@ void icecream_making_playarea::on_touch_began(engine::vec2 at) {
             if (pick(item, this->*f->state, at) && vanilla_bottle == &item)
                 static_cast<engine::sprite&>(item).set_picture("vanilla_bottle_02.png");
         } else if (f) {
-            // Strawberry: while the first berry waits, every touch sounds.
+            // The berries: while the first waits, every touch sounds.
             if (berry1_ready == turn::may_pick) {
                 play_effect("tap_sound.mp3");
                 if (hit(*berry1, at)) {
@@ -383,7 +383,7 @@ void icecream_making_playarea::land_berry(const berry_row& row) {
         return;
     }
     schedule_once(&M::whisk_jump_method, 0.5f);
-    // The third is in: all three melt into the strawberry layer.
+    // The third is in: all three melt into the berries' layer in the bowl.
     for (const auto& b : berry_rows) {
         (this->*b.berry)->stop_all_actions();
         send_away(*(this->*b.berry));
@@ -484,18 +484,10 @@ icecream_making_playarea::turn icecream_making_playarea::ready_of(std::string_vi
 
 std::vector<tappable> icecream_making_playarea::tappables() const {
     std::vector<tappable> out;
-    auto add = [&](engine::node* n, tappable::kind how, bool way_on) {
-        if (n && within_reach(*n))
-            out.push_back({n, how,
-                           how == tappable::kind::drag ? std::vector{drop_star}
-                                                       : std::vector<engine::node*>{},
-                           way_on});
-    };
-    add(video_button, tappable::kind::tap, false);
-    add(next_button, tappable::kind::tap, true);
+    offer(out, video_button, tappable::kind::tap);
     // The next button is ready once the mix has finished swirling and the button has grown.
-    if (!out.empty() && out.back().node == next_button)
-        out.back().ready = milk_layer->running_actions() == 0 && next_button->scale_x() >= 0.75f;
+    if (tappable* next = offer(out, next_button, tappable::kind::tap, true))
+        next->ready = milk_layer->running_actions() == 0 && next_button->scale_x() >= 0.75f;
     // The one ingredient the table takes now.
     engine::node* turn_now = nullptr;
     const flavour_row* f = flavour();
@@ -520,7 +512,8 @@ std::vector<tappable> icecream_making_playarea::tappables() const {
     case step::mixed:
         break;
     }
-    add(turn_now, tappable::kind::drag, true);
+    // It is carried onto the bowl.
+    if (tappable* t = offer(out, turn_now, tappable::kind::drag, true)) t->onto = {drop_star};
     add_settings_tappables(out);
     return out;
 }

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
 // SPDX-License-Identifier: MIT
-// The mixing table: the child drags milk, sugar, two eggs and the flavour (three strawberries
-// for strawberry) into the bowl, each ingredient hopping when its turn comes, then drops the
-// whisk in and watches the mix swirl. A celebration and a growing next button finish it.
+// The mixing table: the child drags milk, sugar, two eggs and the flavour (three berries for the
+// flavour that comes as berries) into the bowl, each ingredient hopping when its turn comes, then
+// drops the whisk in and watches the mix swirl. A celebration and a growing next button finish it.
 #pragma once
 
 #include "screens/playarea.h"
@@ -28,12 +28,12 @@ public:
     // An ingredient: not yet taken, held by a finger (also after a release away from the bowl),
     // or in the bowl.
     enum class hold { untouched = 0, held = 1, used = 2 };
-    // A strawberry's turn: not yet, it may be taken, it is in the bowl.
+    // A berry's turn: not yet, it may be taken, it is in the bowl.
     enum class turn { not_yet = 0, may_pick = 1, in_bowl = 2 };
 
     step making_step() const { return making_step_; }
-    // By the ingredient's word: "milk", "sugar", "egg1", "egg2", "whisk", "vanilla",
-    // "chocolate", "cookie", "greentea", "berry1", "berry2", "berry3" (untouched for others).
+    // By the ingredient's word: "milk", "sugar", "egg1", "egg2", "whisk", a flavour's word (the
+    // flavours with an item on the table), "berry1", "berry2", "berry3" (untouched for others).
     hold state_of(std::string_view word) const;
     // By the berry's word, "berry1" to "berry3" (not yet for others).
     turn ready_of(std::string_view word) const;

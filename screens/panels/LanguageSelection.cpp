@@ -90,11 +90,9 @@ std::vector<tappable> LanguageSelection::tappables() const {
     std::vector<tappable> out;
     if (!open_) return out;
     // The close button sits top right, over the grid of languages (read row by row).
-    if (close_item->visible_in_tree() && within_reach(*close_item))
-        out.push_back({close_item, tappable::kind::button, {}, true});
+    offer(out, close_item, tappable::kind::button, true);
     for (int k = 0; k < language_count; ++k)
-        if (language_items[k]->visible_in_tree() && within_reach(*language_items[k]))
-            out.push_back({language_items[k], tappable::kind::button, {}, false});
+        offer(out, language_items[k], tappable::kind::button);
     return out;
 }
 

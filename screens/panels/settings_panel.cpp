@@ -167,8 +167,7 @@ std::vector<tappable> settings_panel::tappables() const {
     std::vector<tappable> out;
     if (!menus[tag_settings]->enabled()) return out;
     auto add = [&](int slot) {
-        if (row_place[slot] >= 0 && within_reach(*items[slot]))
-            out.push_back({items[slot], tappable::kind::button, {}, false});
+        if (row_place[slot] >= 0) offer(out, items[slot], tappable::kind::button);
     };
     // Folded, the row lies under the settings button. Unfolded, it reads away from the button to
     // the right, or down towards it when it unfolds upwards.

@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: MIT
 """Checks the game's assets folder: standard library only, so any python3 runs it.
 
-    python3 tests/assets/check_assets.py ASSETS_DIR
+    python3 tests/assets/check_assets.py ASSETS_DIR [PROGRAM]
 
 1. assets/manifest.txt lists exactly the files of the folder, sorted (and
    picture_sizes.txt gives every picture the size in its header), and every
@@ -15,14 +15,21 @@
    the market's shelf areas cover their items, the mixing ingredients start well
    away from the drop star, the machine's lid covers the opening until it slides,
    every frame of a series and every applied picture of a decoration category
-   share one canvas, backgrounds fill the 768 x 1024 frame.
+   share one canvas, backgrounds fill the 768 x 1024 frame. Where the screens
+   put their things is read from the screens themselves: PROGRAM (the game)
+   plays the first and the last flavour headless, with a dump of the running
+   screen every fifth of a second, and each thing's places are taken from
+   those dumps. Without PROGRAM only 1, 2 and the canvases are checked.
 
 Prints one line per problem and exits 1 if there is any.
 """
 
+import json
 import os
 import struct
+import subprocess
 import sys
+import tempfile
 import xml.etree.ElementTree as ET
 import zlib
 
@@ -244,6 +251,120 @@ class Fit:
         return (x - anchor[0] * w, y - anchor[1] * h, x + (1 - anchor[0]) * w, y + (1 - anchor[1]) * h)
 
 
+# ----------------------------------------------------------------- where the screens put things
+class Layout:
+    """The places of the screens' things, from the dumps of headless demo runs: for each screen
+    (by class) and node name, the boxes it stood still in (it and everything it hangs from ran
+    no action), in the order they were seen, each with the node's scale."""
+
+    def __init__(self, program, flavours=(1, 5)):
+        program = os.path.abspath(program)
+        self.seen = {}
+        self.first = {}
+        self.shown_at = {}
+        self.pictures = {}
+        for flavour in flavours:
+            self.read(self.run(program, flavour))
+
+    @staticmethod
+    def run(program, flavour):
+        """Plays the flavour's demo twice: once to learn the frames the screens begin on, then
+        with a dump on the frame after each begins (the screen as built, before the demo's
+        finger comes) and every twelfth frame besides."""
+        with tempfile.TemporaryDirectory() as d:
+            def play(script_lines):
+                script = os.path.join(d, "script.txt")
+                with open(script, "w", encoding="utf-8") as f:
+                    f.write("".join(script_lines))
+                trace = os.path.join(d, "run.jsonl")
+                subprocess.run([program, "--headless", "--demo", str(flavour), "--script", script,
+                                "--trace", trace, "--store", os.path.join(d, "store")],
+                               cwd=d, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                               timeout=600, check=True)
+                with open(trace, encoding="utf-8") as f:
+                    return [json.loads(line) for line in f
+                            if '"ev":"dump"' in line or '"ev":"scene"' in line]
+            last = 80 * 60
+            begins = [e["f"] for e in play(["wait %d\n" % (last // 60)]) if e["ev"] == "scene"]
+            frames = sorted(set(range(12, last, 12)) | {f + 1 for f in begins})
+            lines, at = [], 0
+            for f in frames:
+                lines.append("wait %.6f\ndump\n" % ((f - at) / 60))
+                at = f
+            return [e for e in play(lines) if e["ev"] == "dump"]
+
+    def read(self, dumps):
+        for d in dumps:
+            nodes = d["nodes"]
+            for n in nodes:
+                key = (d["scene"], n["name"])
+                b = n["box"]
+                self.first.setdefault(key, ((b[0], b[1], b[2], b[3]), n["scale"][0], n["scale"][1]))
+                if "picture" in n:
+                    self.pictures.setdefault(key, n["picture"])
+                self.shown_at.setdefault(key, ((b[0], b[1], b[2], b[3]), n["scale"][0], n["scale"][1]))
+                if self.within(b):
+                    self.shown_at[key] = ((b[0], b[1], b[2], b[3]), n["scale"][0], n["scale"][1])
+                still, p = n["actions"] == 0, n["parent"]
+                while still and p is not None:
+                    still, p = nodes[p]["actions"] == 0, nodes[p]["parent"]
+                if not still or not n["name"]:
+                    continue
+                place = ((b[0], b[1], b[2], b[3]), n["scale"][0], n["scale"][1])
+                places = self.seen.setdefault(key, [])
+                if place not in places:
+                    places.append(place)
+
+    def built(self, screen, name, scale=None):
+        """Where the screen built the node: its place in the first dump of the screen (a fifth
+        of a second in at the most), as Fit.box takes it: its centre and its scale, or the
+        scale given (for a node that grows from nothing)."""
+        got = self.first.get((screen, name))
+        if not got:
+            problem("%s: no %s in the dumps of the screen" % (screen, name))
+            return None
+        return self.centre(got, scale)
+
+    def still(self, screen, name, scale=None):
+        """Every place within the frame that the node stood still in, in the order seen."""
+        out = []
+        for place in self.seen.get((screen, name), []):
+            if self.within(place[0]):
+                out.append(self.centre(place, scale))
+        if not out:
+            problem("%s: %s never stood still within the frame in the dumps" % (screen, name))
+        return out
+
+    def last_shown(self, screen, name, scale=None):
+        """The last place within the frame the node was seen in, still or not (a button that
+        beats without end), with its scale or the one given."""
+        got = self.shown_at.get((screen, name))
+        if not got or not self.within(got[0]):
+            problem("%s: %s never came within the frame in the dumps" % (screen, name))
+            return None
+        return self.centre(got, scale)
+
+    @staticmethod
+    def within(box):
+        x0, y0, x1, y1 = box
+        return x1 > 0 and x0 < 768 and y1 > 0 and y0 < 1024 and x1 > x0
+
+    def picture(self, screen, name):
+        return self.pictures.get((screen, name))
+
+    @staticmethod
+    def centre(place, scale):
+        (x0, y0, x1, y1), sx, sy = place
+        if scale is not None:
+            sx = sy = scale
+        return ((x0 + x1) / 2, (y0 + y1) / 2, sx, sy)
+
+
+def placed(fit, picture, where):
+    """The box of a picture at a node's place (see Layout.where), or None."""
+    return fit.box(picture, *where) if where else None
+
+
 def overlap(a, b, margin=0.0):
     return a[0] < b[2] + margin and b[0] < a[2] + margin and a[1] < b[3] + margin and b[1] < a[3] + margin
 
@@ -262,23 +383,18 @@ def apart(fit, group, what, margin=0.0):
                 problem("%s: %s and %s overlap" % (what, boxes[i][0], boxes[j][0]))
 
 
-VIDEO = ("video", ("video_ads_button.png", 700.430603, 958.25061))
-HOME = ("home", ("Home-Button.png", 70, 958.25061))
-
-SHELF = [("bowl", "panel_bowl.png", "bowl.png", 128.419403, 571.901611),
-         ("milk", "panel_milk1.png", "milk.png", 631.592896, 574.896729),
-         ("sugar", "panel_suger.png", "suger.png", 174.343948, 494.029541),
-         ("egg", "panel_egg.png", "egg.png", 80.498085, 331.296814),
-         ("whisk", "panel_whisk.png", "whisk.png", 171.348862, 672.736023),
-         ("vanilla", "panel_vanilla.png", "vanilla.png", 385.996307, 497.024628),
-         ("chocolate", "panel_chocolate.png", "chocolate.png", 135.407913, 408.170532),
-         ("greentea", "panel_greentea.png", "greentea.png", 628.597839, 490.036072),
-         ("cookie", "panel_cookie.png", "cookie.png", 382.002869, 409.168915),
-         ("strawberry", "panel_strawberry.png", "strawberry.png", 631.592896, 412.163971)]
-DONE_MARKS = [(309.12323, 617.825867), (309.12323, 502.016449), (309.12323, 380.204956),
-              (534.751892, 617.825867), (534.751892, 502.016449), (534.751892, 379.218506)]
 LIST_PANELS = ["vanila_item_panel.png", "chocolate_item_panel.png", "greentea_item_panel.png",
                "cookie_item_panel.png", "strawberry_item_panel.png"]
+
+
+def spot(picture, where):
+    """A picture at a node's place, as apart() takes it (nothing where the place is unknown)."""
+    return (picture,) + tuple(where) if where and picture else ("", 0, 0)
+
+
+def own(lay, screen, name, scale=None):
+    """A node's own picture where the screen built it."""
+    return spot(lay.picture(screen, name), lay.built(screen, name, scale))
 
 
 def settings_rows(fit):
@@ -298,118 +414,157 @@ def settings_rows(fit):
                 problem("%s folded: %s sticks out from under the settings button" % (what, f))
 
 
-def front_fit(fit):
-    apart(fit, [VIDEO, HOME, ("next", ("next.png", 700, 220)), ("back", ("back.png", 70, 220)),
-                ("flavour picture", ("iceream_level_venilla.png", 384, 512))], "flavour choice")
+def front_fit(fit, lay):
+    flavours = "level_screen"
+    backs = lay.still(flavours, "back_item")
+    apart(fit, [("video", own(lay, flavours, "video_button")),
+                ("home", own(lay, flavours, "home_button")),
+                ("next", own(lay, flavours, "next_item")),
+                ("back", spot("back.png", backs[0] if backs else None)),
+                ("flavour picture", own(lay, flavours, "vanilla_picture"))], "flavour choice")
     # the video and language buttons pulse up to 1.1; the settings button is the folded home row
-    apart(fit, [("play", ("Play-Button.png", 500, 200, 1.0)),
-                ("video", ("video_ads_button.png", 100, 220, 1.1)),
-                ("language", ("Multi_Button_lanternhollow.png", 300, 220, 1.1)),
-                ("settings", ("Setting-Button.png", 700, 200, 1.2))], "main menu")
+    menu = "HelloWorld"
+    apart(fit, [("play", own(lay, menu, "play_button")),
+                ("video", own(lay, menu, "video_button", 1.1)),
+                ("language", own(lay, menu, "language_button", 1.1)),
+                ("settings", own(lay, menu, "items[1]"))], "main menu")
     grid = [(180, 740), (380, 740), (580, 740), (180, 570), (380, 570), (580, 570),
             (180, 400), (380, 400), (580, 400), (180, 235), (380, 235)]
     group = [("language %d" % (k + 1), ("Language_%d_lanternhollow.png" % (k + 1), x, y, 0.7))
              for k, (x, y) in enumerate(grid)]
     group.append(("close", ("PopUp_Close.png", 670, 860, 1.0, 1.0, (0.5, 1.0))))
     apart(fit, group, "language chooser")
-    for name, x, y in (("machine_level.png", 384, 512), ("decoration_level.png", 384, 512)):
-        apart(fit, [VIDEO, HOME, (name, (name, x, y))], "choice screen")
+    for screen, button in (("machine_level_screen", "machine_button"),
+                           ("decoration_level_screen", "decoration_button")):
+        apart(fit, [("video", own(lay, screen, "video_button")),
+                    ("home", own(lay, screen, "home_button")),
+                    (button, own(lay, screen, button))], "choice screen")
 
 
-def market_fit(fit):
-    apart(fit, [(n, (area, x, y)) for n, area, _, x, y in SHELF], "market shelf areas")
-    for n, area, item, x, y in SHELF:
-        a, i = fit.box(area, x, y), fit.box(item, x, y)
+MARKET_ITEMS = ["bowl", "milk", "sugar", "egg", "whisk",
+                "vanilla", "chocolate", "greentea", "cookie", "strawberry"]
+
+
+def market_fit(fit, lay):
+    market = "market_playarea"
+    shelves = [(n, own(lay, market, n + "_area")) for n in MARKET_ITEMS]
+    apart(fit, shelves, "market shelf areas")
+    for n, area in shelves:
+        # the item waits above its shelf: it is flown from the shelf area's place
+        item = spot(lay.picture(market, n + "_picture"), lay.built(market, n + "_area"))
+        a, i = fit.box(*area), fit.box(*item)
         if a and i and not inside(i, a):
             problem("market: the shelf area of the %s does not cover its item" % n)
-    buttons = [VIDEO, ("list", ("btn_list.png", 70, 790)), ("next", ("next.png", 700, 850, 0.8)),
-               ("settings", ("Setting-Button.png", 60, 960, 1.2))]
+    buttons = [("video", own(lay, market, "video_button")),
+               ("list", own(lay, market, "list_button")),
+               ("next", spot("next.png", lay.last_shown(market, "next_button", 0.8))),
+               ("settings", own(lay, market, "items[1]"))]
     apart(fit, buttons, "market buttons")
-    shelves = [(n, (area, x, y)) for n, area, _, x, y in SHELF]
     for b in buttons:
-        for s in shelves:
-            apart(fit, [b, s], "market")
+        for sh in shelves:
+            apart(fit, [b, sh], "market")
+    panel_at = lay.built(market, "list_panel", 1.0)
+    marks = [lay.built(market, "done_marks[%d]" % k, 1.0) for k in range(1, 7)]
+    closes = lay.still(market, "close_button", 1.0)
     for panel in LIST_PANELS:
-        box = fit.box(panel, 384, 512)
+        box = fit.box(*spot(panel, panel_at))
         if not box:
             continue
-        for x, y in DONE_MARKS:
-            mark = fit.box("done.png", x, y)
+        for where in marks:
+            mark = fit.box(*spot("done.png", where))
             if mark and not inside(mark, box):
-                problem("market: %s does not hold the done mark at (%g, %g)" % (panel, x, y))
-        for cx, cy in ((640.566711, 679.724548), (647.566711, 679.724548)):
+                problem("market: %s does not hold the done mark at (%g, %g)" % ((panel,) + where[:2]))
+        for cx, cy, _, _ in closes:
             if abs(cx - box[2]) > 40 or abs(cy - box[3]) > 40:
                 problem("market: the close button at (%g, %g) is not at the top-right corner of %s"
                         % (cx, cy, panel))
 
 
-def mixing_fit(fit):
-    star = fit.box("1471709227_Star Red.png", 383.999573, 620.821289)
-    homes = [("milk bottle", "ice_make_milk.png", 209.286545, 729.642578),
-             ("sugar jar", "ice_make_suger.png", 108.452164, 529.97052),
-             ("first egg", "ice_make_egg_01.png", 541.740479, 727.645813),
-             ("second egg", "ice_make_egg_01.png", 635.586304, 724.650757),
-             ("whisk", "ice_make_whisk_01.png", 657.550293, 490.036072),
-             ("berry 1", "strawberry_bowl_03.png", 495.815887, 292.360779),
-             ("berry 2", "strawberry_bowl_03.png", 547.730652, 302.34436),
-             ("berry 3", "strawberry_bowl_03.png", 579.678162, 327.303375)] + \
-        [(f, f, 535, 300) for f in ("vanilla_bottle_01.png", "chocolate_box.png", "greentea_box.png",
-                                    "cookie_box.png")]
-    for label, name, x, y in homes:
-        b = fit.box(name, x, y)
+def mixing_fit(fit, lay):
+    mixing = "icecream_making_playarea"
+    star = fit.box(*own(lay, mixing, "drop_star"))
+    homes = [("milk bottle", own(lay, mixing, "milk_bottle")),
+             ("sugar jar", own(lay, mixing, "sugar_jar")),
+             ("first egg", own(lay, mixing, "egg1")),
+             ("second egg", own(lay, mixing, "egg2")),
+             ("whisk", own(lay, mixing, "whisk")),
+             ("berry 1", own(lay, mixing, "berry1")),
+             ("berry 2", own(lay, mixing, "berry2")),
+             ("berry 3", own(lay, mixing, "berry3"))]
+    # every flavour's item stands where the first flavour's does
+    item_home = lay.built(mixing, "vanilla_bottle")
+    homes += [(f, spot(f, item_home)) for f in ("vanilla_bottle_01.png", "chocolate_box.png",
+                                                "greentea_box.png", "cookie_box.png")]
+    for label, where in homes:
+        b = fit.box(*where)
         if star and b and overlap(star, b, margin=30):
             problem("mixing: the %s starts within 30 points of the drop star" % label)
-    apart(fit, [(l, (n, x, y)) for l, n, x, y in homes[:5]], "mixing ingredients")
-    bowl = fit.box("ice_make_bowl.png", 384, 512)
+    apart(fit, homes[:5], "mixing ingredients")
+    bowl_at = lay.built(mixing, "bowl")
+    bowl = fit.box(*own(lay, mixing, "bowl"))
     for name in ["bowl-milk.png", "bowl-suger.png", "vanilla_bowl.png", "chocolate_01.png",
                  "greentea_flavor.png", "cookies_01.png", "_strawberry.png"] + \
             ["mix_%s_%02d.png" % (f, k) for f in FLAVOURS for k in range(1, 5)]:
-        b = fit.box(name, 384, 512)
+        b = fit.box(*spot(name, bowl_at[:2] + (1.0, 1.0) if bowl_at else None))
         if bowl and b and not inside(b, bowl):
             problem("mixing: %s is larger than the bowl it is centred on" % name)
 
 
-def machine_fit(fit):
-    marker = fit.box("light_01.png", 283.165192, 831.475281)
-    closed = fit.box("machine_01.png", 377.011505, 829.477539)
-    opened = fit.box("machine_01.png", 556.045471, 829.491638)
+def machine_fit(fit, lay):
+    machine = "icecream_machine_playarea"
+    marker = fit.box(*own(lay, machine, "drop_marker"))
+    closed = fit.box(*own(lay, machine, "machine_lid"))
+    lids = lay.still(machine, "machine_lid")
+    opened = fit.box(*spot("machine_01.png", max(lids) if lids else None))
     if marker and closed and not inside(marker, closed):
         problem("machine: the closed lid does not cover the opening at the drop marker")
     if marker and opened and overlap(marker, opened):
         problem("machine: the slid lid still covers the opening at the drop marker")
-    bowl = fit.box("machine_bowl_01.png", 130, 200)
+    bowl = fit.box(*own(lay, machine, "bowl_front"))
     if marker and bowl and overlap(marker, bowl, margin=100):
         problem("machine: the bowl starts within 100 points of the opening")
-    apart(fit, [VIDEO, ("settings", ("Setting-Button.png", 60, 960, 1.2)),
-                ("switch", ("switch_02.png", 614.620789, 759.593323)),
-                ("handle", ("handle_01.png", 387.993408, 695.697693)),
-                ("bowl", ("machine_bowl_02.png", 130, 200)), ("next", ("next.png", 700, 800, 0.9))],
+    apart(fit, [("video", own(lay, machine, "video_button")),
+                ("settings", own(lay, machine, "items[1]")),
+                ("switch", own(lay, machine, "switch_button")),
+                ("handle", own(lay, machine, "handle")),
+                ("bowl", own(lay, machine, "bowl_back")),
+                ("next", spot("next.png", lay.last_shown(machine, "next_button", 0.9)))],
           "machine")
 
 
-def decoration_fit(fit):
-    cats = {"cone": ("cone_panel_%d.png", "deco_cone_0%d.png", 12),
-            "cream": ("cream_panel_0%d.png", "cream_0%d.png", 12),
-            "topping": ("caibain_panel_%d.png", "ice_cream_caibain_%d.png", 17),
-            "sprinkle": ("sprinkle_panel_%d.png", "sprinkle_%d.png", 30),
-            "fruit": ("fruits_panel_0%d.png", "fruits_0%d.png", 12),
-            "background": ("bg_panel_0%d.png", "bg_0%d.png", 12)}
-    slots = [720, 620, 520, 420, 320, 220]
-    arrows = [("next arrow", ("Next_Arrow.png", 725.437134, 130.559189)),
-              ("prev arrow", ("Prew_Arrow.png", 716, 839.46051))]
-    for cat, (thumb, applied, n) in cats.items():
+def decoration_fit(fit, lay):
+    decoration = "icecream_decoration_playarea"
+    cats = {"cone": ("cone_items", "cone_panel_%d.png", "deco_cone_0%d.png", 12),
+            "cream": ("cream_items", "cream_panel_0%d.png", "cream_0%d.png", 12),
+            "topping": ("caibain_items", "caibain_panel_%d.png", "ice_cream_caibain_%d.png", 17),
+            "sprinkle": ("sprinkle_items", "sprinkle_panel_%d.png", "sprinkle_%d.png", 30),
+            "fruit": ("fruits_items", "fruits_panel_0%d.png", "fruits_0%d.png", 12),
+            "background": ("bg_items", "bg_panel_0%d.png", "bg_0%d.png", 12)}
+    # where the arrows come to rest within the frame, as the categories open and the pages turn
+    nexts = [spot("Next_Arrow.png", w) for w in lay.still(decoration, "next_arrow")]
+    prevs = [spot("Prew_Arrow.png", w) for w in lay.still(decoration, "prev_arrow")]
+    for n in nexts:
+        for p in prevs:
+            apart(fit, [("next arrow", n), ("prev arrow", p)], "decoration side panel")
+    video = ("video", own(lay, decoration, "video_button"))
+    for cat, (items, thumb, applied, n) in cats.items():
         for page in range((n + 5) // 6):
-            group = [("%s %d" % (cat, i), (thumb % i, 715, slots[(i - 1) % 6]))
+            group = [("%s %d" % (cat, i),
+                      spot(thumb % i, lay.built(decoration, "%s[%d]" % (items, i), 1.0)))
                      for i in range(page * 6 + 1, min(n, page * 6 + 6) + 1)]
-            apart(fit, group + arrows + [VIDEO], "decoration side panel, %s page %d" % (cat, page + 1))
+            what = "decoration side panel, %s page %d" % (cat, page + 1)
+            apart(fit, group + [video], what)
+            for arrow in [("next arrow", n) for n in nexts] + [("prev arrow", p) for p in prevs]:
+                for thing in group + [video]:
+                    apart(fit, [arrow, thing], what)
         canvas = {fit.sizes.get(applied % i) for i in range(1, n + 1)} - {None}
         if len(canvas) > 1:
             problem("decoration: the %s pictures do not share one canvas: %s" % (cat, sorted(canvas)))
-    buttons = [("category %s" % k, ("buttton_%s.png" % k, 55.539097, y))
-               for k, y in (("01", 732.637634), ("02", 622), ("04", 512), ("03", 402), ("05", 292),
-                            ("06", 182))]
-    apart(fit, buttons + [("done", ("done.png", 60, 850, 1.2)),
-                          ("settings", ("Setting-Button.png", 60, 960, 1.2))], "decoration left panel")
+    buttons = [("category %s" % b, own(lay, decoration, b))
+               for b in ("cone_button", "cream_button", "caibain_button", "sprinkle_button",
+                         "fruits_button", "bg_button")]
+    apart(fit, buttons + [("done", own(lay, decoration, "done_button")),
+                          ("settings", own(lay, decoration, "items[1]"))], "decoration left panel")
     for f in ["decoration_bg.png"] + ["bg_0%d.png" % i for i in range(1, 13)]:
         if f in fit.sizes and fit.sizes[f] != (768, 1024):
             problem("decoration: %s is %dx%d, not 768x1024" % ((f,) + fit.sizes[f]))
@@ -438,8 +593,8 @@ def series_fit(fit):
 
 
 def main(argv):
-    if len(argv) != 2:
-        print("usage: check_assets.py ASSETS_DIR", file=sys.stderr)
+    if len(argv) not in (2, 3):
+        print("usage: check_assets.py ASSETS_DIR [PROGRAM]", file=sys.stderr)
         return 2
     assets = argv[1]
     sizes = check_files(assets)
@@ -448,8 +603,12 @@ def main(argv):
         if not os.path.isfile(os.path.join(assets, name)):
             problem("%s: missing (a screen loads it by name)" % name)
     fit = Fit(sizes)
-    for check in (settings_rows, front_fit, market_fit, mixing_fit, machine_fit, decoration_fit, series_fit):
+    for check in (settings_rows, series_fit):
         check(fit)
+    if len(argv) == 3:
+        lay = Layout(argv[2])
+        for check in (front_fit, market_fit, mixing_fit, machine_fit, decoration_fit):
+            check(fit, lay)
     for line in PROBLEMS:
         print(line)
     if PROBLEMS:

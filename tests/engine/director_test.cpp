@@ -98,3 +98,46 @@ TEST(Director, PauseStopsEverythingAndResumeHasNoTimeJump) {
         30.0f); // the first frame after the return is one frame long, whatever the clock says
     EXPECT_NEAR(n->position().x, 11, 1e-3);
 }
+
+namespace {
+
+// Notes the red of each filled rectangle drawn, in drawing order.
+struct drawn_reds : renderer {
+    std::vector<int> reds;
+    void draw_picture(const picture&, const affine&, size2, float) override {}
+    void draw_rect(const affine&, size2, rgba c, float) override { reds.push_back(c.r); }
+    void draw_particles(const picture&, const particle_vertex*, int, const affine&,
+                        blend_mode) override {}
+};
+
+} // namespace
+
+// What cannot be seen is not drawn: a subtree scaled to nothing, a node wholly outside the frame
+// or fully transparent; the children of the last two still are, where they can be seen, and so is
+// a node only partly inside the frame.
+TEST(Director, DrawsOnlyWhatCanBeSeen) {
+    engine_test::scratch_folder folder;
+    test_game game{folder.path()};
+    auto s = std::make_unique<scene>();
+    const auto layer = [](node& parent, std::uint8_t red, vec2 at, size2 size = {100, 100}) {
+        auto* l = parent.add_child(std::make_unique<colour_layer>(rgba{red, 0, 0, 255}, size));
+        l->set_position(at);
+        return l;
+    };
+    layer(*s, 1, {0, 0}, {768, 1024});
+    layer(*s, 2, {300, 300})->set_scale(0);
+    layer(*s->children().back(), 3, {10, 10}); // inside the one scaled to nothing
+    auto* flat = layer(*s, 4, {300, 300});
+    flat->set_scale(1, 0);
+    auto* away = layer(*s, 5, {900, 300});
+    layer(*away, 6, {-500, 0}); // reaches back into the frame
+    auto* clear = layer(*s, 7, {300, 600});
+    clear->set_opacity(0);
+    layer(*clear, 8, {10, 10});
+    layer(*s, 9, {-60, 1000});  // a corner of it inside
+    layer(*s, 10, {-100, 500}); // its right edge on the frame's left edge: nothing inside
+    game.run(std::move(s));
+    drawn_reds r;
+    game.dir.draw(r);
+    EXPECT_EQ(r.reds, (std::vector<int>{1, 6, 8, 9}));
+}

@@ -118,3 +118,65 @@ TEST_F(Frame, AnInputLockEndsOnTimeEvenWhenItsScreenIsReplacedFirst) {
     game.frames(1);
     EXPECT_EQ(running_class(), "level_screen");
 }
+
+namespace {
+
+// A bare screen whose hit test and list the test reaches.
+class probe_screen : public screen_frame {
+public:
+    probe_screen() : screen_frame("probe_screen", 0) { init_frame(); }
+    using screen_frame::hit;
+    using screen_frame::offer;
+    engine::node* box(engine::node& parent, engine::vec2 at, engine::size2 size) {
+        auto n = std::make_unique<engine::node>();
+        n->set_position(at);
+        n->set_content_size(size);
+        return parent.add_child(std::move(n));
+    }
+};
+
+} // namespace
+
+TEST_F(Frame, TheHitTestTakesThePointIntoTheSpaceOfTheNodesParentAtAnyDepth) {
+    probe_screen s;
+    // A strip moved right, a holder on it moved up and doubled, a card in the holder: the card's
+    // box is 10-30 in the holder's space, 220-260 x 120-160 in the frame.
+    engine::node* strip = s.box(s, {200, 0}, {});
+    engine::node* holder = s.box(*strip, {0, 100}, {});
+    holder->set_scale(2);
+    engine::node* card = s.box(*holder, {10, 10}, {20, 20});
+    engine::node* direct = s.box(s, {0, 0}, {50, 50});
+    struct probe {
+        const engine::node* n;
+        engine::vec2 at;
+        bool hit;
+    };
+    for (const probe& p : {probe{card, {240, 140}, true}, probe{card, {258, 158}, true},
+                           probe{card, {25, 25}, false}, probe{card, {215, 115}, false},
+                           probe{direct, {25, 25}, true}, probe{direct, {60, 25}, false}})
+        EXPECT_EQ(s.hit(*p.n, p.at), p.hit) << p.n->name() << " at " << p.at.x << "," << p.at.y;
+}
+
+TEST_F(Frame, OnlyWhatIsShownAndWithinTheFrameIsOffered) {
+    probe_screen s;
+    engine::node* shown = s.box(s, {10, 10}, {20, 20});
+    engine::node* hidden = s.box(s, {40, 10}, {20, 20});
+    hidden->set_visible(false);
+    engine::node* area = s.box(s, {70, 10}, {20, 20});
+    area->set_visible(false);
+    engine::node* away = s.box(s, {2000, 2000}, {20, 20});
+    engine::node* empty = s.box(s, {100, 10}, {});
+    std::vector<tappable> out;
+    ASSERT_NE(probe_screen::offer(out, shown, tappable::kind::drag, true), nullptr);
+    EXPECT_EQ(probe_screen::offer(out, hidden, tappable::kind::tap), nullptr);
+    EXPECT_NE(probe_screen::offer(out, area, tappable::kind::tap, false, true), nullptr)
+        << "a hit area kept hidden takes the touch by its box";
+    EXPECT_EQ(probe_screen::offer(out, away, tappable::kind::tap), nullptr);
+    EXPECT_EQ(probe_screen::offer(out, empty, tappable::kind::tap), nullptr);
+    EXPECT_EQ(probe_screen::offer(out, nullptr, tappable::kind::tap), nullptr);
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[0].node, shown);
+    EXPECT_EQ(out[0].how, tappable::kind::drag);
+    EXPECT_TRUE(out[0].way_on);
+    EXPECT_TRUE(out[1].hidden_area);
+}

@@ -102,19 +102,28 @@ TEST(Faults, AFirstLaunchKilledAtAnyMomentOfItsSeedingEndsFullySeededNextTime) {
         engine::key_value_store store(file, none);
         seed_stored_settings(store);
     };
-    // How long a whole seeding takes here, to kill anywhere within it.
+    // How long a whole seeding takes here, and how large a file it leaves, to kill anywhere
+    // within it.
     const auto start = std::chrono::steady_clock::now();
     seed();
     const auto whole = std::chrono::duration_cast<std::chrono::microseconds>(
         std::chrono::steady_clock::now() - start);
+    const auto full_size = static_cast<rlim_t>(fs::file_size(path));
+    const int rounds = 200;
     int interrupted = 0;
-    for (int round = 0; round < 200; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         fs::remove_all(folder);
         fs::create_directories(folder);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             engine::set_log_to_stderr(false);
+            // Killed at the latest in the middle of the first write that passes this round's
+            // share of the file (SIGXFSZ ends the process), so every round is cut short
+            // however the machine's load shifts the timed kill below.
+            const rlim_t cap = full_size * static_cast<rlim_t>(round) / rounds;
+            rlimit limit{cap, cap};
+            setrlimit(RLIMIT_FSIZE, &limit);
             seed();
             _exit(0);
         }

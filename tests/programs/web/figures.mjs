@@ -7,6 +7,10 @@
 //   - the game's pace: the demo's road from the menu to the decoration, its game time (from a
 //     stepped run) over the wall time it took, and the page's own pace where it reports one;
 //   - the frame cost at the decoration: frames stepped and drawn to the canvas's pixels;
+//   - the frame rate on every screen of the road (from half a second after the screen starts to
+//     half a second before the next one),
+//     with the canvas drawn in software and with the browser's accelerated canvas (on a machine
+//     without a graphics chip, Chromium's own software GPU, SwiftShader);
 //   - the canvas's pixels against the art's.
 // scripts/web.sh figures builds, serves and runs this: SCOOP_WEB_URL names the page, and
 // SCOOP_WEB_BEFORE_URL, when given, an earlier build measured in the same run for comparison.
@@ -19,15 +23,20 @@ const decoration = 'icecream_decoration_playarea';
 const SLOW_LINK = {offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 1.6e6 / 8};
 const ART_PIXELS = 768 * 1024;
 const executablePath = execFileSync('sh', ['-c', 'command -v chromium'], {encoding: 'utf8'}).trim();
-const args = ['--headless', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
-              '--no-first-run', '--disable-sync'];
+const common = ['--headless', '--disable-background-networking', '--disable-component-update', '--no-first-run', '--disable-sync'];
+const canvases = {
+    software: [...common, '--disable-gpu'],
+    accelerated: [...common, '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
+                  '--enable-gpu-rasterization'],
+};
+const SCREEN_SETTLES_MS = 500;
 
 const mean = (list) => list.reduce((a, b) => a + b, 0) / list.length;
 const at = (list, q) => [...list].sort((a, b) => a - b)[Math.min(list.length - 1, Math.floor(q * list.length))];
 
 // A page in a browser of its own (a fresh cache), on the tablet, its CPU slowed by the rate.
-async function tablet(dpr, rate, fn) {
-    const browser = await chromium.launch({executablePath, headless: true, args});
+async function tablet(dpr, rate, fn, canvas = 'software') {
+    const browser = await chromium.launch({executablePath, headless: true, args: canvases[canvas]});
     try {
         const page = await browser.newPage({viewport: {width: 800, height: 1280}, deviceScaleFactor: dpr, hasTouch: true, isMobile: true});
         const cdp = await page.context().newCDPSession(page);
@@ -68,39 +77,70 @@ async function firstFrame(url, dpr, rate) {
     });
 }
 
-// The live road and then the decoration's frames, on the page's own frame loop.
-async function road(url, dpr, rate, gameSeconds) {
+// The live road and then the decoration's frames, on the page's own frame loop; every frame the
+// browser shows is noted by screen.
+async function road(url, dpr, rate, gameSeconds, canvasKind) {
     return tablet(dpr, rate, async (page) => {
         await page.goto(url + '?demo=1');
         await page.waitForFunction(() => window.scoopKitchen && scoopKitchen.scene() === 'HelloWorld', null, {timeout: 300000, polling: 50});
         const t0 = Date.now();
         const reports = await page.evaluate(() => typeof scoopKitchen.pace === 'function' && (scoopKitchen.pace(), true));
+        await page.evaluate(() => {
+            window.screenFrames = [];
+            let last = null, scene = null, since = 0;
+            const tick = (t) => {
+                const now = scoopKitchen.scene();
+                if (now !== scene) {
+                    scene = now;
+                    since = t;
+                    window.screenFrames.push({scene, frames: []});
+                }
+                if (last !== null) window.screenFrames[window.screenFrames.length - 1].frames.push([t - since, t - last]);
+                last = t;
+                requestAnimationFrame(tick);
+            };
+            requestAnimationFrame(tick);
+        });
         await page.waitForFunction((d) => scoopKitchen.scene() === d, decoration, {timeout: 900000, polling: 50});
         const wall = (Date.now() - t0) / 1000;
         const own = reports ? await page.evaluate(() => scoopKitchen.pace()) : null;
+        await page.waitForTimeout(5000);
+        const fps = {};
+        for (const {scene, frames} of await page.evaluate(() => window.screenFrames)) {
+            const end = frames.length ? frames[frames.length - 1][0] : 0;
+            const settled = frames.filter(([at]) => at >= SCREEN_SETTLES_MS && at <= end - SCREEN_SETTLES_MS).map(([, gap]) => gap);
+            if (settled.length >= 10) fps[scene] = 1000 * settled.length / settled.reduce((a, b) => a + b, 0);
+        }
         const canvas = await page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
         // The decoration's frames: stepped by hand and drawn to the canvas's pixels.
         await page.evaluate(() => scoopKitchen.measure(120));
         const times = await page.evaluate(() => scoopKitchen.measure(240));
-        return {wall, pace: gameSeconds / wall, own, canvas, frame: times};
-    });
+        return {wall, pace: gameSeconds / wall, own, canvas, frame: times, fps};
+    }, canvasKind);
 }
 
 const results = {};
+const rates = {};
+const screens = [];
 for (const [name, url] of pages) {
     const game = await roadGameSeconds(url);
     console.log(name + ': the road from the menu to the decoration is ' + game.toFixed(1) + ' s of game time');
-    for (const dpr of [2, 1]) {
-        for (const rate of [1, 4]) {
-            const f = await firstFrame(url, dpr, rate);
-            const r = await road(url, dpr, rate, game);
-            const key = 'ratio ' + dpr + ', CPU /' + rate;
-            (results[key] = results[key] || {})[name] = {f, r};
-            console.log(name + ', ' + key + ': first frame on the slow link ' + (f.ms / 1000).toFixed(2) + ' s after ' + f.bytes +
-                        ' bytes; road ' + r.wall.toFixed(1) + ' s (pace ' + r.pace.toFixed(2) +
-                        (r.own ? ', the page reports ' + r.own.pace.toFixed(3) : '') + '); decoration frame mean ' +
-                        mean(r.frame).toFixed(1) + ' ms, 95% ' + at(r.frame, 0.95).toFixed(1) + ' ms; canvas ' + r.canvas.join('x') +
-                        ' (' + (r.canvas[0] * r.canvas[1] / ART_PIXELS).toFixed(2) + ' of the art)');
+    for (const canvasKind of Object.keys(canvases)) {
+        for (const dpr of [2, 1]) {
+            for (const rate of [1, 4]) {
+                const key = canvasKind + ', ratio ' + dpr + ', CPU /' + rate;
+                const f = canvasKind === 'software' ? await firstFrame(url, dpr, rate) : null;
+                const r = await road(url, dpr, rate, game, canvasKind);
+                if (f) (results[key] = results[key] || {})[name] = {f, r};
+                (rates[key] = rates[key] || {})[name] = r.fps;
+                for (const s of Object.keys(r.fps)) if (!screens.includes(s)) screens.push(s);
+                console.log(name + ', ' + key + ': ' + (f ? 'first frame on the slow link ' + (f.ms / 1000).toFixed(2) + ' s after ' +
+                            f.bytes + ' bytes; ' : '') + 'road ' + r.wall.toFixed(1) + ' s (pace ' + r.pace.toFixed(2) +
+                            (r.own ? ', the page reports ' + r.own.pace.toFixed(3) : '') + '); decoration frame mean ' +
+                            mean(r.frame).toFixed(1) + ' ms, 95% ' + at(r.frame, 0.95).toFixed(1) + ' ms; canvas ' + r.canvas.join('x') +
+                            ' (' + (r.canvas[0] * r.canvas[1] / ART_PIXELS).toFixed(2) + ' of the art); frames a second ' +
+                            Object.entries(r.fps).map(([s, v]) => s + ' ' + v.toFixed(0)).join(', '));
+            }
         }
     }
 }
@@ -114,5 +154,13 @@ for (const [key, byName] of Object.entries(results)) {
         return (f.ms / 1000).toFixed(2) + ' s, ' + (f.bytes / 1000).toFixed(0) + ' KB | ' + r.pace.toFixed(2) + ' | ' +
                mean(r.frame).toFixed(1) + ' ms (' + r.canvas.join('x') + ')';
     });
+    console.log('| ' + key + ' | ' + cells.join(' | ') + ' |');
+}
+
+// The frame rate by screen: a cell is "before → now" (or the one page measured).
+console.log('\n| canvas, ratio, CPU | ' + screens.join(' | ') + ' |');
+console.log('|---|' + screens.map(() => '---|').join(''));
+for (const [key, byName] of Object.entries(rates)) {
+    const cells = screens.map((s) => pages.map(([n]) => (byName[n] && byName[n][s] !== undefined ? byName[n][s].toFixed(0) : '-')).join(' → '));
     console.log('| ' + key + ' | ' + cells.join(' | ') + ' |');
 }

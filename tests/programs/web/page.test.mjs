@@ -13,6 +13,7 @@ import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
+import {slowLink} from './slow_link.mjs';
 
 const url = process.env.SCOOP_WEB_URL || 'http://127.0.0.1:8000/';
 const out = process.env.SCOOP_WEB_OUT || fs.mkdtempSync(path.join(os.tmpdir(), 'scoop-web-'));
@@ -33,9 +34,8 @@ const SLOW_LINK = {offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, 
 // The link's own cost of the first frame: the page, then what it asks for at once (a round trip
 // each), leaves this many bytes for the goal.
 const FIRST_FRAME_BYTES = (FIRST_FRAME_GOAL_S - 2 * SLOW_LINK.latency / 1000) * SLOW_LINK.downloadThroughput;
-// The art's frame, and the most pixels the canvas may hold over it.
-const ART_PIXELS = 768 * 1024;
-const CANVAS_OVER_ART = 1.25;
+// The art's frame: the canvas's pixels on every screen.
+const ART = [768, 1024];
 
 // How far a page frame may be from the desktop's: the mean absolute difference per channel
 // (0-255). Two renderers' edge smoothing and rounding stay under it; a missing picture, a flipped or shifted one, or a wrong moment differ by far more.
@@ -483,6 +483,10 @@ test('the first tap is heard and starts the music; a hidden page pauses the game
     check((await G.frame(g)) === frozen, 'frames went on while hidden');
     a = await G.audio(g);
     check(a.musicPaused && !a.musicPlaying, 'the music plays on while hidden: ' + JSON.stringify(a));
+    // The context says it is suspended once its audio thread has stopped, which a busy machine
+    // can take longer than the half second above for.
+    await g.page.waitForFunction(() => scoopKitchen.audio().context === 'suspended', null, {timeout: 5000}).catch(() => {});
+    a = await G.audio(g);
     check(a.context === 'suspended', 'the audio context runs on while hidden: ' + a.context);
     await setHidden(false);
     await g.page.waitForFunction((f) => scoopKitchen.directorFrame() > f + 10, frozen, {timeout: 5000});
@@ -619,9 +623,56 @@ const keptAssets = (g) => g.page.evaluate(async () => {
     return build.assets.filter(([name, hash]) => !held.has(base + encodeURIComponent(name) + '?h=' + hash)).map(([name]) => name);
 });
 
+// A few pixels of the splash's picture, spread over it, as the canvas shows them when the
+// picture fills the frame: [x, y] in parts of the frame, and the colour there (read in a page of
+// the shared browser, from the picture itself).
+let splashPixels = null;
+async function splashSample() {
+    if (splashPixels) return splashPixels;
+    const page = await browser.newPage();
+    await page.goto(url + 'build.json');
+    splashPixels = await page.evaluate(async () => {
+        const image = await createImageBitmap(await (await fetch('assets/Splash-Screen.png')).blob());
+        const c = new OffscreenCanvas(image.width, image.height);
+        const ctx = c.getContext('2d');
+        ctx.drawImage(image, 0, 0);
+        const at = [];
+        for (const fx of [0.2, 0.5, 0.8])
+            for (const fy of [0.25, 0.5, 0.75]) {
+                const d = ctx.getImageData(Math.floor(fx * image.width), Math.floor(fy * image.height), 1, 1).data;
+                at.push({fx, fy, colour: [d[0], d[1], d[2]]});
+            }
+        return at;
+    });
+    await page.close();
+    return splashPixels;
+}
+
+// When the splash's picture is first seen on the canvas (ms since the page began loading): its
+// known pixels all within a small tolerance, not merely a frame drawn. Seen at the first look
+// after the first frame, it came with the first frame (nothing but the splash is drawn before it
+// ends); seen later, at the look that saw it.
+async function splashSeenMs(page, timeout = 60000) {
+    const sample = await splashSample();
+    const seen = await page.waitForFunction((at) => {
+        const c = document.getElementById('canvas');
+        if (!c || !window.scoopKitchen || document.body.classList.contains('loading')) return false;
+        const ctx = c.getContext('2d');
+        const near = at.every(({fx, fy, colour}) => {
+            const d = ctx.getImageData(Math.floor(fx * c.width), Math.floor(fy * c.height), 1, 1).data;
+            return colour.every((v, k) => Math.abs(v - d[k]) <= 24);
+        });
+        const firstLook = !window.splashLooked;
+        window.splashLooked = true;
+        return near && (firstLook ? scoopKitchen.stats.firstFrameMs : performance.now());
+    }, sample, {timeout, polling: 20});
+    return seen.jsonValue();
+}
+
 test('the first frame comes quickly on a slow link, a first visit keeps everything within its bytes, and the page can be installed', async () => {
     // The first frame on a slow link (1.6 Mbit/s, 150 ms) from scripts/web.sh serve's server:
-    // only what the splash needs comes before it, compressed.
+    // only what the splash needs comes before it, compressed, and the first frame shows the
+    // splash's picture.
     const own = await chromium.launch({executablePath: chromiumOnPath(), headless: true, args: OWN_BROWSER_ARGS});
     try {
         const page = await own.newPage({viewport: {width: 768, height: 1024}});
@@ -633,13 +684,15 @@ test('the first frame comes quickly on a slow link, a first visit keeps everythi
         cdp.on('Network.dataReceived', (e) => { if (!firstFrame) before += e.encodedDataLength; });
         cdp.on('Network.responseReceived', (e) => { if (!firstFrame) before += e.response.encodedDataLength || 0; });
         await page.goto(url);
-        await page.waitForFunction(() => window.scoopKitchen && scoopKitchen.stats.firstFrameMs > 0, null, {timeout: 120000});
+        const seenMs = await splashSeenMs(page, 120000);
         firstFrame = true;
         const s = await page.evaluate(() => scoopKitchen.stats);
         const scene = await page.evaluate(() => scoopKitchen.scene());
-        console.log('    slow link: first frame after ' + (s.firstFrameMs / 1000).toFixed(2) + ' s (goal ' + FIRST_FRAME_GOAL_S +
-                    ' s), ' + before + ' bytes received by then (the goal leaves ' + FIRST_FRAME_BYTES.toFixed(0) + ')');
+        console.log('    slow link (emulated): first frame after ' + (s.firstFrameMs / 1000).toFixed(2) + ' s, the splash seen after ' +
+                    (seenMs / 1000).toFixed(2) + ' s (goal ' + FIRST_FRAME_GOAL_S + ' s), ' + before +
+                    ' bytes received by then (the goal leaves ' + FIRST_FRAME_BYTES.toFixed(0) + ')');
         check(scene === 'Loading_Screen', 'the first frame shows ' + scene);
+        check(seenMs <= FIRST_FRAME_LIMIT_S * 1000, 'the splash was seen after ' + seenMs.toFixed(0) + ' ms');
         check(before <= FIRST_FRAME_BYTES, before + ' bytes came before the first frame');
         // Every file asked for before the first frame takes its share of the link from it: only
         // the splash's own may be (those asked for a little later have had time to finish).
@@ -652,6 +705,29 @@ test('the first frame comes quickly on a slow link, a first visit keeps everythi
         check(s.firstFrameMs <= FIRST_FRAME_LIMIT_S * 1000, 'the first frame came after ' + s.firstFrameMs.toFixed(0) + ' ms');
     } finally {
         await own.close();
+    }
+
+    // The same through a slow line that the browser is not told of: a proxy of the test's own,
+    // at the slow link's bandwidth and delay and at ten times the bandwidth (where answers that
+    // trickle in while the page asks for more once cut off the splash's picture).
+    for (const mbits of [1.6, 16]) {
+        const line = await slowLink(url, {mbits, delayMs: SLOW_LINK.latency});
+        const browserOnLine = await chromium.launch({executablePath: chromiumOnPath(), headless: true, args: OWN_BROWSER_ARGS});
+        try {
+            const page = await browserOnLine.newPage({viewport: {width: 768, height: 1024}});
+            const problems = [];
+            page.on('console', (m) => { if (m.type() === 'error') problems.push(m.text()); });
+            page.on('requestfailed', (r) => problems.push('request failed: ' + r.url() + ' (' + r.failure().errorText + ')'));
+            await page.goto(line.url);
+            const seenMs = await splashSeenMs(page, 120000);
+            console.log('    slow line (' + mbits + ' Mbit/s, ' + SLOW_LINK.latency + ' ms, a proxy): the splash seen after ' +
+                        (seenMs / 1000).toFixed(2) + ' s');
+            check(seenMs <= FIRST_FRAME_LIMIT_S * 1000, 'on the ' + mbits + ' Mbit/s line the splash was seen after ' + seenMs.toFixed(0) + ' ms');
+            check(problems.length === 0, 'on the ' + mbits + ' Mbit/s line: ' + problems.join('; '));
+        } finally {
+            await browserOnLine.close();
+            await line.close();
+        }
     }
 
     // A whole first visit on the plain link that stays on the menu: the page, the module, every
@@ -727,6 +803,54 @@ test('the first frame comes quickly on a slow link, a first visit keeps everythi
     check(a.musicPlaying && heard.size >= 3, 'offline, the road was not heard: ' + JSON.stringify(a));
     clean(g);
     await g.page.close();
+});
+
+// A fetch that fails is tried again: the splash's picture and a first sound that fail twice still
+// come; a picture that fails for good is given up on (the menu is drawn without it) and comes when
+// the menu asks for it again, once the link is back.
+test('a picture or sound whose fetch fails is tried again, and one given up comes when a screen asks again', async () => {
+    const own = await chromium.launch({executablePath: chromiumOnPath(), headless: true, args: OWN_BROWSER_ARGS});
+    try {
+        const page = await own.newPage({viewport: {width: 768, height: 1024}});
+        const log = [];
+        page.on('console', (m) => log.push(m.text()));
+        const failTwice = new Map([['Splash-Screen.png', 2], ['click.mp3', 2]]);
+        let menuPictureLinked = false;
+        await page.route('**/assets/**', (r) => {
+            const name = decodeURIComponent(new URL(r.request().url()).pathname.split('/').pop());
+            if (failTwice.get(name) > 0) {
+                failTwice.set(name, failTwice.get(name) - 1);
+                return r.abort('connectionreset');
+            }
+            if (name === 'Main_Bg.png' && !menuPictureLinked) return r.abort('connectionreset');
+            return r.continue();
+        });
+        await page.goto(url + '?manual');
+        await page.waitForFunction(() => window.scoopKitchen !== undefined, null, {timeout: 60000});
+        const g = {page};
+        await G.step(g, 1);
+        await splashSeenMs(page);
+        await page.waitForFunction(() => scoopKitchen.audio().decoded.includes('click.mp3'), null, {timeout: 20000});
+        check([...failTwice.values()].every((n) => n === 0), 'not asked for again: ' + JSON.stringify([...failTwice]));
+        await G.step(g, 330);
+        await G.stepUntil(g, 'HelloWorld', 60);
+        await page.waitForFunction(() => scoopKitchen.picture('Main_Bg.png').failed, null, {timeout: 20000});
+        check(log.some((l) => l.includes('cannot load picture "Main_Bg.png"')), 'the lost picture was not logged');
+        check(!log.some((l) => /cannot load (picture|sound) "(Splash-Screen.png|click.mp3)"/.test(l)), 'given up too soon: ' + log.join('; '));
+        // The link is back: the flavour choice and back to the menu, which asks for it again.
+        menuPictureLinked = true;
+        await G.step(g, 90);
+        await G.tap(g, await G.centreOf(g, 'play_button'));
+        await G.stepUntil(g, 'level_screen', 120);
+        await G.step(g, 60);
+        await page.keyboard.press('Escape');
+        await G.stepUntil(g, 'HelloWorld', 60);
+        await page.waitForFunction(() => scoopKitchen.picture('Main_Bg.png').decoded, null, {timeout: 20000});
+        await G.step(g, 2);
+        check(log.some((l) => l.includes('picture "Main_Bg.png" loaded after all')), 'the menu\'s picture did not come back');
+    } finally {
+        await own.close();
+    }
 });
 
 test('after one visit the page opens with the network off and a finger starts the road', async () => {
@@ -947,9 +1071,19 @@ test('at the decoration the renderer holds at most 150 MB: pictures are decoded 
 });
 
 // A cheap tablet: 800 x 1280 CSS pixels at device pixel ratio 2, touch, the CPU slowed four
-// times. The game keeps to the clock there: the demo's road from the menu to the decoration
-// takes its game time in wall time (within 10 %), and the canvas holds about the art's pixels.
-test('on a slow tablet the road keeps its pace and the canvas holds about the art\'s pixels', async () => {
+// times, the canvas drawn in software. The game keeps to the clock there: the demo's road from the
+// menu to the decoration takes its game time in wall time (within 10 %); the canvas holds the art's
+// pixels; and every screen of the road keeps its frame rate. 55 frames a second is the goal (the
+// long screens hold it on a quiet machine); the test fails below 30, which the canvas drawn at the
+// screen's scale fell to (24-33) and which a busy machine, or two cores, does not: there the short
+// screens of the road (the menu and the flavour choice, a second or two each in the demo) measure
+// 34-52 from one run to the next. A screen's frame rate is counted from half a second after it
+// starts, when its pictures are in, to half a second before the next one starts (which builds the
+// next screen and decodes its pictures: a hitch that belongs to neither).
+const TABLET_FPS_GOAL = 55;
+const TABLET_FPS_LEAST = 30;
+const SCREEN_SETTLES_MS = 500;
+test('on a slow tablet the road keeps its pace and its frame rate, and the canvas holds the art\'s pixels', async () => {
     const own = await chromium.launch({executablePath: chromiumOnPath(), headless: true, args: OWN_BROWSER_ARGS});
     try {
         const page = await own.newPage({viewport: {width: 800, height: 1280}, deviceScaleFactor: 2, hasTouch: true, isMobile: true});
@@ -961,8 +1095,27 @@ test('on a slow tablet the road keeps its pace and the canvas holds about the ar
         await page.goto(url + '?demo=1');
         await page.waitForFunction(() => window.scoopKitchen && scoopKitchen.scene() === 'HelloWorld', null, {timeout: 120000, polling: 100});
         await page.evaluate(() => scoopKitchen.pace());
+        // Every frame the browser shows, by screen: its time since the screen started and since
+        // the frame before.
+        await page.evaluate(() => {
+            window.screenFrames = [];
+            let last = null, scene = null, since = 0;
+            const tick = (t) => {
+                const now = scoopKitchen.scene();
+                if (now !== scene) {
+                    scene = now;
+                    since = t;
+                    window.screenFrames.push({scene, frames: []});
+                }
+                if (last !== null) window.screenFrames[window.screenFrames.length - 1].frames.push([t - since, t - last]);
+                last = t;
+                requestAnimationFrame(tick);
+            };
+            requestAnimationFrame(tick);
+        });
         await page.waitForFunction(() => scoopKitchen.scene() === 'icecream_decoration_playarea', null, {timeout: 300000, polling: 250});
         const p = await page.evaluate(() => scoopKitchen.pace());
+        await page.waitForTimeout(5000);
         const canvas = await page.evaluate(() => {
             const c = document.getElementById('canvas');
             const r = c.getBoundingClientRect();
@@ -972,13 +1125,24 @@ test('on a slow tablet the road keeps its pace and the canvas holds about the ar
         const step = canvas.stepMs.reduce((a, b) => a + b, 0) / canvas.stepMs.length;
         console.log('    slowed tablet: menu to decoration ' + p.game.toFixed(1) + ' s of game time in ' + p.wall.toFixed(1) +
                     ' s (pace ' + p.pace.toFixed(3) + '); canvas ' + canvas.width + 'x' + canvas.height + ' for ' +
-                    canvas.css.map((v) => v.toFixed(0)).join('x') + ' CSS px at ratio ' + canvas.dpr + ' (' +
-                    (canvas.width * canvas.height / ART_PIXELS).toFixed(2) + ' of the art\'s pixels); a frame ' + step.toFixed(1) + ' ms');
+                    canvas.css.map((v) => v.toFixed(0)).join('x') + ' CSS px at ratio ' + canvas.dpr + '; a frame ' + step.toFixed(1) + ' ms');
+        const slow = [];
+        for (const {scene, frames} of await page.evaluate(() => window.screenFrames)) {
+            const end = frames.length ? frames[frames.length - 1][0] : 0;
+            const settled = frames.filter(([at]) => at >= SCREEN_SETTLES_MS && at <= end - SCREEN_SETTLES_MS).map(([, gap]) => gap);
+            if (settled.length < 10) continue;
+            const fps = 1000 * settled.length / settled.reduce((a, b) => a + b, 0);
+            const p95 = [...settled].sort((a, b) => a - b)[Math.floor(0.95 * settled.length)];
+            console.log('      ' + scene.padEnd(30) + fps.toFixed(1).padStart(5) + ' frames a second, 95 % of frames within ' +
+                        p95.toFixed(1) + ' ms' + (fps >= TABLET_FPS_GOAL ? '' : ' (under the goal of ' + TABLET_FPS_GOAL + ')'));
+            if (fps < TABLET_FPS_LEAST) slow.push(scene + ' ' + fps.toFixed(1));
+        }
+        check(slow.length === 0, 'frames a second under ' + TABLET_FPS_LEAST + ': ' + slow.join(', '));
         check(p.pace >= 0.9 && p.pace <= 1.1, 'the road ran at ' + p.pace.toFixed(3) + ' of the wall clock');
         // The road's steps take their own game time in wall time: the players count steps.
         check(Math.abs(p.game - p.wall) <= 0.05 * p.wall, 'the road took ' + p.game.toFixed(1) + ' s of game time in ' +
               p.wall.toFixed(1) + ' s');
-        check(canvas.width * canvas.height <= CANVAS_OVER_ART * ART_PIXELS, 'the canvas is ' + canvas.width + 'x' + canvas.height);
+        check(canvas.width === ART[0] && canvas.height === ART[1], 'the canvas is ' + canvas.width + 'x' + canvas.height);
         check(Math.abs(canvas.css[0] - 800) < 1 && Math.abs(canvas.width / canvas.height - 0.75) < 0.01, 'the frame is not 3:4 across the screen');
         check(problems.length === 0, 'the page had problems: ' + problems.join('; '));
     } finally {
