@@ -16,6 +16,7 @@
 // SCOOP_WEB_BEFORE_URL, when given, an earlier build measured in the same run for comparison.
 import {chromium} from 'playwright-core';
 import {execFileSync} from 'node:child_process';
+import {framesPerSecond, settledScreens, watchScreenFrames} from './screen_frames.mjs';
 
 const pages = [['now', process.env.SCOOP_WEB_URL || 'http://127.0.0.1:8000/']];
 if (process.env.SCOOP_WEB_BEFORE_URL) pages.unshift(['before', process.env.SCOOP_WEB_BEFORE_URL]);
@@ -29,7 +30,6 @@ const canvases = {
     accelerated: [...common, '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
                   '--enable-gpu-rasterization'],
 };
-const SCREEN_SETTLES_MS = 500;
 
 const mean = (list) => list.reduce((a, b) => a + b, 0) / list.length;
 const at = (list, q) => [...list].sort((a, b) => a - b)[Math.min(list.length - 1, Math.floor(q * list.length))];
@@ -85,32 +85,13 @@ async function road(url, dpr, rate, gameSeconds, canvasKind) {
         await page.waitForFunction(() => window.scoopKitchen && scoopKitchen.scene() === 'HelloWorld', null, {timeout: 300000, polling: 50});
         const t0 = Date.now();
         const reports = await page.evaluate(() => typeof scoopKitchen.pace === 'function' && (scoopKitchen.pace(), true));
-        await page.evaluate(() => {
-            window.screenFrames = [];
-            let last = null, scene = null, since = 0;
-            const tick = (t) => {
-                const now = scoopKitchen.scene();
-                if (now !== scene) {
-                    scene = now;
-                    since = t;
-                    window.screenFrames.push({scene, frames: []});
-                }
-                if (last !== null) window.screenFrames[window.screenFrames.length - 1].frames.push([t - since, t - last]);
-                last = t;
-                requestAnimationFrame(tick);
-            };
-            requestAnimationFrame(tick);
-        });
+        await watchScreenFrames(page);
         await page.waitForFunction((d) => scoopKitchen.scene() === d, decoration, {timeout: 900000, polling: 50});
         const wall = (Date.now() - t0) / 1000;
         const own = reports ? await page.evaluate(() => scoopKitchen.pace()) : null;
         await page.waitForTimeout(5000);
         const fps = {};
-        for (const {scene, frames} of await page.evaluate(() => window.screenFrames)) {
-            const end = frames.length ? frames[frames.length - 1][0] : 0;
-            const settled = frames.filter(([at]) => at >= SCREEN_SETTLES_MS && at <= end - SCREEN_SETTLES_MS).map(([, gap]) => gap);
-            if (settled.length >= 10) fps[scene] = 1000 * settled.length / settled.reduce((a, b) => a + b, 0);
-        }
+        for (const {scene, gaps} of await settledScreens(page)) fps[scene] = framesPerSecond(gaps);
         const canvas = await page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
         // The decoration's frames: stepped by hand and drawn to the canvas's pixels.
         await page.evaluate(() => scoopKitchen.measure(120));

@@ -14,6 +14,7 @@ import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import {slowLink} from './slow_link.mjs';
+import {framesPerSecond, settledScreens, watchScreenFrames} from './screen_frames.mjs';
 
 const url = process.env.SCOOP_WEB_URL || 'http://127.0.0.1:8000/';
 const out = process.env.SCOOP_WEB_OUT || fs.mkdtempSync(path.join(os.tmpdir(), 'scoop-web-'));
@@ -1082,7 +1083,6 @@ test('at the decoration the renderer holds at most 150 MB: pictures are decoded 
 // next screen and decodes its pictures: a hitch that belongs to neither).
 const TABLET_FPS_GOAL = 55;
 const TABLET_FPS_LEAST = 30;
-const SCREEN_SETTLES_MS = 500;
 test('on a slow tablet the road keeps its pace and its frame rate, and the canvas holds the art\'s pixels', async () => {
     const own = await chromium.launch({executablePath: chromiumOnPath(), headless: true, args: OWN_BROWSER_ARGS});
     try {
@@ -1095,24 +1095,7 @@ test('on a slow tablet the road keeps its pace and its frame rate, and the canva
         await page.goto(url + '?demo=1');
         await page.waitForFunction(() => window.scoopKitchen && scoopKitchen.scene() === 'HelloWorld', null, {timeout: 120000, polling: 100});
         await page.evaluate(() => scoopKitchen.pace());
-        // Every frame the browser shows, by screen: its time since the screen started and since
-        // the frame before.
-        await page.evaluate(() => {
-            window.screenFrames = [];
-            let last = null, scene = null, since = 0;
-            const tick = (t) => {
-                const now = scoopKitchen.scene();
-                if (now !== scene) {
-                    scene = now;
-                    since = t;
-                    window.screenFrames.push({scene, frames: []});
-                }
-                if (last !== null) window.screenFrames[window.screenFrames.length - 1].frames.push([t - since, t - last]);
-                last = t;
-                requestAnimationFrame(tick);
-            };
-            requestAnimationFrame(tick);
-        });
+        await watchScreenFrames(page);
         await page.waitForFunction(() => scoopKitchen.scene() === 'icecream_decoration_playarea', null, {timeout: 300000, polling: 250});
         const p = await page.evaluate(() => scoopKitchen.pace());
         await page.waitForTimeout(5000);
@@ -1127,12 +1110,9 @@ test('on a slow tablet the road keeps its pace and its frame rate, and the canva
                     ' s (pace ' + p.pace.toFixed(3) + '); canvas ' + canvas.width + 'x' + canvas.height + ' for ' +
                     canvas.css.map((v) => v.toFixed(0)).join('x') + ' CSS px at ratio ' + canvas.dpr + '; a frame ' + step.toFixed(1) + ' ms');
         const slow = [];
-        for (const {scene, frames} of await page.evaluate(() => window.screenFrames)) {
-            const end = frames.length ? frames[frames.length - 1][0] : 0;
-            const settled = frames.filter(([at]) => at >= SCREEN_SETTLES_MS && at <= end - SCREEN_SETTLES_MS).map(([, gap]) => gap);
-            if (settled.length < 10) continue;
-            const fps = 1000 * settled.length / settled.reduce((a, b) => a + b, 0);
-            const p95 = [...settled].sort((a, b) => a - b)[Math.floor(0.95 * settled.length)];
+        for (const {scene, gaps} of await settledScreens(page)) {
+            const fps = framesPerSecond(gaps);
+            const p95 = [...gaps].sort((a, b) => a - b)[Math.floor(0.95 * gaps.length)];
             console.log('      ' + scene.padEnd(30) + fps.toFixed(1).padStart(5) + ' frames a second, 95 % of frames within ' +
                         p95.toFixed(1) + ' ms' + (fps >= TABLET_FPS_GOAL ? '' : ' (under the goal of ' + TABLET_FPS_GOAL + ')'));
             if (fps < TABLET_FPS_LEAST) slow.push(scene + ' ' + fps.toFixed(1));

@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
+// SPDX-License-Identifier: MIT
+// Every frame the browser shows, by screen, for the frame rates that the browser test checks and
+// the figures report. A screen's rate is counted from half a second after it starts, when its
+// pictures are in, to half a second before the next one starts (which builds the next screen and
+// decodes its pictures: a hitch that belongs to neither).
+export const SCREEN_SETTLES_MS = 500;
+
+// Starts keeping, on the page, each frame's time since its screen started and since the frame
+// before.
+export function watchScreenFrames(page) {
+    return page.evaluate(() => {
+        window.screenFrames = [];
+        let last = null, scene = null, since = 0;
+        const tick = (t) => {
+            const now = scoopKitchen.scene();
+            if (now !== scene) {
+                scene = now;
+                since = t;
+                window.screenFrames.push({scene, frames: []});
+            }
+            if (last !== null) window.screenFrames[window.screenFrames.length - 1].frames.push([t - since, t - last]);
+            last = t;
+            requestAnimationFrame(tick);
+        };
+        requestAnimationFrame(tick);
+    });
+}
+
+// The screens seen so far with the gaps between their settled frames (milliseconds); a screen
+// with fewer than ten settled frames is left out.
+export async function settledScreens(page) {
+    const screens = [];
+    for (const {scene, frames} of await page.evaluate(() => window.screenFrames)) {
+        const end = frames.length ? frames[frames.length - 1][0] : 0;
+        const gaps = frames.filter(([at]) => at >= SCREEN_SETTLES_MS && at <= end - SCREEN_SETTLES_MS).map(([, gap]) => gap);
+        if (gaps.length >= 10) screens.push({scene, gaps});
+    }
+    return screens;
+}
+
+// Frames a second over the gaps.
+export const framesPerSecond = (gaps) => 1000 * gaps.length / gaps.reduce((a, b) => a + b, 0);
