@@ -90,6 +90,7 @@ var scoopWebCanvas = {
 
     paint(f) {
         const ctx = this.ctx, canvas = this.canvas;
+        this.makingUntil = performance.now() + this.makingMs;
         ctx.setTransform(1, 0, 0, 1, 0, 0);
         ctx.globalAlpha = 1;
         ctx.globalCompositeOperation = 'source-over';
@@ -119,50 +120,118 @@ var scoopWebCanvas = {
         }
         if (this.paints++ === 0 && this.onFirstPaint) this.onFirstPaint();
     },
-    // The picture multiplied by a colour (sixteen steps a channel), made once and kept with the
-    // picture while it is decoded. Each is a bitmap made on one scratch canvas of its size: a
-    // canvas (and its drawing context) per colour would cost far more than its pixels.
-    scratch: new Map(), // "WxH" -> {canvas, ctx}
-    tinted(p, r, g, b) {
-        const q = (v) => Math.round(v * 15);
-        if (q(r) === 15 && q(g) === 15 && q(b) === 15) return p.image;
-        const key = (q(r) << 8) + (q(g) << 4) + q(b);
-        if (!p.tints) p.tints = new Map();
-        let t = p.tints.get(key);
-        if (t) return t;
-        const size = p.width + 'x' + p.height;
-        let s = this.scratch.get(size);
+    // A particle's picture as it is drawn: resized to its size step (steps of half an octave from
+    // the picture's own size) and multiplied by its colour (sixteen steps a channel). Drawn at
+    // nearly its own size, a copy needs no filtering; particles turn, and a turned picture
+    // filtered at every pixel costs a software canvas (a cheap tablet's) nearly three times an
+    // upright one: a burst of stars took the frame rate down with it. Each size step is resized
+    // once, smoothly; each colour of it is made from that, pixel for pixel, on one scratch canvas
+    // of its size (a canvas, and its drawing context, per copy would cost far more than its
+    // pixels). The copies are kept with the picture while it is decoded, the most recently used
+    // first, within `tintBytes` of pixels a picture: a burst uses a few dozen colours at a time.
+    tintBytes: 4 << 20,
+    scratch: new Map(), // side -> {canvas, ctx}
+    scratchFor(side) {
+        let s = this.scratch.get(side);
         if (!s) {
-            const canvas = typeof OffscreenCanvas !== 'undefined' ? new OffscreenCanvas(p.width, p.height)
-                                                                  : Object.assign(document.createElement('canvas'), {width: p.width, height: p.height});
+            const canvas = typeof OffscreenCanvas !== 'undefined' ? new OffscreenCanvas(side, side)
+                                                                  : Object.assign(document.createElement('canvas'), {width: side, height: side});
             s = {canvas, ctx: canvas.getContext('2d')};
-            this.scratch.set(size, s);
+            this.scratch.set(side, s);
         }
-        const tc = s.ctx;
+        return s;
+    },
+    // What the scratch canvas holds, as a bitmap of its own.
+    taken(s, side) {
+        if (s.canvas.transferToImageBitmap) return s.canvas.transferToImageBitmap();
+        const t = Object.assign(document.createElement('canvas'), {width: side, height: side});
+        t.getContext('2d').drawImage(s.canvas, 0, 0);
+        return t;
+    },
+    keep(p, key, t, bytes) {
+        p.tints.set(key, {t, bytes});
+        p.tintsHeld += bytes;
+        // (Emscripten's script minifier mangles destructuring in for-of, hence the entry.)
+        for (const entry of p.tints) {
+            const old = entry[0], kept = entry[1];
+            if (p.tintsHeld <= this.tintBytes) break;
+            if (old === key) continue;
+            this.letGo(kept.t);
+            p.tints.delete(old);
+            p.tintsHeld -= kept.bytes;
+        }
+        return t;
+    },
+    tinted(p, r, g, b, drawn) {
+        const q = (v) => Math.round(v * 15);
+        // A particle is drawn square. Its step is the smallest at least as large as the size it
+        // is drawn at, so that a copy is only ever shrunk, by less than half an octave; at most
+        // twice the picture's own size: a larger particle is drawn from that, enlarged.
+        const own = Math.max(p.width, p.height);
+        const k = Math.min(2, Math.ceil(2 * Math.log2(Math.max(drawn, 1) / own) - 1e-6));
+        const white = q(r) === 15 && q(g) === 15 && q(b) === 15;
+        if (!p.tints) {
+            p.tints = new Map();
+            p.tintsHeld = 0;
+        }
+        const key = ((k + 64) << 12) + (white ? 0xfff : (q(r) << 8) + (q(g) << 4) + q(b));
+        const found = p.tints.get(key);
+        if (found) {
+            p.tints.delete(key); // to the end: the most recently used
+            p.tints.set(key, found);
+            return found.t;
+        }
+        const side = Math.max(1, Math.round(own * Math.SQRT2 ** k));
+        const bytes = side * side * 4;
+        if (white) {
+            if (k === 0 && p.width === p.height) return p.image;
+            const s = this.scratchFor(side);
+            s.ctx.globalCompositeOperation = 'copy';
+            s.ctx.imageSmoothingQuality = 'high';
+            s.ctx.drawImage(p.image, 0, 0, side, side);
+            return this.keep(p, key, this.taken(s, side), bytes);
+        }
+        // A frame spends at most `makingMs` on new colours (a burst starts with dozens, a cheap
+        // tablet makes two or three in that time); past it a particle takes the nearest colour
+        // made already for its step, and its own comes in a later frame.
+        if (performance.now() > this.makingUntil) {
+            const near = this.nearestTint(p, k, q(r), q(g), q(b));
+            if (near) return near;
+        }
+        const base = this.tinted(p, 1, 1, 1, drawn);
+        const s = this.scratchFor(side), tc = s.ctx;
         tc.globalCompositeOperation = 'copy';
-        tc.drawImage(p.image, 0, 0);
+        tc.drawImage(base, 0, 0, side, side);
         tc.globalCompositeOperation = 'multiply';
         tc.fillStyle = 'rgb(' + q(r) * 17 + ',' + q(g) * 17 + ',' + q(b) * 17 + ')';
-        tc.fillRect(0, 0, p.width, p.height);
+        tc.fillRect(0, 0, side, side);
         tc.globalCompositeOperation = 'destination-in';
-        tc.drawImage(p.image, 0, 0);
-        if (s.canvas.transferToImageBitmap) {
-            t = s.canvas.transferToImageBitmap();
-        } else {
-            t = Object.assign(document.createElement('canvas'), {width: p.width, height: p.height});
-            t.getContext('2d').drawImage(s.canvas, 0, 0);
-        }
-        if (p.tints.size >= 1024) this.dropTints(p);
-        p.tints.set(key, t);
-        return t;
+        tc.drawImage(base, 0, 0, side, side);
+        return this.keep(p, key, this.taken(s, side), bytes);
+    },
+    makingMs: 1.5,
+    makingUntil: 0,
+    nearestTint(p, k, r, g, b) {
+        let best = null, bestDistance = Infinity;
+        p.tints.forEach((kept, key) => {
+            if ((key >> 12) - 64 !== k || (key & 0xfff) === 0xfff) return;
+            const d = Math.abs(((key >> 8) & 15) - r) + Math.abs(((key >> 4) & 15) - g) + Math.abs((key & 15) - b);
+            if (d < bestDistance) {
+                bestDistance = d;
+                best = kept.t;
+            }
+        });
+        return best;
+    },
+    letGo(t) {
+        if (t.close) t.close();
+        else t.width = t.height = 0;
     },
     dropTints(p) {
         if (!p.tints) return;
-        p.tints.forEach((t) => {
-            if (t.close) t.close();
-            else t.width = t.height = 0;
-        });
+        p.tints.forEach((kept) => this.letGo(kept.t));
         p.tints.clear();
+        p.tintsHeld = 0;
     },
     paintParticles(handle, data, count, additive) {
         const ctx = this.ctx;
@@ -171,12 +240,17 @@ var scoopWebCanvas = {
         ctx.globalCompositeOperation = additive ? 'lighter' : 'source-over';
         for (let i = 0; i < count; i++) {
             const o = i * 11;
-            const alpha = data[o + 10];
-            if (alpha <= 0 || data[o + 6] <= 0) continue;
+            const alpha = data[o + 10], size = data[o + 6];
+            if (alpha <= 0 || size <= 0) continue;
+            // The size on the canvas: the particle's size through its transform's scale.
+            const drawn = size * Math.sqrt(Math.abs(data[o] * data[o + 3] - data[o + 1] * data[o + 2]));
+            const t = this.tinted(p, data[o + 7], data[o + 8], data[o + 9], drawn);
+            ctx.imageSmoothingEnabled = t.width < drawn;
             ctx.setTransform(data[o], data[o + 1], data[o + 2], data[o + 3], data[o + 4], data[o + 5]);
             ctx.globalAlpha = alpha;
-            ctx.drawImage(this.tinted(p, data[o + 7], data[o + 8], data[o + 9]), 0, 0, data[o + 6], data[o + 6]);
+            ctx.drawImage(t, 0, 0, size, size);
         }
+        ctx.imageSmoothingEnabled = true;
         ctx.globalCompositeOperation = 'source-over';
     },
 };

@@ -189,7 +189,7 @@ var scoopWebAssets = {
             if (p.blob) fetched++;
             if (p.tints) {
                 tints += p.tints.size;
-                bytes += p.tints.size * p.width * p.height * 4;
+                bytes += p.tintsHeld || 0;
             }
             if (p.image) {
                 decoded++;
