@@ -1074,15 +1074,14 @@ test('at the decoration the renderer holds at most 150 MB: pictures are decoded 
 // A cheap tablet: 800 x 1280 CSS pixels at device pixel ratio 2, touch, the CPU slowed four
 // times, the canvas drawn in software. The game keeps to the clock there: the demo's road from the
 // menu to the decoration takes its game time in wall time (within 10 %); the canvas holds the art's
-// pixels; and every screen of the road keeps its frame rate. 55 frames a second is the goal (the
-// long screens hold it on a quiet machine); the test fails below 30, which the canvas drawn at the
-// screen's scale fell to (24-33) and which a busy machine, or two cores, does not: there the short
-// screens of the road (the menu and the flavour choice, a second or two each in the demo) measure
-// 34-52 from one run to the next. A screen's frame rate is counted from half a second after it
-// starts, when its pictures are in, to half a second before the next one starts (which builds the
-// next screen and decodes its pictures: a hitch that belongs to neither).
+// pixels; and every screen of the road keeps its frame rate. 55 frames a second is the goal, which
+// every screen holds on a quiet machine, on two cores too; the test fails below 45: the canvas
+// drawn at the screen's scale fell to 19-34, and turned particles filtered at every pixel took the
+// flavour choice to 48-55. A screen's frame rate is counted from half a second after it starts,
+// when its pictures are in, to half a second before the next one starts (which builds the next
+// screen and decodes its pictures: a hitch that belongs to neither).
 const TABLET_FPS_GOAL = 55;
-const TABLET_FPS_LEAST = 30;
+const TABLET_FPS_LEAST = 45;
 test('on a slow tablet the road keeps its pace and its frame rate, and the canvas holds the art\'s pixels', async () => {
     const own = await chromium.launch({executablePath: chromiumOnPath(), headless: true, args: OWN_BROWSER_ARGS});
     try {
