@@ -10,18 +10,14 @@
 # goes back to the decoration twice and finishes an ice cream each time, as a player would) into
 # the album folder of a data folder of its own ($XDG_DATA_HOME); then the game starts in a
 # 600 x 800 window on a virtual display (Xvfb) on that data folder, xdotool taps the album
-# button and a picture, and ImageMagick's import takes the window.
+# button and a picture, and ImageMagick's import takes the window (scripts/window-play.sh).
 # Needs the built game (build/scoop-kitchen) and: apt-get install -y xvfb xdotool imagemagick
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+. "$root/scripts/window-play.sh"
 out=$root/docs/screenshots
-game=$root/build/scoop-kitchen
-work=$(mktemp -d)
-display=:${SCREENSHOT_DISPLAY:-78}
-Xvfb "$display" -screen 0 1280x1024x24 >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
-export DISPLAY=$display
+game=$window_game
+work=$window_work
 mkdir -p "$work/data"
 
 cat > "$work/make.txt" <<SCRIPT
@@ -60,21 +56,16 @@ SCRIPT
 printf 'wait 9\ntap @album_button\nwait 1\nscreenshot %s\n' "$out/album_empty.png" > "$work/empty.txt"
 "$game" --headless --lang en --script "$work/empty.txt" > /dev/null
 
-sleep 1
-# Design points in the 600 x 800 window (0.78125 pixels a point, y down from the top).
-album_button=(78 253)   # at (100, 700)
-first_picture=(167 269) # the top left place of the page, at (214, 680)
-XDG_DATA_HOME=$work/data "$game" --window 600x800 --lang en --nosound \
-  --store "$work/store.json" >/dev/null 2>&1 &
-pid=$!
+window_display ":${SCREENSHOT_DISPLAY:-78}" 1280x1024
+window_start XDG_DATA_HOME="$work/data" --window 600x800 --lang en --nosound \
+  --store "$work/store.json" >/dev/null 2>&1
+window_wait
 sleep 11 # the splash, then the main menu settles
-win=$(xdotool search --pid "$pid" | tail -1)
-xdotool mousemove --window "$win" "${album_button[@]}" click 1
+window_click 100 700 # the album button
 sleep 1.5
-import -window "$win" "$out/album.png"
-xdotool mousemove --window "$win" "${first_picture[@]}" click 1
+window_shot "$out/album.png"
+window_click 214 680 # the top left place of the page
 sleep 1
-import -window "$win" "$out/album_large.png"
-kill "$pid"
-wait "$pid" 2>/dev/null || true
+window_shot "$out/album_large.png"
+window_stop_game
 ls "$out"/album*
