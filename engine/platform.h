@@ -110,8 +110,13 @@ public:
     // A file's bytes, or nothing when it cannot be read.
     virtual std::optional<std::string> read(const std::string& name) = 0;
     // Writes a file whole (never half of it under its name); what went wrong when it could not
-    // be written (the folder cannot be made or written, the disk is full), empty when written.
+    // be written (the folder cannot be made or written, the disk is full), empty when written
+    // or, on a shelf that stores in the background, while it is being stored (see stored).
     virtual std::string write(const std::string& name, const std::string& bytes) = 0;
+    // Whether a file written here has been stored for good: false when the storage refused it
+    // after all, nothing while it is still being stored. A shelf that writes before write
+    // returns has stored what it wrote.
+    virtual std::optional<bool> stored(const std::string& /*name*/) { return true; }
     // False when it could not be removed.
     virtual bool remove(const std::string& name) = 0;
     // Where it is, for the log and the trace: a folder's path, "memory", ...

@@ -125,6 +125,15 @@ std::optional<std::string> album::keep(const std::vector<const engine::node*>& n
     return std::string(prefix) + file;
 }
 
+album::kept_as album::how_kept(const std::string& name) {
+    const std::string file =
+        name.rfind(prefix, 0) == 0 ? name.substr(std::string(prefix).size()) : name;
+    if (run_only_.count(file)) return kept_as::for_run;
+    const std::optional<bool> stored = shelf_.stored(file);
+    if (!stored) return kept_as::storing;
+    return *stored ? kept_as::stored : kept_as::for_run;
+}
+
 std::vector<std::string> album::pictures() {
     std::vector<std::string> out;
     const auto files = own_files();

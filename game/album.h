@@ -44,6 +44,11 @@ public:
     // in the picture cache, or nothing when no picture was kept (none could be made, keeping is
     // off). One the shelf cannot take stays for the run and the log says so.
     std::optional<std::string> keep(const std::vector<const engine::node*>& nodes);
+    // How a picture keep kept stands, by the name keep gave: stored on the shelf for the next
+    // runs, kept for this run only (the shelf refused it), or still being stored (a shelf that
+    // stores in the background has not answered yet). What the child is shown says which.
+    enum class kept_as { stored, for_run, storing };
+    kept_as how_kept(const std::string& name);
     // When keep keeps anything: the demo, which plays by itself, keeps nothing, so a program
     // whose demo plays says so here. Always, unless told.
     void set_keeping(std::function<bool()> when) { keeping_ = std::move(when); }

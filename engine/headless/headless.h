@@ -121,6 +121,8 @@ public:
     }
     bool remove(const std::string& name) override { return files.erase(name) > 0; }
     std::string where() const override { return "memory"; }
+    // Nothing here outlasts the run.
+    std::optional<bool> stored(const std::string& /*name*/) override { return false; }
 
     std::map<std::string, std::string> files;
     bool fail_writes = false;

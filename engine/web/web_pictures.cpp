@@ -20,6 +20,7 @@ EM_JS(char*, scoop_js_shelf_read, (const char* name, int* size), {
 EM_JS(char*, scoop_js_shelf_write, (const char* name, const char* bytes, int size, const char* prefix), {
     return scoopWeb.shelfWrite(UTF8ToString(name), HEAPU8.slice(bytes, bytes + size), UTF8ToString(prefix));
 });
+EM_JS(int, scoop_js_shelf_stored, (const char* name), { return scoopWeb.shelfStored(UTF8ToString(name)); });
 EM_JS(int, scoop_js_shelf_remove, (const char* name, const char* prefix), {
     return scoopWeb.shelfRemove(UTF8ToString(name), UTF8ToString(prefix));
 });
@@ -78,6 +79,12 @@ std::string browser_picture_shelf::write(const std::string& name, const std::str
     return taken(scoop_js_shelf_write(name.c_str(), bytes.data(), static_cast<int>(bytes.size()),
                                       prefix_.c_str()))
         .value_or("");
+}
+
+std::optional<bool> browser_picture_shelf::stored(const std::string& name) {
+    const int state = scoop_js_shelf_stored(name.c_str());
+    if (state < 0) return std::nullopt;
+    return state > 0;
 }
 
 bool browser_picture_shelf::remove(const std::string& name) {

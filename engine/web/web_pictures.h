@@ -17,15 +17,17 @@ namespace engine {
 // page has offline as it has everything else. The page reads them all before the game starts
 // (the game asks for them as it would ask a folder, at once); a write is kept in the page at
 // once and stored in the background: one the storage refuses (full, switched off) stays for the
-// visit, and the console says so. Each picture is also among the page's pictures under
-// `draw_prefix` + its name, so that the renderer draws it as any other, decoded only while it is
-// drawn.
+// visit, and the console says so; stored() tells which, once the browser has answered. Each picture
+// is also among the page's pictures under `draw_prefix` + its name, so that the renderer draws it
+// as any other, decoded only while it is drawn.
 class browser_picture_shelf : public picture_shelf {
 public:
     browser_picture_shelf(std::string database, std::string draw_prefix);
     std::vector<std::string> names() override;
     std::optional<std::string> read(const std::string& name) override;
     std::string write(const std::string& name, const std::string& bytes) override;
+    // Known once the browser has completed (or refused) the write.
+    std::optional<bool> stored(const std::string& name) override;
     bool remove(const std::string& name) override;
     std::string where() const override { return where_; }
 

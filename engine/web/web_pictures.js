@@ -9,6 +9,8 @@ var scoopWebPictures = {
     shelfFiles: new Map(),  // name -> Uint8Array of the file's bytes (null: it cannot be read)
     shelfOpening: null,
     shelfWrites: new Set(), // the writes under way
+    shelfState: new Map(),  // name -> 'storing', 'stored' or 'refused', for each file written in this visit
+    onShelfStored: null,    // called with a file's name once the browser has stored it
 
     // Opens the database and reads every file in it; the page waits for this before the game
     // starts, so that the game finds them at once. It never fails: without the storage the
@@ -63,7 +65,13 @@ var scoopWebPictures = {
         return this.shelfOpening;
     },
     // Resolves once every write so far is stored (or refused).
-    shelfStored() { return Promise.all([...this.shelfWrites]); },
+    shelfSettled() { return Promise.all([...this.shelfWrites]); },
+    // Whether a file written in this visit is stored: 1 stored (the browser completed its write),
+    // 0 refused, -1 still being stored. A file read at the start was stored.
+    shelfStored(name) {
+        const state = this.shelfState.get(name);
+        return state === 'storing' ? -1 : state === 'refused' ? 0 : 1;
+    },
 
     shelfWhere(database) { return this.shelfString('IndexedDB ' + database); },
     shelfString(text) {
@@ -85,10 +93,18 @@ var scoopWebPictures = {
     // what is wrong.
     shelfWrite(name, bytes, prefix) {
         this.shelfShow(prefix + name, bytes);
-        if (!this.shelfDb) return this.shelfString('the browser\'s storage is not open');
+        if (!this.shelfDb) {
+            this.shelfState.set(name, 'refused');
+            return this.shelfString('the browser\'s storage is not open');
+        }
         this.shelfFiles.set(name, bytes);
+        this.shelfState.set(name, 'storing');
         const write = new Promise((done) => {
+            let told = false;
             const refused = (why) => {
+                if (told) return;
+                told = true;
+                this.shelfState.set(name, 'refused');
                 console.error('the picture ' + name + ' cannot be stored in the browser\'s storage (' + why +
                               '); it is kept for this visit');
                 done();
@@ -96,7 +112,13 @@ var scoopWebPictures = {
             try {
                 const tx = this.shelfDb.transaction('files', 'readwrite');
                 tx.objectStore('files').put(bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.byteLength), name);
-                tx.oncomplete = () => done();
+                tx.oncomplete = () => {
+                    if (told) return;
+                    told = true;
+                    this.shelfState.set(name, 'stored');
+                    if (this.onShelfStored) this.onShelfStored(name);
+                    done();
+                };
                 tx.onerror = () => refused(tx.error);
                 tx.onabort = () => refused(tx.error);
             } catch (e) {

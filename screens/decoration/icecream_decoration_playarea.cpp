@@ -429,18 +429,40 @@ void icecream_decoration_playarea::keep_in_album() {
     // shrinks into the album, which grows at the corner, nods, and goes.
     const float u = uniform_scale();
     const engine::vec2 sign_at = design(660, 130);
-    auto* sign = add_picture("album_sign", "album_sign.png", {660, 130}, 1, 6000);
-    sign->set_scale(0);
-    sign->run_action(engine::sequence(engine::ease_back_out(engine::scale_to(0.3f, u)),
-                                      engine::delay(0.7f), engine::scale_to(0.15f, 1.15f * u),
-                                      engine::scale_to(0.15f, u), engine::delay(1.2f),
-                                      engine::scale_to(0.25f, 0), engine::hide()));
     const float full = engine::design_size.width / static_cast<float>(album::picture_width);
     auto* picture = add_picture("kept_picture", *kept, {384, 512}, full, 6001);
     picture->run_action(engine::sequence(engine::delay(0.3f),
                                          engine::ease_back_in(engine::move_to(0.6f, sign_at))));
     picture->run_action(
         engine::sequence(engine::delay(0.3f), engine::scale_to(0.6f, 0.05f * u), engine::hide()));
+    kept_name_ = *kept;
+    keeping_waited_ = 0;
+    show_album_sign(0);
+}
+
+void icecream_decoration_playarea::show_album_sign(float dt) {
+    album* a = the_album();
+    if (!a) return;
+    // The album's sign only for a picture the shelf has stored; one kept for this visit only
+    // (the browser's storage or the folder refused it) has a sign of its own, and a shelf that
+    // has not answered within a few seconds is not taken at its word.
+    keeping_waited_ += dt;
+    const album::kept_as how = a->how_kept(kept_name_);
+    if (how == album::kept_as::storing && keeping_waited_ < 3.0f) {
+        if (!is_scheduled(&icecream_decoration_playarea::show_album_sign))
+            schedule(&icecream_decoration_playarea::show_album_sign);
+        return;
+    }
+    unschedule(&icecream_decoration_playarea::show_album_sign);
+    const float u = uniform_scale();
+    const bool stored = how == album::kept_as::stored;
+    auto* sign = add_picture("album_sign", stored ? "album_sign.png" : "album_sign_visit.png",
+                             {660, 130}, 1, 6000);
+    sign->set_scale(0);
+    sign->run_action(engine::sequence(engine::ease_back_out(engine::scale_to(0.3f, u)),
+                                      engine::delay(0.7f), engine::scale_to(0.15f, 1.15f * u),
+                                      engine::scale_to(0.15f, u), engine::delay(1.2f),
+                                      engine::scale_to(0.25f, 0), engine::hide()));
 }
 
 std::vector<tappable> icecream_decoration_playarea::tappables() const {

@@ -111,6 +111,9 @@ private:
     // Keeps a picture of the ice cream as the child made it (its background and its parts,
     // nothing of the panels or the buttons) and shows it going into the album.
     void keep_in_album();
+    // The album's sign at the corner once the album says how the picture was kept: stored, or
+    // for this visit only; scheduled each frame while the shelf is still storing it.
+    void show_album_sign(float dt);
     void count_for_full_screen_ad();
 
     catalogue_rows rows_;
@@ -126,6 +129,9 @@ private:
     int particle_x_ = 0, particle_y_ = 0;
     // A picture of this visit's ice cream has gone into the album.
     bool kept_ = false;
+    // Its name in the album, and how long its sign has waited for the shelf's answer.
+    std::string kept_name_;
+    float keeping_waited_ = 0;
 
     engine::node* main_panel_ = nullptr;
     engine::node* side_panel_ = nullptr;

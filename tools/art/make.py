@@ -29,6 +29,7 @@ import machine  # noqa: E402,F401
 import decoration  # noqa: E402,F401
 import window  # noqa: E402,F401
 import album  # noqa: E402,F401
+import page_signs  # noqa: E402
 
 ASSETS = None
 # pictures that are meant to reach the edges of their canvas
@@ -79,16 +80,25 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__)
     ap.add_argument("--assets", default=os.path.join(root, "assets"))
     ap.add_argument("--docs", default=os.path.join(root, "docs", "art"))
+    ap.add_argument("--page", default=os.path.join(root, "programs", "web", "icons"))
     ap.add_argument("--only", nargs="*", help="draw only these pictures (no previews)")
     ap.add_argument("--jobs", type=int, default=min(8, os.cpu_count() or 1))
     a = ap.parse_args()
     png_shrink.tools_present()
     ASSETS = a.assets
     os.makedirs(ASSETS, exist_ok=True)
-    names = sorted(reg.PICTURES) if not a.only else a.only
+    names = sorted(reg.PICTURES) if not a.only else [n for n in a.only if n in reg.PICTURES]
     with multiprocessing.get_context("fork").Pool(a.jobs) as pool:
         done = pool.map(_draw, names, chunksize=4)
     print("art: %d pictures drawn into %s" % (len(done), ASSETS))
+    # The page's own signs, beside its icons.
+    for name, fn in sorted(page_signs.PAGE.items()):
+        if a.only and name not in a.only:
+            continue
+        path = os.path.join(a.page, name)
+        fn().save(path)
+        png_shrink.shrink(path, None)
+        print("art: %s drawn into %s" % (name, a.page))
     cut = [n for n, edge in done if edge and n not in FILL_THEIR_CANVAS]
     if cut:
         print("art: warning: drawn up to the edge, perhaps cut off: " + ", ".join(cut))

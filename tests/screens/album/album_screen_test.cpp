@@ -74,6 +74,53 @@ TEST_F(AlbumScreen, TheFirstFinishOfAVisitKeepsTheIceCreamAndNothingElse) {
     EXPECT_EQ(kept.book.pictures().size(), 2u);
 }
 
+// A shelf that stores what it is given in the background, and answers when the test says.
+class shelf_that_answers_later : public engine::memory_shelf {
+public:
+    std::optional<bool> stored(const std::string& /*name*/) override { return answer; }
+    std::optional<bool> answer;
+};
+
+// The sign at the corner says how the picture was kept: the album's own sign only once the
+// shelf has stored it; a picture the shelf refused, at once or after a while (the folder cannot
+// be written, the browser's storage is full), or that the shelf keeps for the run only, gets the
+// sign of a picture kept for this visit; a shelf that never answers is not taken at its word.
+TEST_F(AlbumScreen, TheSignSaysWhetherThePictureIsStoredOrKeptForThisVisit) {
+    struct how {
+        const char* what;
+        bool refused_at_once;
+        std::optional<bool> answer_later; // nothing: the shelf never answers
+        float answer_after;               // seconds
+        const char* sign;
+    };
+    const how table[] = {
+        {"stored at once", false, true, 0, "album_sign.png"},
+        {"stored after a moment", false, true, 0.5f, "album_sign.png"},
+        {"refused at once", true, std::nullopt, 0, "album_sign_visit.png"},
+        {"refused after a moment", false, false, 0.5f, "album_sign_visit.png"},
+        {"never answered within 3 s", false, std::nullopt, 3, "album_sign_visit.png"},
+    };
+    for (const how& h : table) {
+        SCOPED_TRACE(h.what);
+        shelf_that_answers_later shelf;
+        shelf.fail_writes = h.refused_at_once;
+        if (h.answer_after == 0) shelf.answer = h.answer_later;
+        scoop_test::test_album on_shelf{game, &shelf};
+        show(icecream_decoration_playarea::scene());
+        game.advance(1.05f);
+        tap("done_button");
+        if (h.answer_after > 0) {
+            game.advance(h.answer_after - 0.1f);
+            EXPECT_FALSE(game.find("album_sign")) << "no sign before the shelf has answered";
+            shelf.answer = h.answer_later;
+            game.advance(0.2f);
+        }
+        auto* sign = game.find_as<engine::sprite>("album_sign");
+        ASSERT_TRUE(sign);
+        EXPECT_EQ(sign->picture_name(), h.sign);
+    }
+}
+
 TEST_F(AlbumScreen, KeepingOffKeepsNothing) {
     kept.book.set_keeping([] { return false; });
     show(icecream_decoration_playarea::scene());
