@@ -7,6 +7,8 @@
 #                                 the compressed copies to a browser that accepts them
 #   scripts/web.sh test           builds, serves on a free local port, runs the browser test in
 #                                 headless Chromium, stops the server; non-zero on any failure
+#   scripts/web.sh road-order     remakes programs/web/road_order.txt, the order in which the page
+#                                 fetches its files (the road's screens in turn), from the demo's road
 #   scripts/web.sh figures        the page's download size, and on the tablet (ratio 2 and 1, the CPU
 #                                 slowed 1x and 4x) its first frame on a slow link, pace,
 #                                 decoration frame time and frame rate by screen (software and
@@ -29,6 +31,11 @@ build() {
     cmake --preset web >/dev/null
     cmake --build --preset web -j "$(nproc 2>/dev/null || echo 2)"
     echo "web: the page is in build-web/page/"
+    # The docs hold the figures of the page as built (programs/web/page_files.cmake writes them).
+    if ! cmp -s build-web/figures.md docs/web-figures.md; then
+        cp build-web/figures.md docs/web-figures.md
+        echo "web: docs/web-figures.md has this build's figures"
+    fi
 }
 
 # Serves the page folder on 127.0.0.1 only; in the foreground, until interrupted.
@@ -121,13 +128,24 @@ figures() {
     fi
 }
 
+# The road's order of fetching (programs/web/road_order.txt), from the demo's road in the page.
+road_order() {
+    build
+    local out=build-web/road-order
+    mkdir -p "$out"
+    test_tools
+    with_server "$out" sh -c 'node tests/programs/web/road_order.mjs "$SCOOP_WEB_URL" programs/web/road_order.txt'
+    build
+}
+
 case "$mode" in
 build) build ;;
+road-order) road_order ;;
 serve) serve "$@" ;;
 test) test_page ;;
 figures) figures ;;
 *)
-    echo "usage: $0 build | serve [PORT] | test | figures" >&2
+    echo "usage: $0 build | serve [PORT] | test | figures | road-order" >&2
     exit 2
     ;;
 esac

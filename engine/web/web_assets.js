@@ -15,6 +15,7 @@ var scoopWebAssets = {
     pictureIndex: new Map(),
     base: '',
     build: null,
+    onFirstUse: null,     // called with a picture's or a sound's name when the game first uses it
 
     isPicture(name) { return /\.png$/i.test(name); },
     isSound(name) { return /\.(mp3|ogg|wav)$/i.test(name); },
@@ -97,7 +98,7 @@ var scoopWebAssets = {
                         }
                     }
                     p.blob = await this.fetchAsset(p.name, {priority: urgent ? 'high' : 'low'}, (r) => r.blob());
-                    if (p.failed) console.log('picture "' + p.name + '" loaded after all');
+                    if (p.failed && Module.scoopVerbose) console.log('picture "' + p.name + '" loaded after all');
                     p.failed = false;
                 } catch (e) {
                     this.pictureFailed(p, e);
@@ -113,14 +114,21 @@ var scoopWebAssets = {
         p.failed = true;
         this.changed();
     },
-    // The rest of the pictures, a few at a time, leaving the browser's other connections to what
-    // a screen asks for. Resolves when every picture is here (or failed).
+    // The rest of the pictures and the sounds, a few at a time, leaving the browser's other
+    // connections to what a screen asks for, in the order of build.json: the road's order (the
+    // menu's files first, then the flavour choice's, then each stage's in turn), the rest after.
+    // Resolves when every picture and sound is here (or failed).
     background: null,
     fetchInBackground() {
         if (this.background) return this.background;
+        const order = [...this.manifest].filter((n) => this.pictureIndex.has(n) || this.isSound(n));
         let next = 0;
         const worker = async () => {
-            while (next < this.pictures.length) await this.fetchPicture(this.pictures[next++], false);
+            while (next < order.length) {
+                const name = order[next++];
+                if (!this.isSound(name)) await this.fetchPicture(this.pictures[this.pictureIndex.get(name)], false);
+                else if (this.audio.context()) await this.audio.load(name);
+            }
         };
         this.background = Promise.all(Array.from({length: 4}, worker));
         return this.background;
@@ -143,6 +151,8 @@ var scoopWebAssets = {
     acquire(handle) {
         const p = this.pictures[handle];
         p.ahead = false;
+        if (!p.used && this.onFirstUse) this.onFirstUse(p.name);
+        p.used = true;
         ++p.refs;
         if (p.failed) this.decode(p, true);
         else if (p.refs === 1 && !p.image) this.decode(p);

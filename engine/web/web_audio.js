@@ -18,9 +18,10 @@ var scoopWebAudio = {
     played: [],         // the last effects started, for the page's debug hook
     loading: new Map(), // name -> the promise of its sound, fetched and decoded
 
-    // The sounds the first screens need: the taps of the splash and the menu, the menu's play
-    // button, and the music asked for at launch. They are fetched and decoded right after the
-    // first frame, before the player can tap, so that the first tap is heard.
+    // The sounds the first screens need: the taps of the splash and the menu and the menu's play
+    // button. They are fetched and decoded right after the first frame, before the player can
+    // tap, so that the first tap is heard. The music asked for at launch (a large file) comes in
+    // the road's order, after the menu's pictures, or at once when the player taps first.
     firstSounds: ['click.mp3', 'play_btn.mp3', 'tap_sound.mp3'],
 
     // The audio context is made at once (a browser keeps it suspended until the player's first
@@ -38,14 +39,14 @@ var scoopWebAudio = {
         this.effectsBus.connect(this.ctx.destination);
         return this.ctx;
     },
-    prepare() {
+    prepare(withMusic = true) {
         if (!this.context()) return Promise.resolve();
         const first = this.firstSounds.filter((n) => scoopWeb.manifest.has(n));
-        if (this.music && !first.includes(this.music.file)) first.push(this.music.file);
+        if (withMusic && this.music && !first.includes(this.music.file)) first.push(this.music.file);
         return Promise.all(first.map((n) => this.load(n)));
     },
-    // Every other sound, one at a time beside the pictures, for the rest of the game and its
-    // offline copy.
+    // Every sound (those the background has not fetched yet), one at a time, for the rest of the
+    // game and its offline copy.
     loadAll() {
         if (!this.context()) return Promise.resolve();
         const rest = [...scoopWeb.manifest].filter((n) => scoopWeb.isSound(n));
@@ -96,6 +97,7 @@ var scoopWebAudio = {
     // to play it: then it is fetched once more (it plays from the next time it is asked for).
     givenUp: new Set(),
     askedFor(name) {
+        if (scoopWeb.onFirstUse) scoopWeb.onFirstUse(name);
         if (this.givenUp.delete(name)) this.load(name);
     },
     async fetchSound(name) {
@@ -103,7 +105,7 @@ var scoopWebAudio = {
         try {
             bytes = await scoopWeb.fetchAsset(name, {}, (r) => r.arrayBuffer());
         } catch (e) {
-            console.log('cannot load sound "' + name + '": ' + e);
+            console.warn('cannot load sound "' + name + '": ' + e);
             this.loading.delete(name);
             this.givenUp.add(name);
             return;

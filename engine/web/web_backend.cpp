@@ -6,11 +6,12 @@
 
 #include <emscripten.h>
 
-// The log's lines to the browser's console.
+// The log's lines to the browser's console: errors always, the rest only when the page asks for
+// them (?verbose, as the desktop's --verbose), so that a player's console stays quiet.
 // clang-format off
 EM_JS(void, scoop_js_console, (int error, const char* line), {
-    const text = UTF8ToString(line);
-    if (error) console.error(text); else console.log(text);
+    if (error) console.error(UTF8ToString(line));
+    else if (Module.scoopVerbose) console.log(UTF8ToString(line));
 });
 // clang-format on
 

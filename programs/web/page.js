@@ -17,6 +17,8 @@
 //   ?scan=S   play with one switch: the ring moves by itself every S seconds, Space takes
 //   ?record   the session records itself: scoopKitchen.recording() gives it as a script that
 //             replays it headless (docs/scripting.md)
+//   ?verbose  the game's log in the console (as the desktop's --verbose); without it the console
+//             has only what went wrong
 'use strict';
 
 (async function start() {
@@ -35,10 +37,11 @@
     // painted and every picture fetched (ms since the page began loading), the waits, and the
     // last few hundred frames' step times and rAF intervals.
     // The game's pace: the game time stepped and the wall time that passed meanwhile, while
-    // the page was shown (1: the game keeps to the clock).
+    // the page was shown (1: the game keeps to the clock). Each screen in turn: when it started
+    // and when its first frame was painted (its pictures in).
     const stats = {moduleMs: null, assetsMs: null, firstFrameMs: null, allPicturesMs: null, allSoundsMs: null,
                    keptMs: null, frames: 0, heldFrames: 0, waitsShown: 0, stepMs: [], rafMs: [],
-                   gameSeconds: 0, wallSeconds: 0};
+                   gameSeconds: 0, wallSeconds: 0, screens: []};
 
     // A browser without WebAssembly or a 2D canvas cannot play: the page says so with pictures
     // (the game's icon, crossed out), since the player may not read yet.
@@ -56,7 +59,8 @@
     }
     wait.classList.add('shown');
     let Module;
-    const moduleArg = {canvas};
+    const verbose = params.has('verbose');
+    const moduleArg = {canvas, scoopVerbose: verbose};
     try {
         const ready = ScoopKitchen(moduleArg).then((m) => {
             stats.moduleMs = performance.now();
@@ -85,24 +89,162 @@
     }
     const web = Module.scoopWeb;
     const step = Module._scoop_web_frame_interval(); // the game's step, in seconds
+    // Which screen first used each picture and sound, in the order they were first used: what the
+    // road's order of fetching is made from (tests/programs/web/road_order.mjs).
+    const firstUse = new Map();
+    web.onFirstUse = (name) => {
+        if (!firstUse.has(name)) firstUse.set(name, Module.UTF8ToString(Module._scoop_web_scene_class()));
+    };
+
+    // The parent's signs over the menu (the game has no words): "not ready to play offline yet"
+    // while the offline copy is not whole, and "a new version is ready", which a tap takes. They
+    // show on the menu only, at the menu's right, in design points (y down) from the frame's
+    // top left.
+    const signs = {
+        offline: {element: document.getElementById('offline-sign'), at: [688, 300], size: 84, src: 'icons/sign-offline.png'},
+        update: {element: document.getElementById('update-sign'), at: [688, 410], size: 96, src: 'icons/sign-update.png'},
+    };
+    let onMenu = false;
+    const placeSigns = () => {
+        const r = canvas.getBoundingClientRect();
+        const k = r.width / 768;
+        for (const sign of Object.values(signs)) {
+            const e = sign.element;
+            if (e.hidden) continue;
+            Object.assign(e.style, {left: (r.left + (sign.at[0] - sign.size / 2) * k) + 'px', top: (r.top + (sign.at[1] - sign.size / 2) * k) + 'px',
+                                    width: sign.size * k + 'px', height: sign.size * k + 'px'});
+        }
+    };
+    const showSigns = () => {
+        const shown = {offline: onMenu && stats.offline !== 'ready', update: onMenu && !!waitingVersion() && !takingUpdate};
+        for (const [name, sign] of Object.entries(signs)) {
+            if (shown[name] && !sign.element.src) sign.element.src = sign.src; // asked for once shown
+            sign.element.hidden = !shown[name];
+        }
+        placeSigns();
+    };
+    window.addEventListener('resize', placeSigns);
+    const screenChanged = (scene) => {
+        onMenu = scene === 'HelloWorld';
+        showSigns();
+    };
 
     // The service worker keeps the page's files for the next visits. On a first visit it is
     // registered once the page has fetched its pictures and sounds, so that it finds them all in
     // the browser's cache instead of downloading them a second time. It looks for a new version
     // at each start and whenever the page is shown again; a new version waits until the next
-    // start (a game under way keeps the files it began with).
+    // start (a game under way keeps the files it began with), or until the parent takes it from
+    // the menu's sign: the page then reloads into it.
+    //
+    // Whether the page plays offline is known, not hoped: the running worker says whether its
+    // copy is whole ("ready"), and a copy the browser refused (no room, storage switched off)
+    // is told with its reason. Until the copy is ready the menu shows the sign, the console says
+    // why, and the page tries again once the browser has room for the copy (build.json's bytes).
     let registration = null;
+    let takingUpdate = false; // the parent tapped the new version's sign
+    let reloading = false;
+    stats.offline = 'not ready';
+    stats.offlineReason = 'not kept yet';
+    let refused = false;
+    const waitingVersion = () => (registration && registration.active && registration.waiting) || null;
+    const offlineIs = (state, reason) => {
+        if (state === 'refused') {
+            if (!refused || stats.offlineReason !== reason)
+                console.warn('the game is not ready to play offline: ' + reason + '; the page tries again when the browser has room');
+            refused = true;
+            stats.offline = 'not ready';
+            stats.offlineReason = reason;
+        } else {
+            refused = false;
+            stats.offline = 'ready';
+            stats.offlineReason = '';
+            if (!stats.keptMs) stats.keptMs = performance.now();
+        }
+        showSigns();
+    };
+    const askWorker = (worker) => { if (worker) worker.postMessage({scoopAsk: 'offline?'}); };
     const lookForUpdate = () => {
-        if (registration) registration.update().catch((e) => console.log('no new version looked for: ' + e));
+        if (registration && registration.active) registration.update().catch((e) => console.warn('no new version looked for: ' + e));
+    };
+    const watchInstall = (worker) => {
+        if (!worker) return;
+        worker.addEventListener('statechange', () => {
+            // A first copy that failed to install is discarded by the browser: registered again
+            // when there is room.
+            if (worker.state === 'redundant' && !(registration && registration.active)) {
+                registration = null;
+                if (!refused) offlineIs('refused', 'the offline copy could not be made');
+            }
+            if (worker.state === 'installed' || worker.state === 'activated') {
+                if (registration && registration.active && worker.state === 'activated') askWorker(registration.active);
+                showSigns();
+            }
+        });
     };
     const keep = () => {
-        if (!('serviceWorker' in navigator) || registration) return;
+        if (!('serviceWorker' in navigator)) {
+            offlineIs('refused', 'this browser keeps no offline copy of the page here (service workers need https)');
+            return;
+        }
+        if (registration) return;
         navigator.serviceWorker.register('sw.js').then((r) => {
             registration = r;
+            watchInstall(r.installing);
+            r.addEventListener('updatefound', () => watchInstall(r.installing));
+            if (r.active) askWorker(r.active);
             lookForUpdate();
-        }).catch((e) => console.log('the page is not kept offline: ' + e));
-        navigator.serviceWorker.ready.then(() => { stats.keptMs = performance.now(); });
+        }).catch((e) => offlineIs('refused', 'the page is not kept offline: ' + e));
     };
+    if ('serviceWorker' in navigator) {
+        navigator.serviceWorker.addEventListener('message', (e) => {
+            const m = e.data || {};
+            if (m.scoopOffline === 'ready') offlineIs('ready');
+            else if (m.scoopOffline === 'refused') offlineIs('refused', m.reason || 'refused');
+        });
+        // The new version taken (from the menu's sign): the page starts again in it.
+        navigator.serviceWorker.addEventListener('controllerchange', () => {
+            if (!takingUpdate || reloading) return;
+            reloading = true;
+            stopped = true;
+            web.audio.suspend();
+            location.reload();
+        });
+    }
+    signs.update.element.addEventListener('click', () => {
+        const worker = waitingVersion();
+        if (!worker || takingUpdate) return;
+        takingUpdate = true;
+        signs.update.element.hidden = true;
+        // Asked a moment after the tap: Chromium leaves the new version waiting for good when it
+        // is asked to take over while the tap's own work is under way (the tap lets the sound
+        // start). Asked again after a while, and the page reloads all the same in the end.
+        let asks = 0;
+        const ask = () => {
+            if (reloading) return;
+            if (++asks > 3) {
+                reloading = true;
+                location.reload();
+                return;
+            }
+            worker.postMessage({scoopAsk: 'take'});
+            setTimeout(ask, 3000);
+        };
+        setTimeout(ask, 1000);
+    });
+    // A refused copy is tried again once the browser has room for it: looked at every few
+    // seconds while the page is shown, and when it is shown again.
+    const tryAgain = async () => {
+        if (!refused || registration || hidden) return;
+        let room = true;
+        try {
+            const {quota, usage} = await navigator.storage.estimate();
+            room = quota - usage >= (web.build.bytes || 0);
+        } catch (e) {
+            // no estimate: tried again all the same, now and then
+        }
+        if (room && !registration) keep();
+    };
+    setInterval(tryAgain, 5000);
     if (navigator.serviceWorker && navigator.serviceWorker.controller) keep();
 
     web.onFirstPaint = () => {
@@ -113,19 +255,34 @@
         // frame.
         const icon = document.getElementById('tab-icon');
         if (icon) Object.assign(icon, {type: 'image/png', sizes: '192x192', href: 'icons/icon-192.png'});
-        console.log('first frame drawn ' + stats.firstFrameMs.toFixed(0) + ' ms after the page began loading');
-        // The rest of the files, while the first screen runs: the sounds of the first screens
-        // first, so that the first tap is heard, then every picture and every sound.
+        if (verbose) console.log('first frame drawn ' + stats.firstFrameMs.toFixed(0) + ' ms after the page began loading');
+        // The rest of the files, while the first screen runs: the taps of the first screens
+        // first, so that the first tap is heard, then every picture and every sound in the
+        // road's order (the menu's first).
         web.fetchFiles();
+        const first = web.audio.prepare(false);
         const pictures = web.fetchInBackground().then(() => { stats.allPicturesMs = performance.now(); });
-        const sounds = web.audio.prepare().then(() => web.audio.loadAll()).then(() => { stats.allSoundsMs = performance.now(); });
+        const sounds = Promise.all([first, pictures]).then(() => web.audio.loadAll()).then(() => { stats.allSoundsMs = performance.now(); });
         Promise.all([pictures, sounds]).then(() => {
             if (!navigator.serviceWorker || !navigator.serviceWorker.controller) keep();
         });
-        // Asked once: a browser short of room may then not drop the offline copy.
-        if (navigator.storage && navigator.storage.persist)
-            navigator.storage.persist().catch(() => false).then((kept) => { stats.persistent = !!kept; });
+        // Put on the home screen, the page asks the browser to keep its storage (the album and
+        // the offline copy) when short of room.
+        if (installed()) keepStorage();
     };
+    // Asked when the album first stores a picture and when the page is installed: a browser
+    // short of room then does not drop the child's pictures and the offline copy (it may say no:
+    // docs/web.md). Asked at most once a visit.
+    let storageAsked = false;
+    const installed = () => ['fullscreen', 'standalone'].some((m) => matchMedia('(display-mode: ' + m + ')').matches);
+    const keepStorage = () => {
+        if (storageAsked || !navigator.storage || !navigator.storage.persist) return;
+        storageAsked = true;
+        navigator.storage.persisted().then((already) => already || navigator.storage.persist())
+            .catch(() => false).then((kept) => { stats.persistent = !!kept; });
+    };
+    web.onShelfStored = keepStorage;
+    window.addEventListener('appinstalled', keepStorage);
     // Leaving (the exit question's yes) ends the game's run: a page cannot close its tab, so it
     // starts again from the splash, ready to play.
     web.onRunEnded = () => {
@@ -183,6 +340,23 @@
         showWait(false);
     };
 
+    // The running screen, looked at each frame: when a screen starts and when it is first seen.
+    let screen = null;
+    let paintsSeen = 0;
+    const lookAtScreen = () => {
+        const scene = Module.UTF8ToString(Module._scoop_web_scene_class());
+        if (!screen || screen.scene !== scene) {
+            screen = {scene, startMs: performance.now(), shownMs: null};
+            stats.screens.push(screen);
+            if (stats.screens.length > 50) stats.screens.shift();
+            screenChanged(scene);
+        }
+        if (web.paints !== paintsSeen) {
+            paintsSeen = web.paints;
+            if (screen.shownMs === null) screen.shownMs = performance.now();
+        }
+    };
+
     let hidden = document.hidden;
     let last = null;
     const tick = (now) => {
@@ -198,6 +372,7 @@
         showWait(held);
         if (held) Module._scoop_web_stood_still();
         else stats.gameSeconds += frame(now) * step;
+        lookAtScreen();
     };
     document.addEventListener('visibilitychange', () => {
         if (document.hidden === hidden) return;
@@ -264,8 +439,10 @@
             for (let i = 0; i < n; i++) {
                 await painted();
                 frame();
+                lookAtScreen();
             }
             await painted();
+            lookAtScreen();
         },
         // n frames, each drawn all the way to the canvas's pixels: what a frame costs (ms each;
         // the wait for a held frame's pictures is not counted).
@@ -282,6 +459,9 @@
             await painted();
             return times;
         },
+        // Every picture and sound the game has used so far, [name, the screen that first used it],
+        // in the order of first use.
+        firstUse: () => [...firstUse],
         // What the page holds now: the pictures decoded (and the bytes of their pixels), the
         // pictures fetched, and the size of the game's memory.
         memory: () => web.memory(),

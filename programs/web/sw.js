@@ -9,8 +9,14 @@
 // The worker is registered once the page has fetched what it fetches by itself (every picture and
 // every sound, in the background after the first frame), so filling the cache costs no second
 // download: the files come from the browser's HTTP cache. A new version found while an older one
-// runs waits until the game is closed, and takes over at its next start, never in the middle of
-// a game.
+// runs waits until the game is closed, or until the parent takes it from the menu's sign (the
+// page then asks it to take over and reloads), never in the middle of a game.
+//
+// The copy tells the truth: a copy the browser refuses to store whole (no room: QuotaExceeded;
+// storage switched off) is not left half made. Its cache is deleted, the install fails, and the
+// pages are told why, so that the menu shows that the game is not ready to play offline and the
+// page tries again once the browser has room. A page asks the running worker whether its copy is
+// whole ("offline?"): one the browser has taken files from is made whole again, or told as not.
 'use strict';
 
 const BUILD = '@SCOOP_WEB_BUILD@';
@@ -18,9 +24,11 @@ const CACHE = 'scoop-kitchen-' + BUILD;
 const scope = new URL(self.registration.scope);
 const assetUrl = (name, hash) => new URL('assets/' + encodeURIComponent(name) + '?h=' + hash, scope).href;
 
-// What this build keeps: the page's files by address, the assets by content-hash address.
-async function buildFiles() {
-    const r = await fetch(new URL('build.json', scope), {cache: 'no-cache'});
+// What this build keeps: the page's files by address, the assets by content-hash address. The
+// list is this build's own, in its copy once kept there (offline too), else from the server.
+async function buildFiles(cache) {
+    const address = new URL('build.json', scope).href;
+    const r = (await cache.match(address)) || (await fetch(address, {cache: 'no-cache'}));
     if (!r.ok) throw new Error('no build.json (' + r.status + ')');
     const build = await r.json();
     const files = [new URL('./', scope).href, new URL('build.json', scope).href];
@@ -44,25 +52,79 @@ async function keepAsset(cache, {url}) {
     return undefined;
 }
 
+// Every page of the game, told how the copy stands: {scoopOffline: 'ready'} or
+// {scoopOffline: 'refused', reason}.
+async function tell(message) {
+    for (const client of await self.clients.matchAll({includeUncontrolled: true, type: 'window'})) client.postMessage(message);
+}
+
+// Fills the cache with what is not in it yet; throws when the browser refuses a file or the
+// network cannot give one.
+async function fill(cache) {
+    const {files, assets} = await buildFiles(cache);
+    const held = new Set((await cache.keys()).map((r) => r.url));
+    // The page's files are revalidated: an unchanged one costs a "not modified" answer only.
+    await Promise.all(files.filter((url) => !held.has(url)).map(async (url) => {
+        const r = await fetch(url, {cache: 'no-cache'});
+        if (!r.ok) throw new Error(url + ': ' + r.status);
+        await cache.put(url, r);
+    }));
+    const missing = assets.filter(({url}) => !held.has(url));
+    let next = 0;
+    let failed = null;
+    const worker = async () => {
+        while (next < missing.length && !failed) {
+            const asset = missing[next++];
+            try {
+                await keepAsset(cache, asset);
+            } catch (e) {
+                failed = failed || e;
+            }
+        }
+    };
+    await Promise.all(Array.from({length: 6}, worker));
+    if (failed) throw failed;
+    const now = new Set((await cache.keys()).map((r) => r.url));
+    const lacking = [...files, ...assets.map(({url}) => url)].filter((url) => !now.has(url));
+    if (lacking.length) throw new Error(lacking.length + ' files could not be fetched, ' + lacking[0] + ' the first');
+}
+
+const why = (e) => (e && e.name ? e.name + ': ' : '') + (e && e.message ? e.message : String(e));
+
 self.addEventListener('install', (event) => {
     event.waitUntil((async () => {
-        const cache = await caches.open(CACHE);
-        const {files, assets} = await buildFiles();
-        // The page's files are revalidated: an unchanged one costs a "not modified" answer only.
-        await Promise.all(files.map(async (url) => {
-            const r = await fetch(url, {cache: 'no-cache'});
-            if (!r.ok) throw new Error(url + ': ' + r.status);
-            await cache.put(url, r);
-        }));
-        let next = 0;
-        const worker = async () => {
-            while (next < assets.length) await keepAsset(cache, assets[next++]);
-        };
-        await Promise.all(Array.from({length: 6}, worker));
+        try {
+            await fill(await caches.open(CACHE));
+        } catch (e) {
+            // Not left half made: a partial copy would hold the room the album needs and would
+            // not play offline anyway.
+            await caches.delete(CACHE).catch(() => {});
+            await tell({scoopOffline: 'refused', reason: why(e)});
+            throw e;
+        }
         // The first version takes the page at once; a later one waits until no page plays the
-        // older one (the game closed), so it takes over at the next start.
+        // older one (the game closed), or until the parent takes it from the menu.
         if (!self.registration.active) await self.skipWaiting();
     })());
+});
+
+self.addEventListener('message', (event) => {
+    const ask = event.data && event.data.scoopAsk;
+    if (ask === 'take') {
+        // The parent took the new version from the menu: the page reloads into it.
+        event.waitUntil(self.skipWaiting());
+    } else if (ask === 'offline?') {
+        event.waitUntil((async () => {
+            let answer;
+            try {
+                await fill(await caches.open(CACHE));
+                answer = {scoopOffline: 'ready'};
+            } catch (e) {
+                answer = {scoopOffline: 'refused', reason: why(e)};
+            }
+            if (event.source) event.source.postMessage(answer);
+        })());
+    }
 });
 
 self.addEventListener('activate', (event) => {

@@ -71,9 +71,10 @@ const browser = await chromium.launchPersistentContext(profile, {
 
 // A page of the game with everything that went wrong on it collected: console errors, script
 // errors, failed or refused requests, dialogs.
-async function open(query = '', viewport = {width: 768, height: 1024}, base = url) {
+async function open(query = '', viewport = {width: 768, height: 1024}, base = url, before = async () => {}) {
     const page = await browser.newPage();
     await page.setViewportSize(viewport);
+    await before(page);
     const problems = [];
     const dialogs = [];
     const log = [];
@@ -329,7 +330,7 @@ test('Enter once: the first shows the ring on play and takes nothing, the next t
 });
 
 test('the back key: Escape and the browser back leave the flavour choice; on the menu it asks', async () => {
-    const g = await fresh('?manual');
+    const g = await fresh('?manual&verbose');
     await G.step(g, 540);
     const backs = {
         Escape: () => g.page.keyboard.press('Escape'),
@@ -425,7 +426,7 @@ test('stored settings that cannot be read are kept aside and the copy before the
 });
 
 test('sharing from the settings on the menu offers the frame on screen as a PNG download', async () => {
-    const g = await fresh('?manual');
+    const g = await fresh('?manual&verbose');
     await G.step(g, 540);
     await G.tap(g, await G.centreOf(g, 'items[1]')); // the settings button unfolds the others
     await G.step(g, 90);
@@ -547,6 +548,9 @@ test('a touch the page loses (cancelled, blurred, hidden) runs nothing, and the 
     await G.tap(g, await G.centreOf(g, 'next_item'));
     await G.step(g, 60);
     check((await strip()) < start - 700, 'the next tap did not page');
+    // Without ?verbose the game's log stays out of the console: a player's taps and screens
+    // write nothing there.
+    check(g.log.length === 0, 'the console has lines without ?verbose: ' + g.log.slice(0, 5).join('; '));
     clean(g);
     await g.page.close();
 });
@@ -731,6 +735,29 @@ test('the first frame comes quickly on a slow link, a first visit keeps everythi
         }
     }
 
+    // A poorer line (400 kbit/s, 200 ms): the first frame comes later, but what the splash's five
+    // seconds leave of the line goes to the menu's files first (the road's order of fetching),
+    // so the menu shows, its pictures in, within a second of the splash's end.
+    {
+        const line = await slowLink(url, {mbits: 0.4, delayMs: 200});
+        const browserOnLine = await chromium.launch({executablePath: chromiumOnPath(), headless: true, args: OWN_BROWSER_ARGS});
+        try {
+            const page = await browserOnLine.newPage({viewport: {width: 768, height: 1024}});
+            await page.goto(line.url);
+            await page.waitForFunction(() => window.scoopKitchen && scoopKitchen.stats.screens.some((s) => s.scene === 'HelloWorld' && s.shownMs),
+                                       null, {timeout: 120000, polling: 100});
+            const s = await page.evaluate(() => scoopKitchen.stats);
+            const menu = s.screens.find((x) => x.scene === 'HelloWorld');
+            const late = menu.shownMs - menu.startMs;
+            console.log('    poor line (0.4 Mbit/s, 200 ms, a proxy): first frame after ' + (s.firstFrameMs / 1000).toFixed(2) +
+                        ' s, the splash ended after ' + (menu.startMs / 1000).toFixed(2) + ' s, the menu shown ' + late.toFixed(0) + ' ms later');
+            check(late <= 1000, 'on the 0.4 Mbit/s line the menu came ' + late.toFixed(0) + ' ms after the splash');
+        } finally {
+            await browserOnLine.close();
+            await line.close();
+        }
+    }
+
     // A whole first visit on the plain link that stays on the menu: the page, the module, every
     // picture and every sound, and what the service worker fetches to keep them.
     const server = await pageServer();
@@ -826,7 +853,7 @@ test('a picture or sound whose fetch fails is tried again, and one given up come
             if (name === 'Main_Bg.png' && !menuPictureLinked) return r.abort('connectionreset');
             return r.continue();
         });
-        await page.goto(url + '?manual');
+        await page.goto(url + '?manual&verbose');
         await page.waitForFunction(() => window.scoopKitchen !== undefined, null, {timeout: 60000});
         const g = {page};
         await G.step(g, 1);
@@ -875,6 +902,63 @@ test('after one visit the page opens with the network off and a finger starts th
     await G.stepUntil(g, 'level_screen', 120);
     clean(g);
     await g.page.close();
+});
+
+// One of the page's signs over the menu: whether it shows, and where, in design points.
+const sign = (g, id) => g.page.evaluate((which) => {
+    const e = document.getElementById(which);
+    const c = document.getElementById('canvas').getBoundingClientRect();
+    const r = e.getBoundingClientRect();
+    const k = 768 / c.width;
+    return {shown: !e.hidden && e.complete && e.naturalWidth > 0,
+            box: [(r.left - c.left) * k, (r.top - c.top) * k, (r.right - c.left) * k, (r.bottom - c.top) * k]};
+}, id);
+
+const screenshot = async (g, name) => fs.writeFileSync(path.join(out, name), await g.page.screenshot());
+
+// A first visit whose origin has 1 MB of room: the offline copy (3.9 MB) cannot be made. It is
+// not left half made, the console says why, and the menu shows that the game is not ready to
+// play offline; once the browser has room the page makes the copy, the sign goes, and the page
+// then plays with the network off.
+test('without room for the offline copy the menu says the game is not ready offline, and once there is room it plays offline', async () => {
+    const server = await pageServer();
+    const origin = server.url.replace(/\/$/, '');
+    let cdp = null;
+    const g = await open('', {width: 800, height: 1280}, server.url, async (page) => {
+        cdp = await page.context().newCDPSession(page);
+        await cdp.send('Storage.overrideQuotaForOrigin', {origin, quotaSize: 1e6});
+    });
+    try {
+        await g.page.waitForFunction(() => scoopKitchen.stats.offlineReason.includes('Quota') && scoopKitchen.scene() === 'HelloWorld',
+                                     null, {timeout: 90000, polling: 250});
+        await g.page.waitForFunction(() => !document.getElementById('offline-sign').hidden && document.getElementById('offline-sign').complete,
+                                     null, {timeout: 10000});
+        const shown = await sign(g, 'offline-sign');
+        await screenshot(g, 'offline_not_ready.png');
+        check(shown.shown && shown.box[0] > 600 && shown.box[2] <= 768 && shown.box[1] > 200 && shown.box[3] < 400,
+              'the menu does not show the offline sign where it belongs: ' + JSON.stringify(shown));
+        const partial = await g.page.evaluate(async () => (await caches.keys()).filter((k) => k.startsWith('scoop-kitchen-')));
+        check(partial.length === 0, 'a copy refused for want of room was left: ' + partial.join(', '));
+        check(g.log.some((l) => /not ready to play offline: .*Quota/.test(l)), 'the console does not say why: ' + g.log.join('; '));
+        // Room made: the page makes the copy, and the sign goes.
+        await cdp.send('Storage.overrideQuotaForOrigin', {origin});
+        await g.page.waitForFunction(() => scoopKitchen.stats.offline === 'ready' && document.getElementById('offline-sign').hidden,
+                                     null, {timeout: 60000, polling: 250});
+        check((await keptAssets(g)).length === 0, 'not everything kept once there was room');
+        clean(g);
+        // Offline now: the page opens on the menu, with no sign.
+        await server.off();
+        await g.load('?manual');
+        await G.step(g, 540);
+        check((await G.scene(g)) === 'HelloWorld', 'offline, the page shows ' + (await G.scene(g)));
+        await g.page.waitForFunction(() => scoopKitchen.stats.offline === 'ready', null, {timeout: 20000});
+        await G.step(g, 1);
+        check(!(await sign(g, 'offline-sign')).shown, 'offline and ready, the menu still shows the sign');
+        clean(g);
+    } finally {
+        await g.page.close();
+        await server.off().catch(() => {});
+    }
 });
 
 // The album's files in the page's storage (IndexedDB), by name, with each picture's size.
@@ -960,6 +1044,53 @@ test('an ice cream a player finishes is kept in the browser and shown in the alb
     await g.page.close();
 });
 
+// The browser's storage refuses the album's write (as a full storage or a private window does:
+// the transaction aborts). The picture is in the album for this visit, and the sign at the
+// corner says so, not the album's sign of a kept picture; after a reload the album is empty, and
+// nothing said the picture had been kept.
+test('a picture the browser refuses to store gets the sign of a picture kept for this visit, and is gone after a reload', async () => {
+    const server = await pageServer(); // an origin of its own: an album of its own
+    const g = await open('?manual&demo=1&once', undefined, server.url, (page) => page.addInitScript(() => {
+        const put = IDBObjectStore.prototype.put;
+        IDBObjectStore.prototype.put = function (...args) {
+            const request = put.apply(this, args);
+            this.transaction.abort();
+            return request;
+        };
+    }));
+    // The demo plays its road (keeping nothing) and rests at the decoration after 76 s of game time.
+    for (let i = 0; i < 90 && (await G.frame(g)) < 76 * 60; i++) await G.step(g, 60);
+    check((await G.scene(g)) === 'icecream_decoration_playarea', 'the demo rests on ' + (await G.scene(g)));
+    await g.page.keyboard.press('Escape');
+    await G.step(g, 120);
+    await G.tap(g, await G.centreOf(g, 'decoration_button'));
+    await G.stepUntil(g, 'icecream_decoration_playarea', 120);
+    await G.step(g, 70);
+    await G.tap(g, await G.centreOf(g, 'done_button'));
+    let shown = null;
+    for (let i = 0; i < 40 && !shown; i++) {
+        await G.step(g, 2);
+        shown = await G.node(g, 'album_sign');
+    }
+    await G.step(g, 60); // the picture has gone into the corner, the sign shows
+    await screenshot(g, 'album_kept_for_this_visit.png');
+    check(shown && shown.picture === 'album_sign_visit.png', 'the sign at the corner is ' + JSON.stringify(shown));
+    check(g.problems.length === 1 && /icecream-000001\.png cannot be stored .* kept for this visit/.test(g.problems[0]),
+          'the console does not say the picture is kept for this visit only: ' + g.problems.join('; '));
+    g.problems.length = 0;
+    // Reloaded: the album is empty, and says nothing was kept.
+    await g.load('?manual');
+    await G.step(g, 540);
+    await G.tap(g, await G.centreOf(g, 'album_button'));
+    await G.stepUntil(g, 'album_screen', 120);
+    await G.step(g, 30);
+    check((await G.node(g, 'album_picture[1]')) === null && (await G.node(g, 'empty_album')) !== null,
+          'after a reload the album shows a picture the browser never stored');
+    clean(g);
+    await g.page.close();
+    await server.off();
+});
+
 // A new version found while a game is under way waits; the next start plays it.
 test('a new version is looked for when the page is shown again and takes over at the next start, not mid-game', async () => {
     const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'scoop-page-'));
@@ -1019,6 +1150,36 @@ test('a new version is looked for when the page is shown again and takes over at
         await g.page.waitForFunction(() => window.scoopKitchen !== undefined, null, {timeout: 60000});
         await G.step(g, 540);
         check((await G.scene(g)) === 'HelloWorld', 'the new version does not play: ' + (await G.scene(g)));
+        check(!(await sign(g, 'update-sign')).shown, 'the menu offers a new version when there is none');
+        // A third build, found while the menu shows: the menu offers it with its sign, and a tap
+        // on the sign starts it at once (the page reloads into it; the older copy goes).
+        fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8').replace(/const BUILD = '([^']*)'/, "const BUILD = '$1-next'"));
+        await g.page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
+        await g.page.waitForFunction(() => !document.getElementById('update-sign').hidden && document.getElementById('update-sign').complete,
+                                     null, {timeout: 60000, polling: 250});
+        const offered = await sign(g, 'update-sign');
+        check(offered.shown && offered.box[0] > 600 && offered.box[1] > 300 && offered.box[3] < 520,
+              'the new version\'s sign is not on the menu: ' + JSON.stringify(offered));
+        await screenshot(g, 'update_ready.png');
+        const reloaded = g.page.waitForEvent('load', {timeout: 30000});
+        const [sx, sy] = await g.page.evaluate(() => {
+            const r = document.getElementById('update-sign').getBoundingClientRect();
+            return [(r.left + r.right) / 2, (r.top + r.bottom) / 2];
+        });
+        await g.page.mouse.click(sx, sy);
+        await reloaded;
+        await g.page.waitForFunction(() => window.scoopKitchen !== undefined, null, {timeout: 60000});
+        let taken = null;
+        for (let i = 0; i < 60; i++) {
+            taken = await versions().catch(() => null);
+            if (taken && !taken.waiting && taken.caches.length === 1 && taken.caches[0].endsWith('-next')) break;
+            await g.page.waitForTimeout(250);
+        }
+        check(taken && !taken.waiting && taken.caches.length === 1 && taken.caches[0] === before.caches[0] + '-new-next',
+              'after the tap on the sign: ' + JSON.stringify(taken));
+        await G.step(g, 540);
+        check((await G.scene(g)) === 'HelloWorld' && !(await sign(g, 'update-sign')).shown,
+              'the version taken from the sign does not play: ' + (await G.scene(g)));
         await g.page.close();
     } finally {
         await server.off();
@@ -1065,6 +1226,12 @@ test('at the decoration the renderer holds at most 150 MB: pictures are decoded 
         check(r.pss <= RENDERER_MB, 'the renderer holds ' + r.pss.toFixed(0) + ' MB');
         // What the earlier screens used is let go: fewer than a third of the pictures are decoded.
         check(held.decoded * 3 < held.pictures, held.decoded + ' pictures decoded at the decoration');
+        // Every file the road used is in the road's order of fetching, so that it comes with its
+        // screen's and not among the rest.
+        const road = new Set(fs.readFileSync(path.join(repo, 'programs', 'web', 'road_order.txt'), 'utf8').split('\n'));
+        const unordered = (await page.evaluate(() => scoopKitchen.firstUse())).map(([name]) => name).filter((n) => !road.has(n));
+        check(unordered.length === 0, 'used on the road but not in programs/web/road_order.txt (bash scripts/web.sh road-order ' +
+              'remakes it): ' + unordered.join(', '));
         check(problems.length === 0, 'the page had problems: ' + problems.join('; '));
     } finally {
         await own.close();
