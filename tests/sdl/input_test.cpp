@@ -108,7 +108,7 @@ protected:
     std::vector<std::string> feed(const std::vector<SDL_Event>& events) {
         for (const auto& e : events)
             input.handle(e);
-        dir.step(frame_interval);
+        dir.step();
         return std::exchange(seen, {});
     }
 

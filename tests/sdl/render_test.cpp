@@ -325,7 +325,7 @@ TEST_F(render_test, textures_load_once_and_missing_pictures_draw_nothing) {
     auto next = std::make_unique<scene>();
     auto* fresh = next.get();
     dir.replace_scene(std::move(next));
-    dir.step(frame_interval);
+    dir.step();
     EXPECT_EQ(dir.running_scene(), fresh);
     add_sprite(*fresh, "red.png", {100, 100});
     dir.draw(painter);
