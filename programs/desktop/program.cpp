@@ -406,7 +406,9 @@ int run_window(const program_options& o, const application::surface_attributes& 
             .show =
                 [&] {
                     in_window.after_drawing([&](const std::string& path) {
-                        // The child's picture is the frame, without the bars beside it.
+                        // The child's picture is the frame, without the bars beside it (a
+                        // frame held as unchanged is drawn first, to be read back).
+                        painter.draw_held();
                         const SDL_Rect frame = painter.frame_pixels();
                         return engine::save_png(window.sdl(), path, &frame);
                     });
