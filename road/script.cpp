@@ -1,18 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
 // SPDX-License-Identifier: MIT
-#include "programs/desktop/script.h"
-
-#include "engine/director.h"
+#include "road/script.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
+#include <cstdio>
 #include <iterator>
 #include <optional>
 #include <string>
 
-namespace scoop::desktop {
+namespace scoop {
 
 namespace {
 
@@ -20,8 +18,6 @@ namespace {
 constexpr double max_seconds = 86400;
 constexpr long max_frames = 86400L * 60;
 constexpr float max_coordinate = 100000;
-// The fingers of the player and the demo's own (demo_touch_id), as a recording writes them.
-constexpr int max_finger = 1999;
 
 std::vector<std::string_view> words_of(std::string_view line) {
     std::vector<std::string_view> words;
@@ -152,7 +148,7 @@ bool read_point(parser& p, script_command& c) {
 // The finger id at the parser's word.
 bool read_id(parser& p, script_command& c) {
     const auto id = integer(p.w[p.at]);
-    if (!id || *id < 0 || *id > max_finger)
+    if (!id || *id < 0 || *id > max_script_finger)
         return p.fail("bad finger id '" + std::string(p.w[p.at]) + "' (0 to 1999)");
     c.id = static_cast<int>(*id);
     ++p.at;
@@ -212,61 +208,213 @@ bool read_half(parser& p, script_command& c) {
     return p.done();
 }
 
-// A key that moves the focus ring or takes what it rings: the command carries the key's code.
-template <int code> bool read_key(parser& p, script_command& c) {
-    c.id = code;
-    return read_half(p, c);
+// How a recording writes the words after a command's name, each the reverse of its reader.
+
+// A number as the script reads it back to the same float.
+std::string written(float v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.9g", static_cast<double>(v));
+    return text;
+}
+
+void write_nothing(const script_command&, std::string&) {}
+
+void write_wait(const script_command& c, std::string& out) {
+    out += ' ' + written(c.seconds);
+}
+
+void write_frames(const script_command& c, std::string& out) {
+    out += ' ' + std::to_string(c.count);
+}
+
+void write_point_of(const script_point& p, std::string& out) {
+    if (p.named())
+        out += " @" + p.node;
+    else
+        out += ' ' + written(p.at.x) + ' ' + written(p.at.y);
+}
+
+void write_point(const script_command& c, std::string& out) {
+    write_point_of(c.a, out);
+}
+
+// The finger always: a recording names whose touch it was.
+void write_finger(const script_command& c, std::string& out) {
+    out += ' ' + std::to_string(c.id);
+    write_point_of(c.a, out);
+}
+
+void write_finger_id(const script_command& c, std::string& out) {
+    out += ' ' + std::to_string(c.id);
+}
+
+void write_drag(const script_command& c, std::string& out) {
+    write_point_of(c.a, out);
+    write_point_of(c.b, out);
+    out += ' ' + written(c.seconds);
+}
+
+void write_half(const script_command& c, std::string& out) {
+    if (c.half == script_command::key_half::press) out += " press";
+    if (c.half == script_command::key_half::release) out += " release";
+}
+
+void write_scale(const script_command& c, std::string& out) {
+    out += ' ' + written(c.value);
+}
+
+void write_text(const script_command& c, std::string& out) {
+    out += ' ' + c.text;
+}
+
+// How the words after a command's name are read, and written again.
+struct script_words {
+    bool (*read)(parser&, script_command&);
+    void (*write)(const script_command&, std::string&);
+};
+
+constexpr script_words no_words{read_nothing, write_nothing};
+constexpr script_words wait_words{read_wait, write_wait};
+constexpr script_words frames_words{read_frames, write_frames};
+constexpr script_words point_words{read_point, write_point};
+constexpr script_words finger_words{read_finger, write_finger};
+constexpr script_words finger_id_words{read_finger_id, write_finger_id};
+constexpr script_words drag_words{read_drag, write_drag};
+constexpr script_words half_words{read_half, write_half};
+constexpr script_words scale_words{read_scale, write_scale};
+constexpr script_words method_words{read_method, write_text};
+constexpr script_words file_words{read_file, write_text};
+
+// What each command does.
+
+bool run_frames(const script_command& c, script_actions& on) {
+    on.frames(c.count);
+    return true;
+}
+
+bool run_tap(const script_command& c, script_actions& on) {
+    on.touch(engine::touch_phase::begin, 0, c.a.at);
+    on.frames(1);
+    on.touch(engine::touch_phase::end, 0, c.a.at);
+    on.frames(1);
+    return true;
+}
+
+template <engine::touch_phase phase> bool run_touch(const script_command& c, script_actions& on) {
+    on.touch(phase, c.id, phase == engine::touch_phase::cancel ? engine::vec2{} : c.a.at);
+    return true;
+}
+
+bool run_drag(const script_command& c, script_actions& on) {
+    on.touch(engine::touch_phase::begin, 0, c.a.at);
+    on.frames(1);
+    for (int k = 1; k <= c.count; ++k) {
+        const float t = static_cast<float>(k) / static_cast<float>(c.count);
+        on.touch(engine::touch_phase::move, 0, c.a.at + (c.b.at - c.a.at) * t);
+        on.frames(1);
+    }
+    on.touch(engine::touch_phase::end, 0, c.b.at);
+    on.frames(1);
+    return true;
+}
+
+bool run_key(const script_command& c, script_actions& on) {
+    using half = script_command::key_half;
+    if (c.half != half::release) on.key(c.id, true);
+    if (c.half != half::press) on.key(c.id, false);
+    return true;
+}
+
+template <void (script_actions::*action)()> bool run_on(const script_command&, script_actions& on) {
+    (on.*action)();
+    return true;
+}
+
+bool run_host_scale(const script_command& c, script_actions& on) {
+    on.host_scale(c.value);
+    return true;
+}
+
+bool run_host_lacks(const script_command& c, script_actions& on) {
+    on.host_lacks(c.text);
+    return true;
+}
+
+bool run_screenshot(const script_command& c, script_actions& on) {
+    on.screenshot(c.text);
+    return true;
+}
+
+bool run_quit(const script_command&, script_actions&) {
+    return false;
 }
 
 struct command_row {
     const char* name; // as a script writes it; "family what" for a command of a family
     script_op op;
-    bool (*read)(parser&, script_command&);
+    int key; // a key's code: each key is a row of its own
+    script_words words;
+    bool (*run)(const script_command&, script_actions&);
+    script_pace pace;
 };
 
-// Every command of the language, in the order of script_op (the keys of the ring share one).
+using op = script_op;
+using touch = engine::touch_phase;
+using pace = script_pace;
+using act = script_actions;
+
+// Every command of the language, in the order of script_op (the keys share one).
+// clang-format off
 constexpr command_row command_table[] = {
-    {"wait", script_op::wait, read_wait},
-    {"frames", script_op::frames, read_frames},
-    {"tap", script_op::tap, read_point},
-    {"down", script_op::down, read_finger},
-    {"move", script_op::move, read_finger},
-    {"up", script_op::up, read_finger},
-    {"cancel", script_op::cancel, read_finger_id},
-    {"drag", script_op::drag, read_drag},
-    {"key back", script_op::key_back, read_half},
-    {"key tab", script_op::key, read_key<engine::key_tab>},
-    {"key backtab", script_op::key, read_key<engine::key_back_tab>},
-    {"key space", script_op::key, read_key<engine::key_space>},
-    {"key enter", script_op::key, read_key<engine::key_enter>},
-    {"key left", script_op::key, read_key<engine::key_left>},
-    {"key right", script_op::key, read_key<engine::key_right>},
-    {"key up", script_op::key, read_key<engine::key_up>},
-    {"key down", script_op::key, read_key<engine::key_down>},
-    {"background", script_op::background, read_nothing},
-    {"foreground", script_op::foreground, read_nothing},
-    {"host scale", script_op::host_scale, read_scale},
-    {"host lacks", script_op::host_lacks, read_method},
-    {"host reward", script_op::host_reward, read_nothing},
-    {"dump", script_op::dump, read_nothing},
-    {"store", script_op::store, read_nothing},
-    {"album", script_op::album, read_nothing},
-    {"screenshot", script_op::screenshot, read_file},
-    {"quit", script_op::quit, read_nothing},
+    {"wait",        op::wait,        0,                    wait_words,      run_frames,                pace::own},
+    {"frames",      op::frames,      0,                    frames_words,    run_frames,                pace::own},
+    {"tap",         op::tap,         0,                    point_words,     run_tap,                   pace::own},
+    {"down",        op::down,        0,                    finger_words,    run_touch<touch::begin>,   pace::input},
+    {"move",        op::move,        0,                    finger_words,    run_touch<touch::move>,    pace::input},
+    {"up",          op::up,          0,                    finger_words,    run_touch<touch::end>,     pace::input},
+    {"cancel",      op::cancel,      0,                    finger_id_words, run_touch<touch::cancel>,  pace::input},
+    {"drag",        op::drag,        0,                    drag_words,      run_drag,                  pace::own},
+    {"key back",    op::key,         engine::key_back,     half_words,      run_key,                   pace::input},
+    {"key tab",     op::key,         engine::key_tab,      half_words,      run_key,                   pace::input},
+    {"key backtab", op::key,         engine::key_back_tab, half_words,      run_key,                   pace::input},
+    {"key space",   op::key,         engine::key_space,    half_words,      run_key,                   pace::input},
+    {"key enter",   op::key,         engine::key_enter,    half_words,      run_key,                   pace::input},
+    {"key left",    op::key,         engine::key_left,     half_words,      run_key,                   pace::input},
+    {"key right",   op::key,         engine::key_right,    half_words,      run_key,                   pace::input},
+    {"key up",      op::key,         engine::key_up,       half_words,      run_key,                   pace::input},
+    {"key down",    op::key,         engine::key_down,     half_words,      run_key,                   pace::input},
+    {"background",  op::background,  0,                    no_words,        run_on<&act::background>,  pace::between},
+    {"foreground",  op::foreground,  0,                    no_words,        run_on<&act::foreground>,  pace::between},
+    {"host scale",  op::host_scale,  0,                    scale_words,     run_host_scale,            pace::between},
+    {"host lacks",  op::host_lacks,  0,                    method_words,    run_host_lacks,            pace::between},
+    {"host reward", op::host_reward, 0,                    no_words,        run_on<&act::host_reward>, pace::between},
+    {"dump",        op::dump,        0,                    no_words,        run_on<&act::dump>,        pace::none},
+    {"store",       op::store,       0,                    no_words,        run_on<&act::store>,       pace::none},
+    {"album",       op::album,       0,                    no_words,        run_on<&act::album>,       pace::none},
+    {"screenshot",  op::screenshot,  0,                    file_words,      run_screenshot,            pace::none},
+    {"quit",        op::quit,        0,                    no_words,        run_quit,                  pace::none},
 };
+// clang-format on
 
 constexpr bool table_follows_the_ops() {
-    size_t op = 0;
+    size_t last = 0;
     for (const command_row& row : command_table) {
         const auto at = static_cast<size_t>(row.op);
-        if (at == op + 1)
-            ++op;
-        else if (at != op)
+        if (at == last + 1)
+            ++last;
+        else if (at != last)
             return false;
     }
-    return op + 1 == static_cast<size_t>(script_op::quit) + 1;
+    return last == static_cast<size_t>(script_op::quit);
 }
 static_assert(table_follows_the_ops(), "every script_op has its rows, in its order");
+
+// The command's row; a key's is found by its code (null for a key of no name).
+const command_row* row_of(const script_command& c) {
+    for (const command_row& row : command_table)
+        if (row.op == c.op && (c.op != script_op::key || row.key == c.id)) return &row;
+    return nullptr;
+}
 
 // Commands whose name is two words, the first naming the family: what a line that stops at the
 // family's word, or goes on with a word of no command, is told.
@@ -329,54 +477,55 @@ const command_row* command_named(parser& p) {
     return nullptr;
 }
 
+// The names of the commands that go with "and", for its message: "down, move, up, cancel or key".
+std::string joinable() {
+    std::vector<std::string_view> words;
+    for (const command_row& row : command_table) {
+        if (row.pace != pace::input) continue;
+        std::string_view name = row.name;
+        name = name.substr(0, name.find(' '));
+        if (std::find(words.begin(), words.end(), name) == words.end()) words.push_back(name);
+    }
+    std::string list;
+    for (size_t i = 0; i < words.size(); ++i)
+        list += std::string(i == 0                  ? ""
+                            : i + 1 == words.size() ? " or "
+                                                    : ", ") +
+                std::string(words[i]);
+    return list;
+}
+
 } // namespace
 
-bool single_frame_input(script_op op) {
-    switch (op) {
-    case script_op::down:
-    case script_op::move:
-    case script_op::up:
-    case script_op::cancel:
-    case script_op::key_back:
-    case script_op::key:
-        return true;
-    default:
-        return false;
-    }
+script_pace script_pace_of(const script_command& c) {
+    const command_row* row = row_of(c);
+    return row ? row->pace : script_pace::none;
 }
 
-const char* script_op_name(script_op op) {
-    for (const command_row& row : command_table)
-        if (row.op == op) return row.name;
-    return "?";
+bool run_script_command(const script_command& c, script_actions& on) {
+    const command_row* row = row_of(c);
+    return !row || row->run(c, on);
 }
 
-std::variant<std::string, script_error> read_script(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return script_error{0, "cannot read the script " + path};
-    std::string text;
-    int line_no = 1;
-    size_t line_length = 0;
-    char buffer[1 << 16];
-    while (in) {
-        in.read(buffer, sizeof buffer);
-        const auto got = static_cast<size_t>(in.gcount());
-        for (size_t i = 0; i < got; ++i) {
-            if (buffer[i] == '\n') {
-                ++line_no;
-                line_length = 0;
-            } else if (++line_length > max_script_line) {
-                return script_error{line_no, "line longer than " + std::to_string(max_script_line) +
-                                                 " characters"};
-            }
-        }
-        if (text.size() + got > max_script_size)
-            return script_error{0, "the script " + path + " is longer than " +
-                                       std::to_string(max_script_size >> 20) + " MB"};
-        text.append(buffer, got);
-    }
-    if (in.bad()) return script_error{0, "cannot read the script " + path};
-    return text;
+bool script_names_key(int code) {
+    script_command c;
+    c.op = script_op::key;
+    c.id = code;
+    return row_of(c) != nullptr;
+}
+
+std::string script_name(const script_command& c) {
+    const command_row* row = row_of(c);
+    return row ? row->name : "?";
+}
+
+std::string script_line(const script_command& c) {
+    const command_row* row = row_of(c);
+    if (!row) return {};
+    std::string line = c.joined ? "and " : "";
+    line += row->name;
+    row->words.write(c, line);
+    return line;
 }
 
 script_result parse_script(std::string_view text) {
@@ -409,20 +558,17 @@ script_result parse_script(std::string_view text) {
             c.joined = true;
         }
         const command_row* row = command_named(p);
-        if (!row || !row->read(p, c)) return script_error{line_no, p.error};
+        if (!row || !row->words.read(p, c)) return script_error{line_no, p.error};
         c.op = row->op;
+        if (row->op == script_op::key) c.id = row->key;
         if (c.joined) {
-            if (!single_frame_input(c.op))
-                return script_error{line_no, std::string("and goes with down, move, up, cancel "
-                                                         "or key, not ") +
-                                                 row->name};
+            if (row->pace != pace::input)
+                return script_error{line_no, "and goes with " + joinable() + ", not " + row->name};
             const script_command* before = nullptr;
             for (auto it = commands.rbegin(); it != commands.rend() && !before; ++it)
-                if (single_frame_input(it->op))
+                if (script_pace_of(*it) == pace::input)
                     before = &*it;
-                else if (it->op != script_op::background && it->op != script_op::foreground &&
-                         it->op != script_op::host_scale && it->op != script_op::host_lacks &&
-                         it->op != script_op::host_reward)
+                else if (script_pace_of(*it) != pace::between)
                     break;
             if (!before) return script_error{line_no, "and follows no input command of one frame"};
         }
@@ -431,4 +577,4 @@ script_result parse_script(std::string_view text) {
     return commands;
 }
 
-} // namespace scoop::desktop
+} // namespace scoop
