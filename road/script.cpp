@@ -3,9 +3,12 @@
 #include "road/script.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -35,13 +38,36 @@ std::vector<std::string_view> words_of(std::string_view line) {
     return words;
 }
 
+// A decimal number: an optional sign, digits with an optional point, an optional exponent. Read
+// by hand, then by strtod on what was checked: every standard library the game is built with
+// reads it the same (some have no from_chars for floating point), and no hex or "inf" slips in.
+bool decimal(std::string_view w) {
+    size_t i = 0, digits = 0;
+    if (i < w.size() && w[i] == '-') ++i;
+    for (; i < w.size() && std::isdigit(static_cast<unsigned char>(w[i])); ++i)
+        ++digits;
+    if (i < w.size() && w[i] == '.')
+        for (++i; i < w.size() && std::isdigit(static_cast<unsigned char>(w[i])); ++i)
+            ++digits;
+    if (digits == 0) return false;
+    if (i < w.size() && (w[i] == 'e' || w[i] == 'E')) {
+        ++i;
+        if (i < w.size() && (w[i] == '+' || w[i] == '-')) ++i;
+        size_t exponent = 0;
+        for (; i < w.size() && std::isdigit(static_cast<unsigned char>(w[i])); ++i)
+            ++exponent;
+        if (exponent == 0) return false;
+    }
+    return i == w.size();
+}
+
 std::optional<double> number(std::string_view w) {
-    double v = 0;
-    const char* begin = w.data();
-    const char* end = w.data() + w.size();
-    if (begin != end && *begin == '+') ++begin;
-    const auto r = std::from_chars(begin, end, v);
-    if (r.ec != std::errc() || r.ptr != end || !std::isfinite(v)) return std::nullopt;
+    if (!w.empty() && w.front() == '+') w.remove_prefix(1);
+    if (!decimal(w)) return std::nullopt;
+    const std::string text(w);
+    errno = 0;
+    const double v = std::strtod(text.c_str(), nullptr);
+    if (errno == ERANGE || !std::isfinite(v)) return std::nullopt;
     return v;
 }
 
