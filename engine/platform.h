@@ -34,7 +34,9 @@ public:
     // The size the list of the game's assets gives a picture, whether or not its file is there:
     // a picture that is missing or cannot be decoded keeps it (its hit area and its place in a
     // layout stay, though nothing is drawn). Nothing when the list does not know the picture.
-    virtual std::optional<size2> listed_size(const std::string& /*name*/) { return std::nullopt; }
+    // Every source answers it, and a source that wraps another passes it on: a wrapper that
+    // dropped it would leave a missing picture without its size, and the child stranded.
+    virtual std::optional<size2> listed_size(const std::string& name) = 0;
 };
 
 struct particle_vertex; // see particles.h
@@ -134,6 +136,9 @@ public:
     }
     std::optional<size2> picture_size(const std::string& name) override {
         return source_of(name).picture_size(name);
+    }
+    std::optional<size2> listed_size(const std::string& name) override {
+        return source_of(name).listed_size(name);
     }
 
 private:

@@ -47,6 +47,9 @@ public:
         asked.insert(name);
         return inner_.picture_size(name);
     }
+    std::optional<engine::size2> listed_size(const std::string& name) override {
+        return inner_.listed_size(name);
+    }
     std::set<std::string> asked;
 
 private:
