@@ -31,9 +31,10 @@ screen_frame* running_screen(const engine::director& d);
 engine::vec2 aim(const screen_frame& on, engine::vec2 at);
 
 // The touch ids of the players beside the child, one each and apart from every id a child's
-// touch can have: the mouse (0), a platform's fingers (numbered from 1 while they are down) and a
-// script's fingers (0 to 99). A child's press during the attract mode is then never taken over
-// by the demo's next tap.
+// touch can have: the mouse (0) and a platform's fingers (numbered from 1 while they are down). A
+// child's press during the attract mode is then never taken over by the demo's next tap. A script
+// names fingers 0 to 1999, these among them, so that a recording replays the demo's presses as
+// its own (the ring's it leaves out: the ring makes them again from the keys).
 inline constexpr int focus_touch_id = 1000;
 inline constexpr int demo_touch_id = 1001;
 
