@@ -23,6 +23,12 @@ namespace scoop {
 // The running screen, or null while none runs (a scene of another kind, nothing yet).
 screen_frame* running_screen(const engine::director& d);
 
+// Where a player beside the child aims at a thing, and measures from: the middle of its box on
+// the screen.
+inline engine::vec2 centre(const engine::node* n) {
+    return n->world_box().centre();
+}
+
 // Where a touch that begins must be for the screen to see it on `at`, whatever its banner
 // lowering does to it (screen_frame's touch listener lowers a touch that begins inside the frame
 // while the host shows a banner). A thing so near the top that the touch would have to begin
