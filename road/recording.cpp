@@ -30,7 +30,7 @@ session_recording::session_recording(engine::director& d, float banner_scale) : 
     scale.value = banner_scale;
     write(scale);
     // A recording begun during a session starts at the step the game is at.
-    written_ = d.frame();
+    written_ = d.steps();
     director_.set_delivery_watch(
         [this](const engine::director::delivered_input& e) { delivered(e); });
     host::set_reward_watch([this] {
@@ -58,7 +58,7 @@ void session_recording::frames_until(std::uint64_t step) {
 }
 
 void session_recording::between_steps() {
-    frames_until(director_.frame() + 1);
+    frames_until(director_.steps() + 1);
 }
 
 void session_recording::background() {
@@ -80,7 +80,7 @@ void session_recording::delivered(const engine::director::delivered_input& e) {
     }
     if (!e.is_key && e.id == focus_touch_id) return;   // the ring presses again from the keys
     if (e.is_key && !script_names_key(e.code)) return; // a key the game has no use for
-    const std::uint64_t step = director_.frame();
+    const std::uint64_t step = director_.steps();
     const bool same_step = open_step_ == step;
     if (!same_step) frames_until(step);
     script_command c;
@@ -104,9 +104,9 @@ std::string session_recording::text() const {
     std::string script = out_.str();
     // The frames since: a replay runs as many steps as the session did.
     const std::uint64_t passed = open_step_ != 0 ? open_step_ : written_;
-    if (director_.frame() > passed) {
+    if (director_.steps() > passed) {
         script_command pass = command(script_op::frames);
-        pass.count = static_cast<int>(director_.frame() - passed);
+        pass.count = static_cast<int>(director_.steps() - passed);
         script += script_line(pass) + '\n';
     }
     return script;

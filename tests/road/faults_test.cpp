@@ -73,8 +73,7 @@ played play_road(engine::asset_source& assets, engine::store_file& store, int fl
     native_start().applicationDidFinishLaunching();
     demo_player demo(flavour);
     for (int frame = 0; frame < 60 * 240 && !demo.finished(); ++frame) {
-        demo.before_frame(d);
-        d.step(engine::frame_interval);
+        scoop::run_step(d, {.demo = &demo});
     }
     played out;
     out.finished = demo.finished();
