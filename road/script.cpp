@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "road/script.h"
 
+#include "engine/director.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
