@@ -109,17 +109,20 @@ public:
             out.push_back(name);
         return out;
     }
-    std::optional<std::string> read(const std::string& name) override {
+    std::optional<std::string> read(const std::string& name, std::size_t limit) override {
         const auto it = files.find(name);
         if (it == files.end()) return std::nullopt;
-        return it->second;
+        return it->second.substr(0, limit + 1);
     }
-    std::string write(const std::string& name, const std::string& bytes) override {
-        if (fail_writes) return "no room left";
-        files[name] = bytes;
-        return {};
+    written write(const std::string& name, const std::string& bytes) override {
+        if (fail_writes) return written::failed("no room left");
+        if (!files.emplace(name, bytes).second) return written::name_taken(name);
+        return written::done();
     }
-    bool remove(const std::string& name) override { return files.erase(name) > 0; }
+    bool remove(const std::string& name) override {
+        files.erase(name);
+        return true;
+    }
     std::string where() const override { return "memory"; }
 
     std::map<std::string, std::string> files;
