@@ -45,15 +45,18 @@ public:
     }
     void ring(engine::node* target) {
         target_ = target;
+        still_ = false;
         set_visible(target != nullptr);
         fit();
     }
+    // Stays where it is, no longer following its thing (which has gone, or is on its way).
+    void hold_still() { still_ = true; }
     void follow(float dt) {
         breath_ += dt;
         fit();
     }
     void fit() {
-        if (!target_) return;
+        if (!target_ || still_) return;
         const engine::rect b = target_->world_box();
         set_position(b.min_x, b.min_y);
         set_content_size({b.width(), b.height()});
@@ -109,6 +112,7 @@ private:
     }
 
     engine::node* target_ = nullptr;
+    bool still_ = false;
     float breath_ = 0;
 };
 
@@ -202,12 +206,15 @@ void focus_ring::before_frame() {
         target_ = nullptr;
     }
     stand_in_ = std::max(0.0f, stand_in_ - dt);
+    waits_ = std::max(0.0f, waits_ - dt);
     if (awake_) {
         const bool was_shown = shown_;
         refresh();
         // The ring that comes back after a time with nothing to take gives the whole time again.
         if (shown_ && !was_shown) since_move_ = 0;
-        if (scan_ > 0 && !busy()) {
+        // While the ring waits for what comes next, the scan waits with it: what the child
+        // takes then is what came.
+        if (scan_ > 0 && !busy() && !waiting_) {
             since_move_ += dt;
             // A press already on its way to this frame is meant for what the ring is on now:
             // the ring moves on once it has been taken.
@@ -293,20 +300,27 @@ void focus_ring::on_key(int code) {
     stand_in_ = 0; // the child moves the ring, or takes what it is on
     switch (code) {
     case engine::key_tab:
-        return next();
+        next();
+        break;
     case engine::key_back_tab:
-        return previous();
+        previous();
+        break;
     case engine::key_left:
-        return towards({-1, 0});
+        towards({-1, 0});
+        break;
     case engine::key_right:
-        return towards({1, 0});
+        towards({1, 0});
+        break;
     case engine::key_up:
-        return towards({0, 1});
+        towards({0, 1});
+        break;
     case engine::key_down:
-        return towards({0, -1});
+        towards({0, -1});
+        break;
     default:
         return take();
     }
+    chosen_ = true;
 }
 
 void focus_ring::wake() {
@@ -371,11 +385,17 @@ void focus_ring::refresh() {
     }
     // The screen's way on is the ring's first stop, and its stop after each step (a new way on:
     // the next ingredient, the button that has come): a child does not scan past the corner
-    // buttons to go on. While a thing is held, its places are all there is.
+    // buttons to go on. While a thing is held, its places are all there is. A ring the child
+    // put on another thing (or took another thing with) that is still there stays on it: the
+    // flavour choice's arrow pages on press after press.
     engine::node* way = held_ ? nullptr : way_on_of(list);
     const bool new_way = way && way != way_on_;
+    // The way on has gone and none has come in its place: what the child set off is on its way
+    // (a bought item flying to the basket, an ingredient pouring), and the next step comes after.
+    const bool way_went = !way && way_on_ && !held_;
+    engine::node* const old_way = way_on_;
     way_on_ = way;
-    if (new_way && !first_stop_) {
+    if (new_way && !first_stop_ && (!keep || !chosen_ || target_ == old_way)) {
         since_move_ = 0;
         return ring(way);
     }
@@ -405,10 +425,13 @@ void focus_ring::refresh() {
     if (keep) return ring(keep->node);
     if (way && !first_stop_) return ring(way);
     if (target_) {
-        // What the ring was on has gone: the nearest of what came with its going, else the
-        // nearest thing left, standing in for a moment for what may still come (a row that is
-        // listed once it has begun to unfold).
+        // What the ring was on has gone: the nearest of what came with its going, else (while
+        // the next step is on its way) the ring waits where the thing was, for what comes next;
+        // else the nearest thing left, standing in for a moment for what may still come (a row
+        // that is listed once it has begun to unfold).
         keep = nearest(last_centre_, true);
+        if (!keep && way_went) waits_ = wait_seconds;
+        if (!keep && waits_ > 0) return wait_for_next();
         if (!keep) {
             keep = nearest(last_centre_, false);
             lost_at_ = last_centre_;
@@ -418,11 +441,22 @@ void focus_ring::refresh() {
     ring(keep ? keep->node : first ? first : list.front().node);
 }
 
+void focus_ring::wait_for_next() {
+    waiting_ = true;
+    shown_ = true;
+    if (ring_) ring_->hold_still();
+}
+
 void focus_ring::ring(engine::node* n) {
+    if (n != target_) chosen_ = false; // the ring moved by itself
     target_ = n;
     shown_ = n != nullptr;
+    waiting_ = false;
+    waits_ = 0;
     if (!n) return;
     last_centre_ = centre(n);
+    const engine::rect box = n->world_box();
+    last_size_ = {box.width(), box.height()};
     if (question_) {
         // Drawn over the question, in its tree; the one on the screen under it waits.
         if (!question_ring_)
@@ -459,21 +493,29 @@ void focus_ring::previous() {
 }
 
 void focus_ring::towards(engine::vec2 way) {
-    // The nearest thing whose centre lies that way, a step aside counting double a step along.
+    // The nearest thing that way, a step aside counting double a step along. A thing lies that
+    // way when its centre lies beyond the ringed thing's edge (a button a little higher on the
+    // same row is not above it); only when there is none, one whose centre lies that way at all.
     const engine::vec2 from = last_centre_;
+    const float edge =
+        (std::fabs(way.x) * last_size_.width + std::fabs(way.y) * last_size_.height) / 2;
+    const std::vector<tappable> list = offered();
     engine::node* best = nullptr;
-    float best_score = std::numeric_limits<float>::max();
-    for (const tappable& t : offered()) {
-        if (t.node == target_) continue;
-        const engine::vec2 c = centre(t.node);
-        const float dx = c.x - from.x, dy = c.y - from.y;
-        const float along = dx * way.x + dy * way.y;
-        const float aside = std::fabs(dx * way.y - dy * way.x);
-        if (along <= 0.5f) continue;
-        if (const float score = along + 2 * aside; score < best_score) {
-            best_score = score;
-            best = t.node;
+    for (const float beyond : {std::max(edge, 0.5f), 0.5f}) {
+        float best_score = std::numeric_limits<float>::max();
+        for (const tappable& t : list) {
+            if (t.node == target_) continue;
+            const engine::vec2 c = centre(t.node);
+            const float dx = c.x - from.x, dy = c.y - from.y;
+            const float along = dx * way.x + dy * way.y;
+            const float aside = std::fabs(dx * way.y - dy * way.x);
+            if (along <= beyond) continue;
+            if (const float score = along + 2 * aside; score < best_score) {
+                best_score = score;
+                best = t.node;
+            }
         }
+        if (best) break;
     }
     if (best) ring(best);
 }
@@ -508,6 +550,7 @@ void focus_ring::take() {
     case tappable::kind::button:
     case tappable::kind::tap:
         finger_.tap(*s, what.node, what.how);
+        chosen_ = true;
         return;
     case tappable::kind::drag:
         taking_ = finger_.take_hold(*s, what.node);

@@ -78,6 +78,8 @@ private:
     // Keeps the ring on its thing, or on the nearest one left, or on the first one.
     void refresh();
     void ring(engine::node* n);
+    // The ring stays where its thing was, which has gone, until what comes next is offered.
+    void wait_for_next();
     void next();
     void previous();
     void towards(engine::vec2 way);
@@ -94,13 +96,19 @@ private:
     std::weak_ptr<engine::key_listener> listener_;
     ring_node* ring_ = nullptr;
     engine::node* target_ = nullptr;
-    engine::node* way_on_ = nullptr;     // the screen's way on when last looked at
+    bool chosen_ = false;            // the child put the ring on its thing with a key, or took it
+    engine::node* way_on_ = nullptr; // the screen's way on when last looked at
     engine::node* first_stop_ = nullptr; // the last start the screen named (kept while none is)
     std::vector<engine::node*> listed_;  // what the ring could be on when last looked at
     // For how long the ring, moved off a thing that went, gives way to what comes in its place.
     float stand_in_ = 0;
     engine::vec2 lost_at_;
     static constexpr float stand_in_seconds = 1.0f;
+    // For how long, at most, the ring waits where a thing went for the next step to come (the
+    // market's list comes back 2 s after a bought item has set off).
+    float waits_ = 0;
+    bool waiting_ = false;
+    static constexpr float wait_seconds = 3.0f;
 
     // The question's tree while it shows, the ring drawn in it, and the ring's keys there.
     engine::node* question_ = nullptr;
@@ -108,6 +116,7 @@ private:
     std::weak_ptr<engine::key_listener> question_keys_;
     engine::node* before_question_ = nullptr; // what the ring was on under the question
     engine::vec2 last_centre_;
+    engine::size2 last_size_; // of the thing last ringed, for the arrows' "beyond its edge"
     finger finger_;
     std::shared_ptr<const finger::press> taking_; // the press that took the thing held
 
