@@ -33,6 +33,10 @@ public:
 
     // The list's file name in the folder.
     static constexpr const char* size_list = "picture_sizes.txt";
+    static constexpr std::size_t max_size_list = 1 << 20;
+    // The list's lines, "WIDTH HEIGHT NAME": every line that reads as one (a size of 1 to 16384
+    // a side and a name); any other line is passed over.
+    static std::map<std::string, size2> read_size_list(const std::string& text);
 
 private:
     std::string folder_;

@@ -222,4 +222,21 @@ whole_file_result write_whole_file(const std::string& path, std::string_view byt
     return out;
 }
 
+whole_file_result write_at_a_free_name(const std::string& path, std::string_view bytes,
+                                       mode_t mode) {
+    whole_file_options how;
+    how.at = at_the_name::must_be_free;
+    how.mode = mode;
+    const auto slash = path.rfind('/');
+    const auto dot = path.rfind('.');
+    const bool has_end =
+        dot != std::string::npos && (slash == std::string::npos || dot > slash + 1);
+    const std::string stem = has_end ? path.substr(0, dot) : path;
+    const std::string end = has_end ? path.substr(dot) : std::string();
+    whole_file_result r = write_whole_file(path, bytes, how);
+    for (int n = 2; r.taken && n < 100; ++n)
+        r = write_whole_file(stem + "-" + std::to_string(n) + end, bytes, how);
+    return r;
+}
+
 } // namespace engine

@@ -51,6 +51,12 @@ struct whole_file_result {
 whole_file_result write_whole_file(const std::string& path, std::string_view bytes,
                                    const whole_file_options& options = {});
 
+// Writes a new file at the path, or, when that name is taken, at the first free one of
+// NAME-2.EXT, NAME-3.EXT, ... (up to NAME-99.EXT): nothing that stands there is written over.
+// The result's path is the name written.
+whole_file_result write_at_a_free_name(const std::string& path, std::string_view bytes,
+                                       mode_t mode = 0644);
+
 // Why nothing may be written at the path, in one line ("PATH is a fifo", "PATH is a folder",
 // "PATH is a link to nothing"), or empty when the path is free or holds a regular file (or a
 // link to one, when links are followed). Looked at without opening what stands there.

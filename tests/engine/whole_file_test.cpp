@@ -164,3 +164,20 @@ TEST(WholeFile, AFullDiskIsReportedAndLeavesTheOldContent) {
     EXPECT_EQ(read_file(path), "old");
     EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"recording.txt"});
 }
+
+// A shared picture takes a free name: what stands at the time's name (a file, a link, a fifo)
+// stays, and the picture goes to the next free one.
+TEST(WholeFile, AFreeNameIsTakenBesideWhatStandsThere) {
+    engine_test::scratch_folder dir;
+    dir.write("shot.png", "a parent's picture");
+    fs::create_symlink("elsewhere.txt", dir.file("shot-2.png"));
+    ASSERT_EQ(::mkfifo(dir.file("shot-3.png").c_str(), 0600), 0);
+    const whole_file_result got = write_at_a_free_name(dir.file("shot.png"), "new");
+    ASSERT_TRUE(got.written) << got.why;
+    EXPECT_EQ(got.path, dir.file("shot-4.png"));
+    EXPECT_EQ(read_file(got.path), "new");
+    EXPECT_EQ(read_file(dir.file("shot.png")), "a parent's picture");
+    EXPECT_TRUE(fs::is_symlink(dir.file("shot-2.png")));
+    EXPECT_FALSE(fs::exists(dir.file("elsewhere.txt"))) << "not written through the link";
+    EXPECT_TRUE(fs::is_fifo(dir.file("shot-3.png")));
+}
