@@ -7,6 +7,7 @@
 #include "game/game_state.h"
 #include "play/demo.h"
 #include "road/application.h"
+#include "road/frame.h"
 #include "screens/decoration/icecream_decoration_playarea.h"
 
 #include <benchmark/benchmark.h>
@@ -26,7 +27,7 @@ void decoration_frame_at_rest(benchmark::State& state) {
     open_decoration(game);
     game.advance(1);
     for (auto _ : state)
-        game.dir.step(engine::testing::test_game::frame_time);
+        scoop::run_step(game.dir, {});
 }
 BENCHMARK(decoration_frame_at_rest)->Unit(benchmark::kMicrosecond);
 
@@ -54,7 +55,7 @@ void decoration_frame_busy(benchmark::State& state) {
         }
         if (frame % 7 == 0) game.dir.queue_touch(engine::touch_phase::begin, 1, {384, 60});
         if (frame % 7 == 1) game.dir.queue_touch(engine::touch_phase::end, 1, {384, 60});
-        game.dir.step(engine::testing::test_game::frame_time);
+        scoop::run_step(game.dir, {});
     }
 }
 BENCHMARK(decoration_frame_busy)->Unit(benchmark::kMicrosecond);
@@ -68,8 +69,7 @@ void whole_road_headless(benchmark::State& state) {
         demo_player demo(flavour++ % 5 + 1);
         int frames = 0;
         while (!demo.finished() && frames++ < 60 * 300) {
-            demo.before_frame(game.dir);
-            game.dir.step(engine::testing::test_game::frame_time);
+            scoop::run_step(game.dir, {.demo = &demo});
         }
         state.counters["frames"] = frames;
     }

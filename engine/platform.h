@@ -34,7 +34,9 @@ public:
     // The size the list of the game's assets gives a picture, whether or not its file is there:
     // a picture that is missing or cannot be decoded keeps it (its hit area and its place in a
     // layout stay, though nothing is drawn). Nothing when the list does not know the picture.
-    virtual std::optional<size2> listed_size(const std::string& /*name*/) { return std::nullopt; }
+    // Every source answers it, and a source that wraps another passes it on: a wrapper that
+    // dropped it would leave a missing picture without its size, and the child stranded.
+    virtual std::optional<size2> listed_size(const std::string& name) = 0;
 };
 
 struct particle_vertex; // see particles.h
@@ -49,6 +51,12 @@ public:
     virtual void draw_picture(const picture& pic, const affine& world, size2 size,
                               float opacity) = 0;
     virtual void draw_rect(const affine& world, size2 size, rgba colour, float opacity) = 0;
+    // A colour over the whole output: the design frame and, in an output of another shape, the
+    // bars beside it too (the shade under a question that stops the game). An output without
+    // bars has the frame alone to cover.
+    virtual void draw_cover(rgba colour, float opacity) {
+        draw_rect(affine{}, design_size, colour, opacity);
+    }
     // Square particles centred on their positions, in the emitter's space mapped by world.
     virtual void draw_particles(const picture& texture, const particle_vertex* particles, int count,
                                 const affine& world, blend_mode blend) = 0;
@@ -153,6 +161,9 @@ public:
     }
     std::optional<size2> picture_size(const std::string& name) override {
         return source_of(name).picture_size(name);
+    }
+    std::optional<size2> listed_size(const std::string& name) override {
+        return source_of(name).listed_size(name);
     }
 
 private:

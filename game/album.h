@@ -76,6 +76,8 @@ public:
     // --- engine::asset_source, for the names under the prefix
     std::optional<std::string> read(const std::string& name) override;
     std::optional<engine::size2> picture_size(const std::string& name) override;
+    // The game's list of assets knows none of the album's pictures.
+    std::optional<engine::size2> listed_size(const std::string&) override { return std::nullopt; }
 
     const engine::picture_shelf& shelf() const { return shelf_; }
 

@@ -112,7 +112,7 @@ void demo_player::press_back() {
     keys_.push_back(engine::key_back);
 }
 
-void demo_player::before_frame(engine::director& d) {
+void demo_player::before_step(engine::director& d) {
     // Its road played once, the demo rests for good: whatever comes next (a script's own taps,
     // a child) is not the demo's, wherever it leads.
     if (finished_ && !loop_) return;
@@ -137,7 +137,7 @@ void demo_player::before_frame(engine::director& d) {
         }
         plan(d);
     }
-    finger_.before_frame(d);
+    finger_.before_step(d);
 }
 
 void demo_player::take(const screen_frame& on, const tappable& t, float drag_seconds) {

@@ -73,7 +73,7 @@ void finger::let_go(engine::vec2 at) {
     frames_.push_back({{engine::touch_phase::end, at, nullptr}});
 }
 
-void finger::before_frame(engine::director& d) {
+void finger::before_step(engine::director& d) {
     if (frames_.empty()) return;
     for (const event& e : frames_.front()) {
         if (!e.of) {

@@ -67,7 +67,7 @@ public:
     void let_go(engine::vec2 at);
 
     // Queues this frame's part of the presses on the director; call it before every step.
-    void before_frame(engine::director& d);
+    void before_step(engine::director& d);
 
     // A press or a carry is still under way.
     bool busy() const { return !frames_.empty(); }

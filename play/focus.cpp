@@ -183,7 +183,7 @@ bool focus_ring::follow_scene() {
     return coming == nullptr;
 }
 
-void focus_ring::before_frame() {
+void focus_ring::before_step() {
     const double now = director_.time();
     const float dt = last_time_ < 0 ? 0 : static_cast<float>(now - last_time_);
     last_time_ = now;
@@ -224,7 +224,7 @@ void focus_ring::before_frame() {
             }
         }
     }
-    finger_.before_frame(director_);
+    finger_.before_step(director_);
 }
 
 void focus_ring::follow_question() {

@@ -36,7 +36,7 @@ public:
 
     // Call before every director step: keeps up with the running screen and what it offers,
     // moves the ring on the scanning beat and queues this frame's part of a tap or a carry.
-    void before_frame();
+    void before_step();
 
     // The thing the ring is on, or null while no ring shows.
     engine::node* ringed() const { return shown_ ? target_ : nullptr; }

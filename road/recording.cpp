@@ -50,7 +50,7 @@ session_recording::session_recording(engine::director& d, float banner_scale) : 
             "#   scoop-kitchen --headless --script THIS_FILE --trace TRACE\n";
     out_ << "host scale " << number(banner_scale) << '\n';
     // A recording begun during a session starts at the step the game is at.
-    written_ = d.frame();
+    written_ = d.steps();
     director_.set_delivery_watch(
         [this](const engine::director::delivered_input& e) { delivered(e); });
     host::set_reward_watch([this] {
@@ -74,7 +74,7 @@ void session_recording::frames_until(std::uint64_t step) {
 }
 
 void session_recording::between_steps() {
-    frames_until(director_.frame() + 1);
+    frames_until(director_.steps() + 1);
 }
 
 void session_recording::background() {
@@ -97,7 +97,7 @@ void session_recording::delivered(const engine::director::delivered_input& e) {
     if (!e.is_key && e.id == focus_touch_id) return; // the ring presses again from the keys
     const char* key = e.is_key ? key_name(e.code) : nullptr;
     if (e.is_key && !key) return; // a key the game has no use for
-    const std::uint64_t step = director_.frame();
+    const std::uint64_t step = director_.steps();
     const bool same_step = open_step_ == step;
     if (!same_step) frames_until(step);
     if (same_step) out_ << "and ";
@@ -128,8 +128,8 @@ std::string session_recording::text() const {
     std::string script = out_.str();
     // The frames since: a replay runs as many steps as the session did.
     const std::uint64_t passed = open_step_ != 0 ? open_step_ : written_;
-    if (director_.frame() > passed)
-        script += "frames " + std::to_string(director_.frame() - passed) + "\n";
+    if (director_.steps() > passed)
+        script += "frames " + std::to_string(director_.steps() - passed) + "\n";
     return script;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/headless/headless.h"
 #include "engine/log.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,20 +29,23 @@ public:
     void run(std::unique_ptr<scene> s);
     scene* running() const { return dir.running_scene(); }
 
-    // Time goes on in frames of 1/60 s.
-    void frames(int n);
+    // Time goes on in steps of the engine's frame interval, each taken by `step_once`.
+    void steps(int n);
     void advance(float seconds);
+    // How the kit takes one step: the director's alone, unless a game's kit says otherwise (the
+    // game's fixture steps as the programs do, with the host's hand-over).
+    std::function<void(director&)> step_once;
 
-    // One touch phase, then one frame so that it is delivered.
+    // One touch phase, then one step so that it is delivered.
     void touch_down(vec2 p, int id = 0);
     void touch_move(vec2 p, int id = 0);
     void touch_up(vec2 p, int id = 0);
     // The touch ends without a lift (the system took it), where it is now.
     void touch_cancel(int id = 0);
-    // Down, one frame, up, one frame.
+    // Down, one step, up, one step.
     void tap(vec2 p, int id = 0);
     void tap_node(const std::string& node_name);
-    // Down at from, a move every frame along the line for the given time, up at to.
+    // Down at from, a move every step along the line for the given time, up at to.
     void drag(vec2 from, vec2 to, float seconds, int id = 0);
     void press_back();
 
@@ -68,7 +72,7 @@ public:
     director dir;
     log_capture log;
 
-    static constexpr float frame_time = frame_interval; // the engine's step
+    static constexpr float step_time = frame_interval; // the engine's step
 };
 
 } // namespace engine::testing

@@ -255,7 +255,7 @@ int run_headless(const program_options& o, const std::vector<std::string>& earli
         if (code == 0 && demo && o.script.empty()) {
             // Ten minutes of game time is far more than the road takes.
             frame_clock fixed;
-            for (int step = 0; step < 60 * 600 && !demo->finished(); ++step)
+            for (long step = 0; step < engine::steps_in(600) && !demo->finished(); ++step)
                 run_frame(dir, runner.players, engine::frame_interval, scripted_frames, fixed);
             if (!demo->finished()) {
                 std::cerr << "scoop-kitchen: the demo did not reach the finished ice cream\n";
@@ -351,14 +351,17 @@ int run_window(const program_options& o, const application::surface_attributes& 
         host_in_window in_window(dir, host);
         host_in_use in_use(host);
 
-        // The session recorded as a script, kept at the file as it goes (a session that ends
-        // badly keeps what it had) and at the end, each time written whole (a kill mid-write
-        // leaves the last whole one). A failure is said once, until a write succeeds again.
+        // The session recorded as a script, kept at the file as it goes (every ten seconds of
+        // game time, whatever the display's rate: a session that ends badly keeps what it had)
+        // and at the end, each time written whole (a kill mid-write leaves the last whole one).
+        // A failure is said once, until a write succeeds again.
         std::unique_ptr<session_recording> recording;
+        std::uint64_t recording_kept_at = 0;
         if (!o.record.empty()) recording = std::make_unique<session_recording>(dir, o.banner);
         bool recording_failed = false;
         const auto keep_recording = [&] {
             if (!recording) return;
+            recording_kept_at = dir.steps();
             const engine::whole_file_result r =
                 engine::write_whole_file(o.record, recording->text());
             if (!r.written && !recording_failed)
@@ -450,7 +453,9 @@ int run_window(const program_options& o, const application::surface_attributes& 
                                 .count();
                         engine::log("first frame shown %.1f ms after start", ms);
                     }
-                    if (shown % 600 == 0) keep_recording();
+                    if (dir.steps() - recording_kept_at >=
+                        static_cast<std::uint64_t>(engine::steps_in(10)))
+                        keep_recording();
                 },
             .wait_away = [] { SDL_WaitEventTimeout(nullptr, 100); },
             .quit_after = o.quit_after,

@@ -18,7 +18,7 @@ namespace {
 
 // Limits that keep a script's numbers sane: a day of game time, points near the design frame.
 constexpr double max_seconds = 86400;
-constexpr long max_frames = 86400L * 60;
+constexpr long max_frames = engine::steps_in(max_seconds);
 constexpr float max_coordinate = 100000;
 // The fingers of the player and the demo's own (demo_touch_id), as a recording writes them.
 constexpr int max_finger = 1999;
@@ -119,7 +119,7 @@ struct parser {
 };
 
 int frames_of(float seconds) {
-    return static_cast<int>(std::lround(static_cast<double>(seconds) * 60));
+    return static_cast<int>(std::lround(static_cast<double>(seconds) * engine::steps_per_second));
 }
 
 // The readers of a command's arguments: each reads the words after the command's name into the

@@ -200,7 +200,7 @@ EMSCRIPTEN_KEEPALIVE const char* scoop_web_node(const char* name) {
 
 // The director's frame count, and whether its frame loop is paused.
 EMSCRIPTEN_KEEPALIVE double scoop_web_director_frame() {
-    return game ? static_cast<double>(game->dir.frame()) : 0;
+    return game ? static_cast<double>(game->dir.steps()) : 0;
 }
 EMSCRIPTEN_KEEPALIVE int scoop_web_paused() {
     return game && game->dir.paused() ? 1 : 0;

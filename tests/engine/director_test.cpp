@@ -50,11 +50,11 @@ TEST(Director, ReplacementWaitsForTheNextFrameAndTheLastRequestWins) {
     };
     game.running()->add_touch_listener(l);
     game.dir.queue_touch(touch_phase::begin, 0, {1, 1});
-    game.frames(1);
+    game.steps(1);
     EXPECT_EQ(still_running, "first");
     EXPECT_EQ(game.running()->name(), "first");
     EXPECT_EQ(gone, (std::vector<std::string>{"second"})) << "the overridden request never runs";
-    game.frames(1);
+    game.steps(1);
     EXPECT_EQ(game.running()->name(), "third");
     EXPECT_EQ(gone, (std::vector<std::string>{"second", "first"}));
     EXPECT_EQ(seen.started, (std::vector<std::string>{"first", "third"}));
@@ -88,14 +88,13 @@ TEST(Director, PauseStopsEverythingAndResumeHasNoTimeJump) {
     auto* n = s->add_child(std::make_unique<node>());
     game.run(std::move(s));
     n->run_action(move_by(1, {60, 0}));
-    game.frames(10);
+    game.steps(10);
     game.dir.pause();
-    game.frames(100);
+    game.steps(100);
     EXPECT_NEAR(n->position().x, 10, 1e-3);
     EXPECT_NEAR(game.dir.time(), 10.0 / 60, 1e-6);
     game.dir.resume();
-    game.dir.step(
-        30.0f); // the first frame after the return is one frame long, whatever the clock says
+    game.dir.step(); // the first step after the return is one step long, as every step
     EXPECT_NEAR(n->position().x, 11, 1e-3);
 }
 

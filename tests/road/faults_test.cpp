@@ -47,6 +47,9 @@ public:
         asked.insert(name);
         return inner_.picture_size(name);
     }
+    std::optional<engine::size2> listed_size(const std::string& name) override {
+        return inner_.listed_size(name);
+    }
     std::set<std::string> asked;
 
 private:
@@ -70,8 +73,7 @@ played play_road(engine::asset_source& assets, engine::store_file& store, int fl
     native_start().applicationDidFinishLaunching();
     demo_player demo(flavour);
     for (int frame = 0; frame < 60 * 240 && !demo.finished(); ++frame) {
-        demo.before_frame(d);
-        d.step(engine::frame_interval);
+        scoop::run_step(d, {.demo = &demo});
     }
     played out;
     out.finished = demo.finished();

@@ -40,8 +40,7 @@ class RingMoves : public scoop_test::game_test {
 protected:
     void frames(focus_ring& ring, int n) {
         for (int i = 0; i < n; ++i) {
-            ring.before_frame();
-            game.dir.step(engine::testing::test_game::frame_time);
+            scoop::run_step(game.dir, {.focus = &ring});
         }
     }
     std::string way_on() const {
@@ -113,7 +112,7 @@ TEST_F(RingMoves, OnTheMenuTheFlavourChoiceAndTheMarketAsAChildPresses) {
                 game.dir.queue_key(m.key, false);
             }
             frames(ring,
-                   static_cast<int>(std::lround(m.then / engine::testing::test_game::frame_time)));
+                   static_cast<int>(std::lround(m.then / engine::testing::test_game::step_time)));
             EXPECT_EQ(ring.ringed() ? ring.ringed()->name() : "", m.ringed);
             if (m.way_on) {
                 EXPECT_EQ(way_on(), m.way_on);

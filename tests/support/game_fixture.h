@@ -7,6 +7,7 @@
 #include "engine/testing/test_kit.h"
 #include "game/game_state.h"
 #include "host/host_bridge.h"
+#include "road/frame.h"
 
 #include <gtest/gtest.h>
 

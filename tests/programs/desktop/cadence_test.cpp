@@ -145,7 +145,7 @@ TEST_P(Cadence, TheWindowsLoopPlaysTheDemoAsTheScriptedRunAtEveryDisplayRate) {
         };
         const long shown = loop.run();
         ASSERT_TRUE(r.demo.finished());
-        const std::uint64_t steps = r.dir->frame();
+        const std::uint64_t steps = r.dir->steps();
         // A display at 60 Hz or above shows a frame for every step; a slower one, fewer.
         EXPECT_LE(shown, static_cast<long>(steps));
         if (shown_on.hz >= 60 && shown_on.stall == 0) {
@@ -172,7 +172,7 @@ TEST_P(Cadence, ThePagesLoopPlaysTheDemoAsTheScriptedRunAtEveryDisplayRate) {
             clock.next_frame();
         }
         ASSERT_TRUE(r.demo.finished());
-        const std::uint64_t steps = r.dir->frame();
+        const std::uint64_t steps = r.dir->steps();
         EXPECT_LE(drawn, static_cast<long>(steps));
         EXPECT_NEAR(static_cast<double>(steps) * engine::frame_interval, clock.caught_up(),
                     2 * engine::frame_interval);
@@ -195,7 +195,7 @@ TEST(Recording, ASessionRecordedLiveReplaysAsAScriptToTheSameTrace) {
         engine::director& d = *r.dir;
         // What happens at which step of the session.
         const auto at = [&](std::uint64_t step, const std::function<void()>& what) {
-            while (d.frame() < step) {
+            while (d.steps() < step) {
                 loop.frame(d, r.players(), clock.now * 1000);
                 clock.next_frame();
             }
