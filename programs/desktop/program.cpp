@@ -7,6 +7,7 @@
 #include "engine/platform_facts.h"
 #include "engine/posix/file_store.h"
 #include "engine/posix/picture_folder.h"
+#include "engine/posix/whole_file.h"
 #include "engine/random.h"
 #include "engine/sdl/screenshot.h"
 #include "engine/sdl/sdl_input.h"
@@ -29,10 +30,14 @@
 #include "road/recording.h"
 
 #include <SDL2/SDL.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -84,10 +89,14 @@ public:
     album_in_use(const album_in_use&) = delete;
     album_in_use& operator=(const album_in_use&) = delete;
 
-    // Keeps nothing while the demo plays, if there is one (none: keeps always).
-    void leave_to(const demo_player* demo) {
-        if (demo)
-            album_.set_keeping([demo] { return demo->finished(); });
+    // Keeps nothing while the demo plays, if there is one (none: keeps always), nor for a
+    // press of the demo's own finger replayed from a recording (when demo_pressed is given and
+    // says so).
+    void leave_to(const demo_player* demo, const bool* demo_pressed = nullptr) {
+        if (demo || demo_pressed)
+            album_.set_keeping([demo, demo_pressed] {
+                return (!demo || demo->finished()) && !(demo_pressed && *demo_pressed);
+            });
         else
             album_.set_keeping(nullptr);
     }
@@ -227,7 +236,13 @@ int run_headless(const program_options& o, const std::vector<std::string>& earli
 
         std::unique_ptr<demo_player> demo;
         if (o.demo > 0) demo = std::make_unique<demo_player>(o.demo, false);
-        kept.leave_to(demo.get());
+        // A recording of a session keeps the demo's presses on the demo's own finger: replayed,
+        // they keep nothing, as the demo itself keeps nothing.
+        bool demo_pressed = false;
+        dir.set_delivery_watch([&demo_pressed](const engine::director::delivered_input& e) {
+            if (!e.is_key && !e.cancel_all) demo_pressed = e.id == demo_touch_id;
+        });
+        kept.leave_to(demo.get(), &demo_pressed);
         // Keys and a switch play through the focus ring; nothing of it shows before they do.
         focus_ring focus(dir);
         focus.set_scan(o.scan);
@@ -248,6 +263,7 @@ int run_headless(const program_options& o, const std::vector<std::string>& earli
         painter.reset(); // before its frame's renderer goes
         kept.trace_into(nullptr);
         kept.leave_to(nullptr);
+        dir.set_delivery_watch(nullptr);
     }
     // A trace that could not be written whole (a full disk) fails the run, as one that could not
     // be opened does.
@@ -335,16 +351,22 @@ int run_window(const program_options& o, const application::surface_attributes& 
 
         // The session recorded as a script, kept at the file as it goes (every ten seconds of
         // game time, whatever the display's rate: a session that ends badly keeps what it had)
-        // and at the end.
+        // and at the end, each time written whole (a kill mid-write leaves the last whole one).
+        // A failure is said once, until a write succeeds again.
         std::unique_ptr<session_recording> recording;
         std::uint64_t recording_kept_at = 0;
         if (!o.record.empty()) recording = std::make_unique<session_recording>(dir, o.banner);
+        bool recording_failed = false;
         const auto keep_recording = [&] {
             if (!recording) return;
             recording_kept_at = dir.steps();
-            std::ofstream file(o.record, std::ios::binary | std::ios::trunc);
-            file << recording->text();
-            if (!file) engine::log_error("cannot write the recording %s", o.record.c_str());
+            const engine::whole_file_result r =
+                engine::write_whole_file(o.record, recording->text());
+            if (!r.written && !recording_failed)
+                engine::log_error("cannot write the recording: %s", r.why.c_str());
+            if (r.written && recording_failed)
+                engine::log("the recording is written again to %s", o.record.c_str());
+            recording_failed = !r.written;
         };
 
         engine::sdl_input input(dir);
@@ -404,9 +426,21 @@ int run_window(const program_options& o, const application::surface_attributes& 
             .show =
                 [&] {
                     in_window.after_drawing([&](const std::string& path) {
-                        // The child's picture is the frame, without the bars beside it.
+                        // The child's picture is the frame, without the bars beside it, at a
+                        // name nothing stands at yet.
                         const SDL_Rect frame = painter.frame_pixels();
-                        return engine::save_png(window.sdl(), path, &frame);
+                        const auto png = engine::png_of(window.sdl(), &frame);
+                        if (!png) return false;
+                        const engine::whole_file_result r =
+                            engine::write_at_a_free_name(path, *png);
+                        if (!r.written) {
+                            engine::log("desktop host: %s", r.why.c_str());
+                            return false;
+                        }
+                        if (r.path != path)
+                            engine::log("desktop host: the shared picture is kept as %s",
+                                        r.path.c_str());
+                        return true;
                     });
                     window.present();
                     if (tr && !trace_file && trace_failed++ == 0)
@@ -434,13 +468,48 @@ int run_window(const program_options& o, const application::surface_attributes& 
     return code;
 }
 
+// SDL's own messages go into the game's log (a trace has them; the terminal only with
+// --verbose, or an error in a window), not straight to the terminal.
+void sdl_to_log(void*, int, SDL_LogPriority priority, const char* message) {
+    if (priority >= SDL_LOG_PRIORITY_ERROR)
+        engine::log_error("sdl: %s", message);
+    else
+        engine::log("sdl: %s", message);
+}
+
+// Whether --record may write where it is told, said in one line when it may not: a fifo, a
+// device or a folder there is never written (a fifo would hold the game until someone read
+// it), nor a place without a folder. A file there is replaced, and that is said too.
+bool may_record(const std::string& path, std::ostream& err) {
+    if (const std::string why = engine::why_not_writable(path, false); !why.empty()) {
+        err << "scoop-kitchen: --record: " << why << "; nothing is recorded\n";
+        return false;
+    }
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    if (::access(folder.empty() ? "." : folder.c_str(), W_OK) != 0) {
+        err << "scoop-kitchen: --record: cannot write in " << (folder.empty() ? "." : folder)
+            << "; nothing is recorded\n";
+        return false;
+    }
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0)
+        err << "scoop-kitchen: --record: " << path
+            << " is there already; the recording replaces it\n";
+    return true;
+}
+
 } // namespace
 
 int run_program(int argc, const char* const* argv) {
     const clock::time_point started = clock::now();
+    // A full disk or a file size limit is a write that fails, which the game reports, rather
+    // than the end of the game.
+    std::signal(SIGXFSZ, SIG_IGN);
+    SDL_LogSetOutputFunction(sdl_to_log, nullptr);
     program_options o;
     const getenv_fn env = [](const char* name) -> const char* { return std::getenv(name); };
     if (const auto code = parse_options(argc, argv, o, std::cout, std::cerr, env)) return *code;
+    if (!o.record.empty() && !may_record(o.record, std::cerr)) return 2;
     engine::set_device_language(o.language);
     // The game's log is for testers: it reaches the terminal only with --verbose, and a trace
     // always has it.
