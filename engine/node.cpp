@@ -230,7 +230,11 @@ colour_layer::colour_layer(rgba colour, size2 size) : colour_(colour) {
 }
 
 void colour_layer::draw(renderer& r, const affine& world) const {
-    r.draw_rect(world, content_size(), colour_, static_cast<float>(opacity()) / 255.0f);
+    const float o = static_cast<float>(opacity()) / 255.0f;
+    if (covers_output_)
+        r.draw_cover(colour_, o);
+    else
+        r.draw_rect(world, content_size(), colour_, o);
 }
 
 } // namespace engine

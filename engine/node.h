@@ -245,10 +245,15 @@ public:
     const char* kind() const override { return "colour_layer"; }
     rgba colour() const { return colour_; }
     void set_colour(rgba c) { colour_ = c; }
+    // A layer that covers the whole output, the bars beside the frame too, whatever its own
+    // place and size (which stay its box): a shade over everything.
+    void set_covers_output(bool on) { covers_output_ = on; }
+    bool covers_output() const { return covers_output_; }
     void draw(renderer& r, const affine& world) const override;
 
 private:
     rgba colour_;
+    bool covers_output_ = false;
 };
 
 } // namespace engine

@@ -51,6 +51,12 @@ public:
     virtual void draw_picture(const picture& pic, const affine& world, size2 size,
                               float opacity) = 0;
     virtual void draw_rect(const affine& world, size2 size, rgba colour, float opacity) = 0;
+    // A colour over the whole output: the design frame and, in an output of another shape, the
+    // bars beside it too (the shade under a question that stops the game). An output without
+    // bars has the frame alone to cover.
+    virtual void draw_cover(rgba colour, float opacity) {
+        draw_rect(affine{}, design_size, colour, opacity);
+    }
     // Square particles centred on their positions, in the emitter's space mapped by world.
     virtual void draw_particles(const picture& texture, const particle_vertex* particles, int count,
                                 const affine& world, blend_mode blend) = 0;

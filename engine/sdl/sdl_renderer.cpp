@@ -131,7 +131,7 @@ SDL_Texture* sdl_renderer::texture_of(const picture& pic) {
 }
 
 SDL_FPoint sdl_renderer::to_pixels(vec2 p) const {
-    return {left_ + p.x * scale_, top_ + (design_.height - p.y) * scale_};
+    return {left_ + p.x * scale_x_, top_ + (design_.height - p.y) * scale_y_};
 }
 
 void sdl_renderer::begin_frame() {
@@ -139,12 +139,13 @@ void sdl_renderer::begin_frame() {
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(target_, &w, &h) != 0 || w <= 0 || h <= 0) w = h = 1;
     const frame_area a = fit_frame(static_cast<float>(w), static_cast<float>(h), design_);
-    scale_ = a.scale;
+    scale_x_ = a.scale_x;
+    scale_y_ = a.scale_y;
     left_ = a.x;
     top_ = a.y;
-    const int x0 = static_cast<int>(std::lround(a.x)), y0 = static_cast<int>(std::lround(a.y));
-    view_ = {x0, y0, static_cast<int>(std::lround(a.x + a.width)) - x0,
-             static_cast<int>(std::lround(a.y + a.height)) - y0};
+    // Whole pixels: what the frame draws covers its area exactly.
+    view_ = {static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(a.width),
+             static_cast<int>(a.height)};
     // The bars over the whole output, then the frame's own ground inside its area, to which
     // every drawing of the frame is kept.
     SDL_RenderSetClipRect(target_, nullptr);
@@ -185,6 +186,28 @@ void sdl_renderer::draw_rect(const affine& world, size2 size, rgba colour, float
     const float alpha = static_cast<float>(colour.a) / 255.0f * opacity;
     if (alpha <= 0) return;
     quad(nullptr, world, size, SDL_Color{colour.r, colour.g, colour.b, to_byte(alpha)});
+}
+
+void sdl_renderer::draw_cover(rgba colour, float opacity) {
+    if (!target_) return;
+    // The frame as a rectangle of its size is covered, then the bars around it, beyond the
+    // frame's clip.
+    draw_rect(affine{}, design_, colour, opacity);
+    const float alpha = static_cast<float>(colour.a) / 255.0f * opacity;
+    int w = 0, h = 0;
+    if (alpha <= 0 || SDL_GetRendererOutputSize(target_, &w, &h) != 0) return;
+    const SDL_Rect& f = view_;
+    const SDL_Rect bars[4] = {
+        {0, 0, w, f.y},
+        {0, f.y + f.h, w, h - f.y - f.h},
+        {0, f.y, f.x, f.h},
+        {f.x + f.w, f.y, w - f.x - f.w, f.h},
+    };
+    SDL_RenderSetClipRect(target_, nullptr);
+    SDL_SetRenderDrawColor(target_, colour.r, colour.g, colour.b, to_byte(alpha));
+    for (const SDL_Rect& bar : bars)
+        if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(target_, &bar);
+    SDL_RenderSetClipRect(target_, &view_);
 }
 
 void sdl_renderer::draw_particles(const picture& texture, const particle_vertex* particles,
