@@ -14,23 +14,40 @@ namespace engine {
 
 key_value_store::key_value_store(store_file& file, const monitor_slot& observer)
     : file_(file), monitor_(observer) {
+    const auto previous = [&]() -> std::string {
+        if (auto text = file_.load_previous()) {
+            if (auto parsed = parse(*text)) {
+                values_ = std::move(*parsed);
+                return "the copy before the last save is used";
+            }
+            return "the copy before the last save cannot be read either; the settings start "
+                   "afresh";
+        }
+        return "there is no copy before it; the settings start afresh";
+    };
     if (auto text = file_.load()) {
         if (auto got = read(*text)) {
             values_ = std::move(got->values);
             if (got->left_out > 0) {
+                const auto aside = file_.keep_aside();
                 log_error("the settings file holds %d value(s) that are not integers or booleans; "
-                          "the rest are used and a copy of the file is kept aside",
-                          got->left_out);
-                file_.keep_aside();
+                          "the rest are used%s",
+                          got->left_out,
+                          aside ? ("; a copy of the file as it was is kept as " + *aside).c_str()
+                                : "");
             }
-            return;
+        } else {
+            const auto aside = file_.keep_aside();
+            const std::string used = previous();
+            log_error("the settings file cannot be read; %s; %s",
+                      aside ? ("it is kept aside as " + *aside).c_str() : "it is left as it is",
+                      used.c_str());
         }
-        log_error("the settings file cannot be read; it is kept aside and the previous copy used");
-        file_.keep_aside();
+    } else {
+        previous();
     }
-    if (auto previous = file_.load_previous()) {
-        if (auto parsed = parse(*previous)) values_ = std::move(*parsed);
-    }
+    for (const auto& [key, v] : values_)
+        on_file_.insert(key);
 }
 
 int key_value_store::get_int(const std::string& key) const {
@@ -57,20 +74,92 @@ void key_value_store::set_bool(const std::string& key, bool v) {
     if (monitor_) monitor_->on_store_bool(key, v);
 }
 
+namespace {
+
+// The room a value takes in the file without spaces: "key":value and a comma.
+std::size_t room_of(const std::string& key, const key_value_store::value& v) {
+    std::size_t n = nlohmann::json(key).dump().size() + 2;
+    if (const int* i = std::get_if<int>(&v))
+        n += std::to_string(*i).size();
+    else
+        n += std::get<bool>(v) ? 4 : 5;
+    return n;
+}
+
+} // namespace
+
+std::map<std::string, key_value_store::value> key_value_store::to_write() {
+    std::map<std::string, value> out;
+    std::size_t room = 3; // the braces and the line's end
+    std::vector<std::string> refused;
+    const auto take = [&](bool from_file) {
+        for (const auto& [key, v] : values_) {
+            if (on_file_.count(key) != static_cast<std::size_t>(from_file) || run_only_.count(key))
+                continue;
+            const std::size_t more = room_of(key, v);
+            if (room + more > max_file_size) {
+                run_only_.insert(key);
+                refused.push_back(key);
+                continue;
+            }
+            room += more;
+            out.emplace(key, v);
+        }
+    };
+    take(true);
+    take(false);
+    if (!refused.empty())
+        log_error("the settings file has no room for %zu more value(s) (%s%s): it holds at most "
+                  "%zu bytes; they are kept for this run",
+                  refused.size(), refused.front().c_str(), refused.size() > 1 ? ", ..." : "",
+                  max_file_size);
+    return out;
+}
+
 bool key_value_store::flush() {
     if (monitor_) monitor_->on_store_flush();
-    if (file_.save(serialise(values_))) {
+    const auto values = to_write();
+    if (file_.save(serialise(values))) {
+        if (save_failed_) log("the settings are saved again");
         save_failed_ = false;
+        for (const auto& [key, v] : values)
+            on_file_.insert(key);
         return true;
     }
-    if (!save_failed_) log_error("the settings could not be saved; they are kept for this run");
+    if (!save_failed_) {
+        const std::string why = file_.why_not_saved();
+        log_error("the settings could not be saved%s; they are kept for this run",
+                  why.empty() ? "" : (" (" + why + ")").c_str());
+    }
     save_failed_ = true;
     return false;
 }
 
+std::string key_value_store::serialise_compact(const std::map<std::string, value>& values) {
+    std::string out = "{";
+    bool first = true;
+    for (const auto& [key, v] : values) {
+        if (!first) out += ',';
+        first = false;
+        out += nlohmann::json(key).dump();
+        out += ':';
+        if (const int* i = std::get_if<int>(&v))
+            out += std::to_string(*i);
+        else
+            out += std::get<bool>(v) ? "true" : "false";
+    }
+    out += "}\n";
+    return out;
+}
+
 std::string key_value_store::serialise(const std::map<std::string, value>& values) {
-    // The layout of a JSON object dumped with an indent of one, written out directly.
+    // The layout of a JSON object dumped with an indent of one, written out directly; without
+    // the spaces when that would not fit in the file.
     if (values.empty()) return "{}\n";
+    std::size_t spaced = 4;
+    for (const auto& [key, v] : values)
+        spaced += room_of(key, v) + 3;
+    if (spaced > max_file_size) return serialise_compact(values);
     std::string out = "{\n";
     bool first = true;
     for (const auto& [key, v] : values) {

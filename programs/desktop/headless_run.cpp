@@ -98,6 +98,15 @@ int run_headless(const program_options& o, const std::vector<std::string>& earli
         runner.background = to_background;
         runner.foreground = to_foreground;
         runner.players = game.players();
+        // A recording of a session keeps the demo's presses on the demo's own finger: replayed,
+        // they keep nothing, as the demo itself keeps nothing.
+        bool demo_pressed = false;
+        game.dir().set_delivery_watch([&demo_pressed](const engine::director::delivered_input& e) {
+            if (!e.is_key && !e.cancel_all) demo_pressed = e.id == demo_touch_id;
+        });
+        game.kept()->set_keeping([demo = game.demo(), &demo_pressed] {
+            return (!demo || demo->finished()) && !demo_pressed;
+        });
 
         game.launch();
         code = runner.run(std::get<std::vector<script_command>>(parsed), std::cerr);
@@ -114,6 +123,8 @@ int run_headless(const program_options& o, const std::vector<std::string>& earli
             }
         }
         painter.reset(); // before its frame's renderer goes
+        game.kept()->set_keeping(nullptr);
+        game.dir().set_delivery_watch(nullptr);
     }
     // A trace that could not be written whole (a full disk) fails the run, as one that could not
     // be opened does.

@@ -6,6 +6,7 @@
 #include "engine/log.h"
 #include "engine/posix/file_store.h"
 #include "engine/posix/picture_folder.h"
+#include "engine/posix/whole_file.h"
 #include "engine/random.h"
 #include "engine/sdl/screenshot.h"
 #include "engine/sdl/sdl_input.h"
@@ -148,16 +149,22 @@ int run_window(const program_options& o, const application::surface_attributes& 
 
         // The session recorded as a script, kept at the file as it goes (every ten seconds of
         // game time, whatever the display's rate: a session that ends badly keeps what it had)
-        // and at the end.
+        // and at the end, each time written whole (a kill mid-write leaves the last whole one).
+        // A failure is said once, until a write succeeds again.
         std::unique_ptr<session_recording> recording;
         std::uint64_t recording_kept_at = 0;
         if (!o.record.empty()) recording = std::make_unique<session_recording>(dir, o.banner);
+        bool recording_failed = false;
         const auto keep_recording = [&] {
             if (!recording) return;
             recording_kept_at = dir.steps();
-            std::ofstream file(o.record, std::ios::binary | std::ios::trunc);
-            file << recording->text();
-            if (!file) engine::log_error("cannot write the recording %s", o.record.c_str());
+            const engine::whole_file_result r =
+                engine::write_whole_file(o.record, recording->text());
+            if (!r.written && !recording_failed)
+                engine::log_error("cannot write the recording: %s", r.why.c_str());
+            if (r.written && recording_failed)
+                engine::log("the recording is written again to %s", o.record.c_str());
+            recording_failed = !r.written;
         };
 
         engine::sdl_input input(dir);
@@ -211,9 +218,21 @@ int run_window(const program_options& o, const application::surface_attributes& 
             .show =
                 [&] {
                     in_window.after_drawing([&](const std::string& path) {
-                        // The child's picture is the frame, without the bars beside it.
+                        // The child's picture is the frame, without the bars beside it, at a
+                        // name nothing stands at yet.
                         const SDL_Rect frame = painter.frame_pixels();
-                        return engine::save_png(window.sdl(), path, &frame);
+                        const auto png = engine::png_of(window.sdl(), &frame);
+                        if (!png) return false;
+                        const engine::whole_file_result r =
+                            engine::write_at_a_free_name(path, *png);
+                        if (!r.written) {
+                            engine::log("desktop host: %s", r.why.c_str());
+                            return false;
+                        }
+                        if (r.path != path)
+                            engine::log("desktop host: the shared picture is kept as %s",
+                                        r.path.c_str());
+                        return true;
                     });
                     window.present();
                     if (tr && !trace_file && trace_failed++ == 0)

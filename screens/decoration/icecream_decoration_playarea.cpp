@@ -436,7 +436,7 @@ void icecream_decoration_playarea::keep_in_album() {
                                       engine::scale_to(0.15f, u), engine::delay(1.2f),
                                       engine::scale_to(0.25f, 0), engine::hide()));
     const float full = engine::design_size.width / static_cast<float>(album::picture_width);
-    auto* picture = add_picture("kept_picture", *kept, {384, 512}, full, 6001);
+    auto* picture = add_picture("kept_picture", kept->name, {384, 512}, full, 6001);
     picture->run_action(engine::sequence(engine::delay(0.3f),
                                          engine::ease_back_in(engine::move_to(0.6f, sign_at))));
     picture->run_action(

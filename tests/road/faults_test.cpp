@@ -163,8 +163,10 @@ TEST(Faults, ASettingsFileThatCannotBeWrittenLeavesTheGamePlaying) {
         const played p = play_road(assets, nowhere, 3);
         EXPECT_TRUE(p.finished) << p.stuck_in;
         ASSERT_FALSE(p.errors.empty());
-        for (const auto& e : p.errors)
-            EXPECT_EQ(e, "the settings could not be saved; they are kept for this run");
+        for (const auto& e : p.errors) {
+            EXPECT_EQ(e.rfind("the settings could not be saved (", 0), 0u) << e;
+            EXPECT_TRUE(e.ends_with("Not a directory); they are kept for this run")) << e;
+        }
     }
     // A full disk: the child may write no more than a few bytes.
     const fs::path folder = scratch("full");
