@@ -10,7 +10,7 @@
 #include "engine/sdl/sdl_sound.h"
 #include "host/desktop/desktop_host.h"
 #include "programs/desktop/runs.h"
-#include "programs/desktop/script.h"
+#include "programs/desktop/script_file.h"
 #include "programs/desktop/script_runner.h"
 #include "programs/desktop/start_game.h"
 #include "programs/desktop/trace.h"
@@ -84,8 +84,8 @@ int run_headless(const program_options& o, const std::vector<std::string>& earli
         // Screenshots are drawn on SDL's software renderer: no window, display or driver needed.
         std::unique_ptr<engine::offscreen_frame> frame;
         std::unique_ptr<engine::sdl_renderer> painter;
-        script_runner runner(game.dir(), host, tr);
-        runner.screenshot = [&](const std::string& file) {
+        traced_runner runner(game.dir(), host, tr);
+        runner.take_screenshot = [&](const std::string& file) {
             if (!frame) {
                 frame = std::make_unique<engine::offscreen_frame>(engine::design_width,
                                                                   engine::design_height);
@@ -95,8 +95,6 @@ int run_headless(const program_options& o, const std::vector<std::string>& earli
             game.dir().draw(*painter);
             return frame->save_png(file);
         };
-        runner.background = to_background;
-        runner.foreground = to_foreground;
         runner.players = game.players();
         // A recording of a session keeps the demo's presses on the demo's own finger: replayed,
         // they keep nothing, as the demo itself keeps nothing.
