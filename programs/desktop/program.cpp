@@ -20,7 +20,7 @@
 #include "play/focus.h"
 #include "programs/desktop/host_in_window.h"
 #include "programs/desktop/options.h"
-#include "programs/desktop/script.h"
+#include "programs/desktop/script_file.h"
 #include "programs/desktop/script_runner.h"
 #include "programs/desktop/start_game.h"
 #include "programs/desktop/trace.h"
@@ -222,8 +222,8 @@ int run_headless(const program_options& o, const std::vector<std::string>& earli
         // Screenshots are drawn on SDL's software renderer: no window, display or driver needed.
         std::unique_ptr<engine::offscreen_frame> frame;
         std::unique_ptr<engine::sdl_renderer> painter;
-        script_runner runner(dir, host, tr);
-        runner.screenshot = [&](const std::string& file) {
+        traced_runner runner(dir, host, tr);
+        runner.take_screenshot = [&](const std::string& file) {
             if (!frame) {
                 frame = std::make_unique<engine::offscreen_frame>(engine::design_width,
                                                                   engine::design_height);
@@ -233,8 +233,6 @@ int run_headless(const program_options& o, const std::vector<std::string>& earli
             dir.draw(*painter);
             return frame->save_png(file);
         };
-        runner.background = to_background;
-        runner.foreground = to_foreground;
 
         std::unique_ptr<demo_player> demo;
         if (o.demo > 0) demo = std::make_unique<demo_player>(o.demo, false);

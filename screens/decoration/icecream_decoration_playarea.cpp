@@ -221,6 +221,8 @@ bool icecream_decoration_playarea::init() {
 
     add_settings_panel(state::Setting_Playarea_decoration);
 
+    // The decoration's line for "built, about to listen", written as it stands (the log's
+    // readers and the demo's traces match it).
     engine::log("lock_open2222222");
     set_keypad_enabled(true);
     register_touch_listener();
@@ -248,6 +250,8 @@ void icecream_decoration_playarea::on_touch_began(engine::vec2 at) {
 }
 
 void icecream_decoration_playarea::open(cat c) {
+    // One line for all six categories, as the log has always written it: which category opened
+    // shows in the trace's next lines (its button's growth, its thumbnails).
     engine::log("Main cone_btn");
     open_ = c;
     lock_input(1.0f);

@@ -9,10 +9,10 @@
 #include "game/album.h"
 #include "host/desktop/desktop_host.h"
 #include "host/host_bridge.h"
-#include "programs/desktop/script.h"
 #include "programs/desktop/script_runner.h"
 #include "programs/desktop/start_game.h"
 #include "programs/desktop/trace.h"
+#include "road/script.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -33,14 +33,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }();
     (void)quiet;
     const std::string text(reinterpret_cast<const char*>(data), size);
-    const auto parsed = scoop::desktop::parse_script(text);
-    const auto* commands = std::get_if<std::vector<scoop::desktop::script_command>>(&parsed);
+    const auto parsed = scoop::parse_script(text);
+    const auto* commands = std::get_if<std::vector<scoop::script_command>>(&parsed);
     if (!commands) return 0;
     long frames = 0;
     for (const auto& c : *commands) {
         frames += c.count;
         // Screenshots write files: not here.
-        if (c.op == scoop::desktop::script_op::screenshot) return 0;
+        if (c.op == scoop::script_op::screenshot) return 0;
     }
     if (frames > most_frames) return 0;
 
@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         scoop::desktop::trace tr(out, dir);
         scoop::host::desktop_host host({1.0f, true, false, 1.0});
         scoop::host::set_host(&host);
-        scoop::desktop::script_runner runner(dir, host, tr);
+        scoop::desktop::traced_runner runner(dir, host, tr);
         scoop::desktop::start_game(dir);
         std::ostringstream err;
         code = runner.run(*commands, err);

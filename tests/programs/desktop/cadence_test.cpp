@@ -11,7 +11,6 @@
 #include "host/desktop/desktop_host.h"
 #include "host/handover.h"
 #include "play/demo.h"
-#include "programs/desktop/script.h"
 #include "programs/desktop/script_runner.h"
 #include "programs/desktop/start_game.h"
 #include "programs/desktop/trace.h"
@@ -20,6 +19,7 @@
 #include "road/application.h"
 #include "road/frame.h"
 #include "road/recording.h"
+#include "road/script.h"
 #include "road/stages.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +32,7 @@
 namespace {
 
 using namespace scoop;
-using desktop::script_result;
+using scoop::script_result;
 
 // A display: its rate, how far each of its frames may come early or late, and a stall (a busy
 // moment of the machine) of `stall` seconds once the clock passes `stall_at`.
@@ -225,17 +225,14 @@ TEST(Recording, ASessionRecordedLiveReplaysAsAScriptToTheSameTrace) {
         recorded = recording.text();
         live = r.trace();
     }
-    const script_result parsed = desktop::parse_script(recorded);
-    ASSERT_TRUE(std::holds_alternative<std::vector<desktop::script_command>>(parsed))
-        << std::get<desktop::script_error>(parsed).message << "\n"
+    const script_result parsed = parse_script(recorded);
+    ASSERT_TRUE(std::holds_alternative<std::vector<script_command>>(parsed))
+        << std::get<script_error>(parsed).message << "\n"
         << recorded;
     run replay(1);
-    desktop::script_runner runner(*replay.dir, replay.host, *replay.tr);
-    runner.background = [] { application::instance()->applicationDidEnterBackground(); };
-    runner.foreground = [] { application::instance()->applicationWillEnterForeground(); };
+    desktop::traced_runner runner(*replay.dir, replay.host, *replay.tr);
     std::ostringstream err;
-    ASSERT_EQ(runner.run(std::get<std::vector<desktop::script_command>>(parsed), err), 0)
-        << err.str();
+    ASSERT_EQ(runner.run(std::get<std::vector<script_command>>(parsed), err), 0) << err.str();
     EXPECT_EQ(live, replay.trace()) << recorded;
     EXPECT_NE(recorded.find("key tab release\nand down 3"), std::string::npos)
         << "a key and a touch in one frame:\n"
