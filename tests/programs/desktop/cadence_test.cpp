@@ -19,6 +19,7 @@
 #include "road/application.h"
 #include "road/frame.h"
 #include "road/recording.h"
+#include "road/running_game.h"
 #include "road/script.h"
 #include "road/stages.h"
 
@@ -85,29 +86,34 @@ struct run {
     engine::silent_sound sound{assets};
     engine::memory_store store;
     std::ostringstream out;
-    std::unique_ptr<engine::director> dir;
-    std::unique_ptr<desktop::trace> tr;
     host::desktop_host host{{1.0f, true, false, 1.0}};
-    demo_player demo;
+    std::unique_ptr<running_game> game;
+    engine::director* dir = nullptr;
+    std::unique_ptr<desktop::trace> tr;
 
-    explicit run(int flavour) : demo(flavour) {
+    explicit run(int flavour) {
         state::reset();
         fill_stages();
         engine::seed_random(1);
         host::run_handed_over();
         desktop::prepare_game(); // before the trace, as the program does
-        dir = std::make_unique<engine::director>(assets, sound, store);
+        game = std::make_unique<running_game>(game_platform{.files = assets,
+                                                            .sound = sound,
+                                                            .store = store,
+                                                            .host = &host,
+                                                            .demo = flavour,
+                                                            .focus = false});
+        dir = &game->dir();
         tr = std::make_unique<desktop::trace>(out, *dir);
-        host::set_host(&host);
-        desktop::start_game(*dir);
+        game->launch();
     }
     ~run() {
-        host::set_host(nullptr);
         tr.reset();
-        dir.reset();
+        game.reset();
         state::reset();
     }
-    frame_players players() { return {&demo, nullptr}; }
+    demo_player& demo() { return *game->demo(); }
+    frame_players players() { return game->players(); }
     std::string trace() {
         tr.reset();
         return out.str();
@@ -120,7 +126,7 @@ std::string scripted(int flavour, std::uint64_t steps) {
     frame_clock clock;
     for (std::uint64_t i = 0; i < steps; ++i)
         run_frame(*r.dir, r.players(), engine::frame_interval, scripted_frames, clock);
-    EXPECT_TRUE(r.demo.finished());
+    EXPECT_TRUE(r.demo().finished());
     return r.trace();
 }
 
@@ -139,12 +145,12 @@ TEST_P(Cadence, TheWindowsLoopPlaysTheDemoAsTheScriptedRunAtEveryDisplayRate) {
             .players = r.players(),
             .now = [&] { return clock.now; },
             .sleep = [&](double seconds) { clock.now += seconds; },
-            .pump = [&] { return !r.demo.finished() && clock.now < most_seconds; },
+            .pump = [&] { return !r.demo().finished() && clock.now < most_seconds; },
             .show = [&] { clock.next_frame(); },
             .wait_away = [] {},
         };
         const long shown = loop.run();
-        ASSERT_TRUE(r.demo.finished());
+        ASSERT_TRUE(r.demo().finished());
         const std::uint64_t steps = r.dir->steps();
         // A display at 60 Hz or above shows a frame for every step; a slower one, fewer.
         EXPECT_LE(shown, static_cast<long>(steps));
@@ -166,12 +172,12 @@ TEST_P(Cadence, ThePagesLoopPlaysTheDemoAsTheScriptedRunAtEveryDisplayRate) {
         display_clock clock{shown_on};
         web::page_loop loop;
         long drawn = 0;
-        while (!r.demo.finished() && clock.now < most_seconds) {
+        while (!r.demo().finished() && clock.now < most_seconds) {
             // The browser's frame clock calls the page with the frame's timestamp.
             drawn += loop.frame(*r.dir, r.players(), clock.now * 1000).drawn ? 1 : 0;
             clock.next_frame();
         }
-        ASSERT_TRUE(r.demo.finished());
+        ASSERT_TRUE(r.demo().finished());
         const std::uint64_t steps = r.dir->steps();
         EXPECT_LE(drawn, static_cast<long>(steps));
         EXPECT_NEAR(static_cast<double>(steps) * engine::frame_interval, clock.caught_up(),
