@@ -3,6 +3,7 @@
 // What a frame of the busiest scene costs: the decoration with every category visited and
 // twenty celebrations alive, against the same scene at rest, in the same run. And a whole road
 // played by the demo, headless, for what the game logic costs end to end.
+#include "built_game.h"
 #include "engine/testing/test_kit.h"
 #include "game/game_state.h"
 #include "play/demo.h"
@@ -23,7 +24,8 @@ icecream_decoration_playarea* open_decoration(engine::testing::test_game& game) 
 }
 
 void decoration_frame_at_rest(benchmark::State& state) {
-    engine::testing::test_game game;
+    std::unique_ptr<running_game> running; // the game as the programs make it
+    engine::testing::test_game game{SCOOP_ASSETS_DIR, scoop_test::built_game(running)};
     open_decoration(game);
     game.advance(1);
     for (auto _ : state)
@@ -32,7 +34,8 @@ void decoration_frame_at_rest(benchmark::State& state) {
 BENCHMARK(decoration_frame_at_rest)->Unit(benchmark::kMicrosecond);
 
 void decoration_frame_busy(benchmark::State& state) {
-    engine::testing::test_game game;
+    std::unique_ptr<running_game> running; // the game as the programs make it
+    engine::testing::test_game game{SCOOP_ASSETS_DIR, scoop_test::built_game(running)};
     auto* d = open_decoration(game);
     // Every category opened and an item put on, paging where there are pages.
     for (const char* button : {"cone_button", "cream_button", "caibain_button", "sprinkle_button",
@@ -61,7 +64,8 @@ void decoration_frame_busy(benchmark::State& state) {
 BENCHMARK(decoration_frame_busy)->Unit(benchmark::kMicrosecond);
 
 void whole_road_headless(benchmark::State& state) {
-    engine::testing::test_game game;
+    std::unique_ptr<running_game> running; // the game as the programs make it
+    engine::testing::test_game game{SCOOP_ASSETS_DIR, scoop_test::built_game(running)};
     int flavour = 0;
     for (auto _ : state) {
         state::reset();

@@ -11,10 +11,6 @@ namespace scoop {
 
 namespace {
 
-engine::vec2 centre(const engine::node* n) {
-    return n->world_box().centre();
-}
-
 // The entry of the list for the node of that name, or null.
 const tappable* entry(const std::vector<tappable>& list, const std::string& name) {
     for (const auto& t : list)

@@ -9,14 +9,6 @@
 
 namespace scoop {
 
-namespace {
-
-engine::vec2 centre(const engine::node* n) {
-    return n->world_box().centre();
-}
-
-} // namespace
-
 screen_frame* running_screen(const engine::director& d) {
     engine::scene* s = d.running_scene();
     if (!s || s->children().empty()) return nullptr;

@@ -5,8 +5,7 @@
 #include "engine/log.h"
 #include "engine/particles.h"
 #include "engine/sdl/frame_fit.h"
-
-#include <SDL2/SDL_image.h>
+#include "engine/sdl/png_file.h"
 
 #include <algorithm>
 #include <cmath>
@@ -119,13 +118,17 @@ SDL_Texture* sdl_renderer::texture_of(const picture& pic) {
         return held->texture;
     if (failed_.count(pic.name)) return nullptr;
     SDL_Texture* tex = nullptr;
+    std::string why = "cannot be read";
     if (const auto bytes = assets_.read(pic.name)) {
-        SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-        if (rw) tex = IMG_LoadTexture_RW(target_, rw, 1);
+        if (SDL_Surface* s = decode_png(*bytes, why)) {
+            tex = SDL_CreateTextureFromSurface(target_, s);
+            if (!tex) why = SDL_GetError();
+            SDL_FreeSurface(s);
+        }
     }
     if (!tex) {
         failed_.insert(pic.name);
-        log_error("sdl: cannot make a texture of %s: %s", pic.name.c_str(), IMG_GetError());
+        log_error("sdl: cannot make a texture of %s: %s", pic.name.c_str(), why.c_str());
         return nullptr;
     }
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);

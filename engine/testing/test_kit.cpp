@@ -10,10 +10,17 @@
 
 namespace engine::testing {
 
-test_game::test_game(const std::string& assets_folder)
-    : assets(assets_folder), all_assets(assets), sound(&assets), dir(all_assets, sound, store) {
+test_game::test_game(const std::string& assets_folder, game_maker make)
+    : assets(assets_folder), sound(&assets), made_(make ? make(*this) : own_game()),
+      all_assets(made_.assets), dir(made_.dir) {
     set_log_to_stderr(false);
     seed_random(1);
+}
+
+test_game::made_game test_game::own_game() {
+    own_assets_ = std::make_unique<layered_assets>(assets);
+    own_dir_ = std::make_unique<director>(*own_assets_, sound, store);
+    return {*own_assets_, *own_dir_};
 }
 
 test_game::~test_game() {

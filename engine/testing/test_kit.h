@@ -22,7 +22,17 @@ namespace engine::testing {
 
 class test_game {
 public:
-    explicit test_game(const std::string& assets_folder = SCOOP_ASSETS_DIR);
+    // What a game's kit is played on when the game itself makes it (the game's own builder, as
+    // its programs run it): the assets it reads, a test's album laid beside them, and its
+    // director.
+    struct made_game {
+        layered_assets& assets;
+        director& dir;
+    };
+    // Makes the game on the kit's files, sound and store.
+    using game_maker = std::function<made_game(test_game& kit)>;
+
+    explicit test_game(const std::string& assets_folder = SCOOP_ASSETS_DIR, game_maker make = {});
     ~test_game();
 
     // Runs a scene as the running one, at once.
@@ -65,11 +75,20 @@ public:
     std::vector<std::string> effects() const { return sound.effects(); }
 
     folder_assets assets;
-    // What the director reads: the assets, and whatever a test lays beside them (an album).
-    layered_assets all_assets;
     recording_sound sound;
     memory_store store;
-    director dir;
+
+private:
+    made_game own_game();
+    // The kit's own game, when none is made for it.
+    std::unique_ptr<layered_assets> own_assets_;
+    std::unique_ptr<director> own_dir_;
+    made_game made_;
+
+public:
+    // What the director reads: the assets, and whatever a test lays beside them (an album).
+    layered_assets& all_assets;
+    director& dir;
     log_capture log;
 
     static constexpr float step_time = frame_interval; // the engine's step
