@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
 #include <climits>
 #include <cmath>
 
@@ -65,32 +66,100 @@ bool key_value_store::get_bool(const std::string& key) const {
 }
 
 void key_value_store::set_int(const std::string& key, int v) {
-    values_[key] = v;
+    if (values_.insert_or_assign(key, v).second) new_keys_.insert(key);
     if (monitor_) monitor_->on_store_int(key, v);
 }
 
 void key_value_store::set_bool(const std::string& key, bool v) {
-    values_[key] = v;
+    if (values_.insert_or_assign(key, v).second) new_keys_.insert(key);
     if (monitor_) monitor_->on_store_bool(key, v);
 }
 
 namespace {
 
+// A key as a JSON string; most keys need no escaping and are copied as they are.
+bool plain(const std::string& key) {
+    for (const char c : key) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u >= 0x7f || c == '"' || c == '\\') return false;
+    }
+    return true;
+}
+
+void append_key(std::string& out, const std::string& key) {
+    if (plain(key)) {
+        out += '"';
+        out += key;
+        out += '"';
+    } else {
+        out += nlohmann::json(key).dump();
+    }
+}
+
+void append_value(std::string& out, const key_value_store::value& v) {
+    if (const int* i = std::get_if<int>(&v)) {
+        char digits[16];
+        const auto end = std::to_chars(digits, digits + sizeof digits, *i).ptr;
+        out.append(digits, end);
+    } else {
+        out += std::get<bool>(v) ? "true" : "false";
+    }
+}
+
 // The room a value takes in the file without spaces: "key":value and a comma.
 std::size_t room_of(const std::string& key, const key_value_store::value& v) {
-    std::size_t n = nlohmann::json(key).dump().size() + 2;
-    if (const int* i = std::get_if<int>(&v))
-        n += std::to_string(*i).size();
-    else
+    std::size_t n = (plain(key) ? key.size() + 2 : nlohmann::json(key).dump().size()) + 2;
+    if (const int* i = std::get_if<int>(&v)) {
+        char digits[16];
+        n += static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, *i).ptr -
+                                      digits);
+    } else {
         n += std::get<bool>(v) ? 4 : 5;
+    }
     return n;
+}
+
+// The file's text: one value a line, or without the spaces when that would not fit in the
+// file. The values named in leave_out are left out.
+std::string text_of(const std::map<std::string, key_value_store::value>& values,
+                    const std::set<std::string>& leave_out) {
+    const auto left_out = [&](const std::string& key) {
+        return !leave_out.empty() && leave_out.count(key) > 0;
+    };
+    std::size_t spaced = 4, kept = 0;
+    for (const auto& [key, v] : values) {
+        if (left_out(key)) continue;
+        spaced += room_of(key, v) + 3;
+        ++kept;
+    }
+    if (kept == 0) return "{}\n";
+    const bool compact = spaced > key_value_store::max_file_size;
+    std::string out;
+    out.reserve(spaced);
+    out += compact ? "{" : "{\n";
+    bool first = true;
+    for (const auto& [key, v] : values) {
+        if (left_out(key)) continue;
+        if (!first) out += compact ? "," : ",\n";
+        first = false;
+        if (!compact) out += ' ';
+        append_key(out, key);
+        out += compact ? ":" : ": ";
+        append_value(out, v);
+    }
+    out += compact ? "}\n" : "\n}\n";
+    return out;
 }
 
 } // namespace
 
-std::map<std::string, key_value_store::value> key_value_store::to_write() {
-    std::map<std::string, value> out;
+void key_value_store::make_room() {
     std::size_t room = 3; // the braces and the line's end
+    for (const auto& [key, v] : values_)
+        if (run_only_.empty() || !run_only_.count(key)) room += room_of(key, v);
+    if (room <= max_file_size) return;
+    // Too much: the file's own values first, then the new ones while there is room.
+    room = 3;
     std::vector<std::string> refused;
     const auto take = [&](bool from_file) {
         for (const auto& [key, v] : values_) {
@@ -103,7 +172,6 @@ std::map<std::string, key_value_store::value> key_value_store::to_write() {
                 continue;
             }
             room += more;
-            out.emplace(key, v);
         }
     };
     take(true);
@@ -113,17 +181,17 @@ std::map<std::string, key_value_store::value> key_value_store::to_write() {
                   "%zu bytes; they are kept for this run",
                   refused.size(), refused.front().c_str(), refused.size() > 1 ? ", ..." : "",
                   max_file_size);
-    return out;
 }
 
 bool key_value_store::flush() {
     if (monitor_) monitor_->on_store_flush();
-    const auto values = to_write();
-    if (file_.save(serialise(values))) {
+    make_room();
+    if (file_.save(text_of(values_, run_only_))) {
         if (save_failed_) log("the settings are saved again");
         save_failed_ = false;
-        for (const auto& [key, v] : values)
-            on_file_.insert(key);
+        for (const std::string& key : new_keys_)
+            if (!run_only_.count(key)) on_file_.insert(key);
+        new_keys_.clear();
         return true;
     }
     if (!save_failed_) {
@@ -135,46 +203,8 @@ bool key_value_store::flush() {
     return false;
 }
 
-std::string key_value_store::serialise_compact(const std::map<std::string, value>& values) {
-    std::string out = "{";
-    bool first = true;
-    for (const auto& [key, v] : values) {
-        if (!first) out += ',';
-        first = false;
-        out += nlohmann::json(key).dump();
-        out += ':';
-        if (const int* i = std::get_if<int>(&v))
-            out += std::to_string(*i);
-        else
-            out += std::get<bool>(v) ? "true" : "false";
-    }
-    out += "}\n";
-    return out;
-}
-
 std::string key_value_store::serialise(const std::map<std::string, value>& values) {
-    // The layout of a JSON object dumped with an indent of one, written out directly; without
-    // the spaces when that would not fit in the file.
-    if (values.empty()) return "{}\n";
-    std::size_t spaced = 4;
-    for (const auto& [key, v] : values)
-        spaced += room_of(key, v) + 3;
-    if (spaced > max_file_size) return serialise_compact(values);
-    std::string out = "{\n";
-    bool first = true;
-    for (const auto& [key, v] : values) {
-        if (!first) out += ",\n";
-        first = false;
-        out += ' ';
-        out += nlohmann::json(key).dump();
-        out += ": ";
-        if (const int* i = std::get_if<int>(&v))
-            out += std::to_string(*i);
-        else
-            out += std::get<bool>(v) ? "true" : "false";
-    }
-    out += "\n}\n";
-    return out;
+    return text_of(values, {});
 }
 
 std::optional<std::map<std::string, key_value_store::value>>

@@ -47,7 +47,6 @@ public:
     // any spaces when that would pass max_file_size. Written in time linear in the number of
     // values, so that the first run's many flushes stay cheap in a large file.
     static std::string serialise(const std::map<std::string, value>& values);
-    static std::string serialise_compact(const std::map<std::string, value>& values);
     // Every value, or nothing when the text is not such an object or holds anything else.
     static std::optional<std::map<std::string, value>> parse(const std::string& text);
     // What can be read of a JSON object: its integers and booleans (a whole number written with
@@ -62,13 +61,14 @@ public:
 private:
     store_file& file_;
     const monitor_slot& monitor_;
-    // The values to write: the file's own first, then the new ones while there is room; the
-    // rest join run_only_ (and the log says so once for each that does).
-    std::map<std::string, value> to_write();
+    // When the values would not fit in the file: the file's own first, then the new ones while
+    // there is room; the rest join run_only_ (and the log says so once for each that does).
+    void make_room();
 
     std::map<std::string, value> values_;
     std::set<std::string> on_file_;  // read from the file or written to it
     std::set<std::string> run_only_; // no room for them in the file
+    std::set<std::string> new_keys_; // set since the last save, not yet on file
     bool save_failed_ = false;       // the last save failed and was logged
 };
 

@@ -393,3 +393,26 @@ TEST(Store, AnUnreadableFileIsSetAsideOnceAndTheLogSaysWhatWasDone) {
     EXPECT_EQ(asides(), 1) << "the same content is set aside once";
     set_log_to_stderr(true);
 }
+
+// Something put in the file's place while the game plays (a fifo) is not replaced by the next
+// save: the save fails, once in the log, and the fifo stays.
+TEST(Store, AFifoPutInTheFilesPlaceMeanwhileStays) {
+    set_log_to_stderr(false);
+    log_capture log;
+    engine_test::scratch_folder dir;
+    const std::string path = dir.file("settings.json");
+    file_store file(path);
+    key_value_store store(file, no_monitor);
+    store.set_int("temp", 1);
+    ASSERT_TRUE(store.flush());
+    ASSERT_EQ(::unlink(path.c_str()), 0);
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    store.set_int("temp2", 1);
+    EXPECT_FALSE(store.flush());
+    EXPECT_FALSE(store.flush());
+    EXPECT_TRUE(std::filesystem::is_fifo(path));
+    ASSERT_EQ(log.errors().size(), 1u);
+    EXPECT_NE(log.errors()[0].find("is a fifo; it is left as it is"), std::string::npos)
+        << log.errors()[0];
+    set_log_to_stderr(true);
+}
