@@ -221,6 +221,8 @@ bool icecream_decoration_playarea::init() {
 
     add_settings_panel(state::Setting_Playarea_decoration);
 
+    // The decoration's line for "built, about to listen", written as it stands (the log's
+    // readers and the demo's traces match it).
     engine::log("lock_open2222222");
     set_keypad_enabled(true);
     register_touch_listener();
@@ -248,6 +250,8 @@ void icecream_decoration_playarea::on_touch_began(engine::vec2 at) {
 }
 
 void icecream_decoration_playarea::open(cat c) {
+    // One line for all six categories, as the log has always written it: which category opened
+    // shows in the trace's next lines (its button's growth, its thumbnails).
     engine::log("Main cone_btn");
     open_ = c;
     lock_input(1.0f);
@@ -430,12 +434,12 @@ void icecream_decoration_playarea::keep_in_album() {
     const float u = uniform_scale();
     const engine::vec2 sign_at = design(660, 130);
     const float full = engine::design_size.width / static_cast<float>(album::picture_width);
-    auto* picture = add_picture("kept_picture", *kept, {384, 512}, full, 6001);
+    auto* picture = add_picture("kept_picture", kept->name, {384, 512}, full, 6001);
     picture->run_action(engine::sequence(engine::delay(0.3f),
                                          engine::ease_back_in(engine::move_to(0.6f, sign_at))));
     picture->run_action(
         engine::sequence(engine::delay(0.3f), engine::scale_to(0.6f, 0.05f * u), engine::hide()));
-    kept_name_ = *kept;
+    kept_picture_ = *kept;
     keeping_waited_ = 0;
     show_album_sign(0);
 }
@@ -447,7 +451,7 @@ void icecream_decoration_playarea::show_album_sign(float dt) {
     // (the browser's storage or the folder refused it) has a sign of its own, and a shelf that
     // has not answered within a few seconds is not taken at its word.
     keeping_waited_ += dt;
-    const album::kept_as how = a->how_kept(kept_name_);
+    const album::kept_as how = a->how_kept(kept_picture_);
     if (how == album::kept_as::storing && keeping_waited_ < 3.0f) {
         if (!is_scheduled(&icecream_decoration_playarea::show_album_sign))
             schedule(&icecream_decoration_playarea::show_album_sign);

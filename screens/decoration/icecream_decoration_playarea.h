@@ -6,6 +6,7 @@
 // picture of it in the child's album.
 #pragma once
 
+#include "game/album.h"
 #include "screens/playarea.h"
 
 #include <array>
@@ -57,7 +58,7 @@ public:
     icecream_decoration_playarea() : icecream_decoration_playarea(game_catalogue()) {}
     // A decoration on another catalogue (more or fewer items in a category).
     explicit icecream_decoration_playarea(const catalogue_rows& rows)
-        : screen("icecream_decoration_playarea", 50), rows_(rows) {}
+        : screen(stage::decoration, 50), rows_(rows) {}
     bool init();
 
     std::vector<tappable> tappables() const override;
@@ -130,7 +131,7 @@ private:
     // A picture of this visit's ice cream has gone into the album.
     bool kept_ = false;
     // Its name in the album, and how long its sign has waited for the shelf's answer.
-    std::string kept_name_;
+    album::kept_picture kept_picture_;
     float keeping_waited_ = 0;
 
     engine::node* main_panel_ = nullptr;

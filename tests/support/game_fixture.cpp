@@ -32,10 +32,15 @@ game_test::game_test() {
     scoop::host::set_host(&host);
     // Nothing a host thread handed over in an earlier test reaches this one.
     scoop::host::run_handed_over();
+    // Each step as the programs take it: with what the host's threads handed over.
+    game.step_once = [](engine::director& d) { scoop::run_step(d, {}); };
     game.log.clear();
 }
 
 game_test::~game_test() {
+    // The game goes before the kit's sound and store that it stands on (members go in the
+    // reverse order: the kit first): a screen that stops its sounds as it goes finds them.
+    running.reset();
     scoop::host::set_host(nullptr);
     scoop::state::reset();
 }

@@ -24,7 +24,7 @@ protected:
             kept.book.keep({});
         show(HelloWorld::scene());
         tap("album_button");
-        game.frames(1);
+        game.steps(1);
         return screen<album_screen>();
     }
     std::vector<std::string> shown() const {
@@ -142,7 +142,7 @@ TEST_F(AlbumScreen, TheEmptyAlbumShowsAConeThatLeadsToPlay) {
     ASSERT_EQ(running_class(), "album_screen");
     EXPECT_EQ(offered(), (std::vector<std::string>{"home_button", ">empty_album"}));
     tap("empty_album");
-    game.frames(1);
+    game.steps(1);
     EXPECT_EQ(running_class(), "level_screen");
 }
 
@@ -183,14 +183,14 @@ TEST_F(AlbumScreen, ATapShowsAPictureLargeAndATapOrTheBackKeyTakesItBack) {
     EXPECT_EQ(s->large(), "") << "the back key closes the large view first";
     EXPECT_EQ(running_class(), "album_screen");
     game.press_back();
-    game.frames(1);
+    game.steps(1);
     EXPECT_EQ(running_class(), "HelloWorld");
 }
 
 TEST_F(AlbumScreen, HomeLeadsBackToTheMenu) {
     open_with(1);
     tap("home_button");
-    game.frames(1);
+    game.steps(1);
     EXPECT_EQ(running_class(), "HelloWorld");
 }
 
