@@ -9,6 +9,7 @@
 #                                 headless Chromium, stops the server; non-zero on any failure
 #   scripts/web.sh road-order     remakes programs/web/road_order.txt, the order in which the page
 #                                 fetches its files (the road's screens in turn), from the demo's road
+#   scripts/web.sh tablet-runs [N] the slowed tablet's frame rates by screen, N runs (10) on two cores
 #   scripts/web.sh figures        the page's download size, and on the tablet (ratio 2 and 1, the CPU
 #                                 slowed 1x and 4x) its first frame on a slow link, pace,
 #                                 decoration frame time and frame rate by screen (software and
@@ -138,14 +139,24 @@ road_order() {
     build
 }
 
+# The slowed tablet run again and again on two cores (CI's size): tests/programs/web/tablet_runs.mjs.
+tablet_runs() {
+    build
+    local out=build-web/tablet-runs
+    mkdir -p "$out"
+    test_tools
+    with_server "$out" sh -c 'taskset -c 0,1 node tests/programs/web/tablet_runs.mjs "$SCOOP_WEB_URL" "$0"' "${1:-10}"
+}
+
 case "$mode" in
 build) build ;;
 road-order) road_order ;;
+tablet-runs) tablet_runs "$@" ;;
 serve) serve "$@" ;;
 test) test_page ;;
 figures) figures ;;
 *)
-    echo "usage: $0 build | serve [PORT] | test | figures | road-order" >&2
+    echo "usage: $0 build | serve [PORT] | test | figures | road-order | tablet-runs [RUNS]" >&2
     exit 2
     ;;
 esac

@@ -114,23 +114,35 @@ var scoopWebAssets = {
         p.failed = true;
         this.changed();
     },
-    // The rest of the pictures and the sounds, a few at a time, leaving the browser's other
-    // connections to what a screen asks for, in the order of build.json: the road's order (the
-    // menu's files first, then the flavour choice's, then each stage's in turn), the rest after.
-    // Resolves when every picture and sound is here (or failed).
+    // The rest of the pictures and the sounds, leaving the browser's other connections to what a
+    // screen asks for, in the order of build.json: the road's order (the menu's files first, then
+    // the flavour choice's, then each stage's in turn), the rest after. The pictures come four
+    // at a time; the sounds one at a time (decoding one costs a slow tablet's frames), each once
+    // the pictures before it in that order are in, so that a large sound (the menu's music)
+    // takes nothing of the link from the pictures a screen waits for. Resolves when every
+    // picture and sound is here (or failed).
     background: null,
     fetchInBackground() {
         if (this.background) return this.background;
         const order = [...this.manifest].filter((n) => this.pictureIndex.has(n) || this.isSound(n));
+        const pictures = [], sounds = [];
+        order.forEach((name, at) => (this.isSound(name) ? sounds : pictures).push({name, at}));
+        pictures.forEach((p) => { p.in = new Promise((done) => { p.done = done; }); });
         let next = 0;
-        const worker = async () => {
-            while (next < order.length) {
-                const name = order[next++];
-                if (!this.isSound(name)) await this.fetchPicture(this.pictures[this.pictureIndex.get(name)], false);
-                else if (this.audio.context()) await this.audio.load(name);
+        const pictureWorker = async () => {
+            while (next < pictures.length) {
+                const p = pictures[next++];
+                await this.fetchPicture(this.pictures[this.pictureIndex.get(p.name)], false);
+                p.done();
             }
         };
-        this.background = Promise.all(Array.from({length: 4}, worker));
+        const soundWorker = async () => {
+            for (const s of sounds) {
+                await Promise.all(pictures.filter((p) => p.at < s.at).map((p) => p.in));
+                if (this.audio.context()) await this.audio.load(s.name);
+            }
+        };
+        this.background = Promise.all([...Array.from({length: 4}, pictureWorker), soundWorker()]);
         return this.background;
     },
 

@@ -27,14 +27,18 @@ export function watchScreenFrames(page) {
     });
 }
 
-// The screens seen so far with the gaps between their settled frames (milliseconds); a screen
-// with fewer than ten settled frames is left out.
+// The screens seen so far with the gaps between their settled frames (milliseconds), and those
+// of their first settled second alone (a screen's first second is when the first visit's files
+// still arrive and its effects start: the flavour choice's star burst); a screen with fewer
+// than ten settled frames is left out.
 export async function settledScreens(page) {
     const screens = [];
     for (const {scene, frames} of await page.evaluate(() => window.screenFrames)) {
         const end = frames.length ? frames[frames.length - 1][0] : 0;
-        const gaps = frames.filter(([at]) => at >= SCREEN_SETTLES_MS && at <= end - SCREEN_SETTLES_MS).map(([, gap]) => gap);
-        if (gaps.length >= 10) screens.push({scene, gaps});
+        const settled = frames.filter(([at]) => at >= SCREEN_SETTLES_MS && at <= end - SCREEN_SETTLES_MS);
+        const gaps = settled.map(([, gap]) => gap);
+        const firstSecond = settled.filter(([at]) => at < SCREEN_SETTLES_MS + 1000).map(([, gap]) => gap);
+        if (gaps.length >= 10) screens.push({scene, gaps, firstSecond});
     }
     return screens;
 }
