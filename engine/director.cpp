@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace engine {
 
@@ -50,9 +51,20 @@ void director::run_with_scene(std::unique_ptr<scene> s) {
     }
 }
 
+void director::request_scene(scene_maker make) {
+    if (!make || has_pending_scene()) return;
+    requested_ = std::move(make);
+}
+
 void director::replace_scene(std::unique_ptr<scene> s) {
-    // An earlier request of the same step never ran; it goes now.
+    if (!s || has_pending_scene()) return;
     pending_ = std::move(s);
+}
+
+void director::build_requested_scene() {
+    if (!requested_ || paused_) return;
+    const scene_maker make = std::exchange(requested_, nullptr);
+    pending_ = make();
 }
 
 void director::apply_pending_scene() {
@@ -130,6 +142,7 @@ void director::queue_key(int code, bool pressed) {
 
 void director::step() {
     if (paused_) return;
+    build_requested_scene();
     ++steps_;
     time_ += frame_interval;
     apply_pending_scene();

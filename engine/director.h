@@ -46,14 +46,24 @@ public:
     static director* instance();
 
     void run_with_scene(std::unique_ptr<scene> s);
-    // Takes effect at the start of the next step; of several requests the last wins.
+    // The next scene, asked for: `make` builds it at the start of the next step (before that
+    // step's players and clock, so that what it starts runs from that step on), and it replaces
+    // the running one then. One scene change a step: the first request of a step wins, and a
+    // later one in the same step is dropped before anything of it is built, so no scene that is
+    // never shown asks the host, logs or plays.
+    using scene_maker = std::function<std::unique_ptr<scene>()>;
+    void request_scene(scene_maker make);
+    // The same with a scene built already (tests, benchmarks); the first of a step wins too.
     void replace_scene(std::unique_ptr<scene> s);
+    // Builds the scene asked for, if any, ahead of the step that shows it (the loops call it
+    // before the players of a step, who then find the coming scene; step() calls it too).
+    void build_requested_scene();
     scene* running_scene() const { return running_.get(); }
     // How many scenes have run so far, the running one included: tells one scene from the next
     // (a new scene, or a screen in it, may be made at the address of the one it replaced).
     std::uint64_t scene_generation() const { return generation_; }
-    bool has_pending_scene() const { return pending_ != nullptr; }
-    // The scene that takes over at the start of the next step, or null.
+    bool has_pending_scene() const { return pending_ != nullptr || requested_ != nullptr; }
+    // The scene that takes over at the start of the next step, once built, or null.
     scene* pending_scene() const { return pending_.get(); }
 
     // One step of the game, frame_interval long, without drawing (the loop draws once after its
@@ -156,6 +166,7 @@ private:
     event_dispatcher dispatcher_;
     std::unique_ptr<scene> running_;
     std::unique_ptr<scene> pending_;
+    scene_maker requested_;
     input_queue input_;
     std::function<void(const delivered_input&)> delivery_watch_;
     renderer* renderer_ = nullptr;

@@ -25,6 +25,8 @@ constexpr double early = step_seconds / 4;
 } // namespace
 
 void run_step(engine::director& d, const frame_players& players, const frame_rules& rules) {
+    // The screen asked for in the last step is built first, so that the players find it coming.
+    d.build_requested_scene();
     if (!d.paused() || rules.paused == while_paused::everything) {
         if (players.demo) players.demo->before_step(d);
         if (players.focus) players.focus->before_step();

@@ -31,7 +31,7 @@ struct scene_log : monitor {
 
 } // namespace
 
-TEST(Director, ReplacementWaitsForTheNextFrameAndTheLastRequestWins) {
+TEST(Director, AnAskedSceneIsBuiltAtTheStartOfTheNextStepAndTheFirstRequestWins) {
     std::vector<std::string> gone; // outlives the game, whose last scene reports into it
     scene_log seen;
     engine_test::scratch_folder dir;
@@ -39,12 +39,21 @@ TEST(Director, ReplacementWaitsForTheNextFrameAndTheLastRequestWins) {
     game.dir.set_monitor(&seen);
     game.run(std::make_unique<named_scene>("first", &gone));
 
-    // A touch handler asks twice; the rest of the handler still runs on the old scene.
+    // A touch handler asks three times, the two ways; the rest of the handler still runs on the
+    // old scene, and nothing of the next one is built yet.
+    std::vector<std::string> built;
+    const auto maker = [&](const std::string& name) {
+        return [&, name] {
+            built.push_back(name);
+            return std::make_unique<named_scene>(name, &gone);
+        };
+    };
     std::string still_running;
     touch_listener l;
     l.on_begin = [&](const touch&) {
-        game.dir.replace_scene(std::make_unique<named_scene>("second", &gone));
-        game.dir.replace_scene(std::make_unique<named_scene>("third", &gone));
+        game.dir.request_scene(maker("second"));
+        game.dir.request_scene(maker("third"));
+        game.dir.replace_scene(std::make_unique<named_scene>("fourth", &gone));
         still_running = game.dir.running_scene()->name();
         return true;
     };
@@ -53,11 +62,14 @@ TEST(Director, ReplacementWaitsForTheNextFrameAndTheLastRequestWins) {
     game.steps(1);
     EXPECT_EQ(still_running, "first");
     EXPECT_EQ(game.running()->name(), "first");
-    EXPECT_EQ(gone, (std::vector<std::string>{"second"})) << "the overridden request never runs";
+    EXPECT_TRUE(built.empty()) << "built in the step that asked";
+    EXPECT_EQ(gone, (std::vector<std::string>{"fourth"}))
+        << "a later request of the step is dropped";
     game.steps(1);
-    EXPECT_EQ(game.running()->name(), "third");
-    EXPECT_EQ(gone, (std::vector<std::string>{"second", "first"}));
-    EXPECT_EQ(seen.started, (std::vector<std::string>{"first", "third"}));
+    EXPECT_EQ(built, (std::vector<std::string>{"second"}));
+    EXPECT_EQ(game.running()->name(), "second");
+    EXPECT_EQ(gone, (std::vector<std::string>{"fourth", "first"}));
+    EXPECT_EQ(seen.started, (std::vector<std::string>{"first", "second"}));
 }
 
 TEST(Director, AFrameDeliversInputThenStepsActionsThenRunsTimers) {
