@@ -28,8 +28,10 @@ public:
     using picture_taker = std::function<std::optional<std::string>(
         int width, int height, const std::vector<const engine::node*>& nodes)>;
 
-    static constexpr int picture_width = 384;
-    static constexpr int picture_height = 512;
+    // The size the album shows a picture large at (in design points), so it is sharp there; the
+    // page shows it smaller.
+    static constexpr int picture_width = 672;
+    static constexpr int picture_height = 896;
     // The newest are kept, the oldest go first.
     static constexpr int most_kept = 60;
     // What the pictures are called in the picture cache: the prefix, then the shelf's name.

@@ -16,9 +16,11 @@ constexpr engine::vec2 home_at{70, 958.25061f};
 // The four places of a page, in reading order: two above, two below.
 constexpr engine::vec2 slot_at[album_screen::per_page] = {
     {214, 680}, {554, 680}, {214, 350}, {554, 350}};
-// A kept picture on the page, and shown large, against its full size.
-constexpr float photo_factor = 0.5f;
-constexpr float large_factor = 1.75f;
+// A kept picture on the page, and shown large, against its full size: large is its own size.
+constexpr float photo_factor = 192.0f / album::picture_width;
+constexpr float large_factor = 672.0f / album::picture_width;
+// The close sign at the large picture's top right corner.
+constexpr engine::vec2 close_at{384 + 336 - 14, 512 + 448 - 14};
 constexpr engine::vec2 back_at{90, 100};
 constexpr engine::vec2 next_at{678, 100};
 constexpr engine::vec2 empty_at{384, 540};
@@ -68,6 +70,8 @@ bool album_screen::init() {
     large_backdrop->set_visible(false);
     large_picture = add_picture("large_picture", frame_file, {384, 512}, large_factor, 201);
     large_picture->set_visible(false);
+    large_close = add_picture("large_close", "PopUp_Close.png", close_at, 1, 202);
+    large_close->set_visible(false);
 
     show_page(0);
     register_touch_listener();
@@ -124,6 +128,10 @@ void album_screen::open_large(int slot) {
         engine::scale_to(0.3f, large_factor * scale_x, large_factor * scale_y)));
     large_picture->set_visible(true);
     large_backdrop->set_visible(true);
+    large_close->set_scale(0);
+    large_close->run_action(engine::sequence(
+        engine::delay(0.2f), engine::ease_back_out(engine::scale_to(0.2f, uniform_scale()))));
+    large_close->set_visible(true);
     // The arrows stay under the picture, deaf to the taps on it.
     back_menu->set_visible(false);
     next_menu->set_visible(false);
@@ -136,6 +144,8 @@ void album_screen::close_large() {
     large_picture->set_picture(frame_file);
     large_picture->set_visible(false);
     large_backdrop->set_visible(false);
+    large_close->stop_all_actions();
+    large_close->set_visible(false);
     back_menu->set_visible(true);
     next_menu->set_visible(true);
 }
