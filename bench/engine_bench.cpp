@@ -43,7 +43,7 @@ void frame_step_1000_sprites(benchmark::State& state) {
     int f = 0;
     for (auto _ : state) {
         if (++f % 4 == 0) game->dir.queue_touch(touch_phase::begin, 0, {100, 100});
-        game->dir.step(frame_interval);
+        game->dir.step();
     }
 }
 BENCHMARK(frame_step_1000_sprites)->Unit(benchmark::kMicrosecond);

@@ -3,10 +3,12 @@
 // What a frame of the busiest scene costs: the decoration with every category visited and
 // twenty celebrations alive, against the same scene at rest, in the same run. And a whole road
 // played by the demo, headless, for what the game logic costs end to end.
+#include "built_game.h"
 #include "engine/testing/test_kit.h"
 #include "game/game_state.h"
 #include "play/demo.h"
 #include "road/application.h"
+#include "road/frame.h"
 #include "screens/decoration/icecream_decoration_playarea.h"
 
 #include <benchmark/benchmark.h>
@@ -22,16 +24,18 @@ icecream_decoration_playarea* open_decoration(engine::testing::test_game& game) 
 }
 
 void decoration_frame_at_rest(benchmark::State& state) {
-    engine::testing::test_game game;
+    std::unique_ptr<running_game> running; // the game as the programs make it
+    engine::testing::test_game game{SCOOP_ASSETS_DIR, scoop_test::built_game(running)};
     open_decoration(game);
     game.advance(1);
     for (auto _ : state)
-        game.dir.step(engine::testing::test_game::frame_time);
+        scoop::run_step(game.dir, {});
 }
 BENCHMARK(decoration_frame_at_rest)->Unit(benchmark::kMicrosecond);
 
 void decoration_frame_busy(benchmark::State& state) {
-    engine::testing::test_game game;
+    std::unique_ptr<running_game> running; // the game as the programs make it
+    engine::testing::test_game game{SCOOP_ASSETS_DIR, scoop_test::built_game(running)};
     auto* d = open_decoration(game);
     // Every category opened and an item put on, paging where there are pages.
     for (const char* button : {"cone_button", "cream_button", "caibain_button", "sprinkle_button",
@@ -54,13 +58,14 @@ void decoration_frame_busy(benchmark::State& state) {
         }
         if (frame % 7 == 0) game.dir.queue_touch(engine::touch_phase::begin, 1, {384, 60});
         if (frame % 7 == 1) game.dir.queue_touch(engine::touch_phase::end, 1, {384, 60});
-        game.dir.step(engine::testing::test_game::frame_time);
+        scoop::run_step(game.dir, {});
     }
 }
 BENCHMARK(decoration_frame_busy)->Unit(benchmark::kMicrosecond);
 
 void whole_road_headless(benchmark::State& state) {
-    engine::testing::test_game game;
+    std::unique_ptr<running_game> running; // the game as the programs make it
+    engine::testing::test_game game{SCOOP_ASSETS_DIR, scoop_test::built_game(running)};
     int flavour = 0;
     for (auto _ : state) {
         state::reset();
@@ -68,8 +73,7 @@ void whole_road_headless(benchmark::State& state) {
         demo_player demo(flavour++ % 5 + 1);
         int frames = 0;
         while (!demo.finished() && frames++ < 60 * 300) {
-            demo.before_frame(game.dir);
-            game.dir.step(engine::testing::test_game::frame_time);
+            scoop::run_step(game.dir, {.demo = &demo});
         }
         state.counters["frames"] = frames;
     }

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
 // SPDX-License-Identifier: MIT
 // Timed actions on nodes. An action is started when it is run (it captures its starting state
-// then) and takes its first step on the next frame. Moves and jumps are additive: each step adds
+// then) and takes its first step on the next step. Moves and jumps are additive: each step adds
 // the change since its own previous step, so other changes to the position meanwhile are kept.
 #pragma once
 
@@ -31,7 +31,7 @@ public:
     node* target() const { return target_; }
 
     // Bookkeeping of the node that runs it.
-    std::uint64_t born_frame = 0;
+    std::uint64_t born_step = 0;
     bool stopped = false;
 
 protected:

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace engine {
 
@@ -17,9 +18,9 @@ director*& current_director() {
 }
 } // namespace
 
-std::uint64_t current_frame() {
+std::uint64_t current_step() {
     const director* d = current_director();
-    return d ? d->frame() : 0;
+    return d ? d->steps() : 0;
 }
 
 director::director(asset_source& assets, sound_backend& sound, store_file& store)
@@ -50,9 +51,20 @@ void director::run_with_scene(std::unique_ptr<scene> s) {
     }
 }
 
+void director::request_scene(scene_maker make) {
+    if (!make || has_pending_scene()) return;
+    requested_ = std::move(make);
+}
+
 void director::replace_scene(std::unique_ptr<scene> s) {
-    // An earlier request of the same frame never ran; it goes now.
+    if (!s || has_pending_scene()) return;
     pending_ = std::move(s);
+}
+
+void director::build_requested_scene() {
+    if (!requested_ || paused_) return;
+    const scene_maker make = std::exchange(requested_, nullptr);
+    pending_ = make();
 }
 
 void director::apply_pending_scene() {
@@ -107,13 +119,8 @@ void director::set_design_resolution(size2 design) {
     if (view_backend_) view_backend_->set_design_resolution(design);
 }
 
-void director::resume() {
-    if (paused_) just_resumed_ = true;
-    paused_ = false;
-}
-
 void director::schedule_once(std::function<void()> fn, float delay) {
-    if (fn) game_timers_.push_back({std::move(fn), delay, 0, frame_});
+    if (fn) game_timers_.push_back({std::move(fn), delay, 0, steps_});
 }
 
 void director::queue_touch(touch_phase phase, int id, vec2 location) {
@@ -133,18 +140,15 @@ void director::queue_key(int code, bool pressed) {
     input_.push(queued_key{code, pressed});
 }
 
-void director::step(float dt) {
+void director::step() {
     if (paused_) return;
-    if (just_resumed_) {
-        dt = static_cast<float>(interval_);
-        just_resumed_ = false;
-    }
-    ++frame_;
-    time_ += dt;
+    build_requested_scene();
+    ++steps_;
+    time_ += frame_interval;
     apply_pending_scene();
     std::erase_if(overlays_, [](const overlay& o) { return o.removed; });
 
-    // Input: what was queued before this frame. Events the handlers cause wait for the next.
+    // Input: what was queued before this step. Events the handlers cause wait for the next.
     // First the ends that the input lock kept back, once the lock is over.
     const std::deque<input_event> events = input_.take_all();
     if (running_ && dispatcher_.owes_ends()) dispatcher_.end_stranded(input_trees());
@@ -195,25 +199,25 @@ void director::step(float dt) {
         order_.clear();
         running_->collect_in_drawing_order(order_);
         for (node* n : order_)
-            n->step_actions(dt, frame_);
+            n->step_actions(steps_);
         for (node* n : order_)
-            n->run_timers(dt, frame_);
+            n->run_timers(steps_);
     }
     if (!overlays_.empty()) {
-        // Collected first: an overlay laid meanwhile waits for the next frame.
+        // Collected first: an overlay laid meanwhile waits for the next step.
         std::vector<node*> above;
         for (auto& o : overlays_)
             o.root->collect_in_drawing_order(above);
         for (node* n : above)
-            n->step_actions(dt, frame_);
+            n->step_actions(steps_);
         for (node* n : above)
-            n->run_timers(dt, frame_);
+            n->run_timers(steps_);
     }
     if (!game_timers_.empty()) {
         std::vector<std::function<void()>> due;
         for (auto& t : game_timers_) {
-            if (t.born_frame >= frame_) continue;
-            t.elapsed += dt;
+            if (t.born_step >= steps_) continue;
+            t.elapsed += frame_interval;
             if (t.elapsed + 1e-6 >= t.delay) {
                 due.push_back(std::move(t.fn));
                 t.fn = nullptr;

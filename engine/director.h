@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
 // SPDX-License-Identifier: MIT
-// The director drives the game one frame at a time: it replaces scenes (at the start of the next
-// frame), hands the input queued since the last frame (engine/input_queue.h) to the event
+// The director drives the game one step at a time: it replaces scenes (at the start of the next
+// step), hands the input queued since the last step (engine/input_queue.h) to the event
 // dispatcher (engine/input.h), steps actions, runs timers and draws. It also keeps the overlays
 // laid over whatever scene runs and the game-wide timers.
 #pragma once
@@ -23,10 +23,17 @@
 
 namespace engine {
 
-// The length of one frame of the game. Every step of the game is this long, in a test, a script,
-// the window and the page alike, whatever the display's rate: a live loop runs as many steps as
-// the wall time that passed holds, and the players count their times in steps.
+// The length of one step of the game. Every step is this long, in a test, a script, the window
+// and the page alike, whatever the display's rate: a live loop runs as many steps as the wall
+// time that passed holds, and the players count their times in steps. The window paces its
+// passes by it too.
 inline constexpr float frame_interval = 1.0f / 60.0f;
+// The steps in one second of game time.
+inline constexpr int steps_per_second = static_cast<int>(1.0f / frame_interval + 0.5f);
+// Whole seconds of game time, in steps.
+constexpr long steps_in(double seconds) {
+    return static_cast<long>(seconds * steps_per_second + 0.5);
+}
 
 class director {
 public:
@@ -39,35 +46,44 @@ public:
     static director* instance();
 
     void run_with_scene(std::unique_ptr<scene> s);
-    // Takes effect at the start of the next frame; of several requests the last wins.
+    // The next scene, asked for: `make` builds it at the start of the next step (before that
+    // step's players and clock, so that what it starts runs from that step on), and it replaces
+    // the running one then. One scene change a step: the first request of a step wins, and a
+    // later one in the same step is dropped before anything of it is built, so no scene that is
+    // never shown asks the host, logs or plays.
+    using scene_maker = std::function<std::unique_ptr<scene>()>;
+    void request_scene(scene_maker make);
+    // The same with a scene built already (tests, benchmarks); the first of a step wins too.
     void replace_scene(std::unique_ptr<scene> s);
+    // Builds the scene asked for, if any, ahead of the step that shows it (the loops call it
+    // before the players of a step, who then find the coming scene; step() calls it too).
+    void build_requested_scene();
     scene* running_scene() const { return running_.get(); }
     // How many scenes have run so far, the running one included: tells one scene from the next
     // (a new scene, or a screen in it, may be made at the address of the one it replaced).
     std::uint64_t scene_generation() const { return generation_; }
-    bool has_pending_scene() const { return pending_ != nullptr; }
-    // The scene that takes over at the start of the next frame, or null.
+    bool has_pending_scene() const { return pending_ != nullptr || requested_ != nullptr; }
+    // The scene that takes over at the start of the next step, once built, or null.
     scene* pending_scene() const { return pending_.get(); }
 
-    // One frame of dt seconds, without drawing (the loop draws once after its steps, see
-    // draw_frame). Does nothing while paused.
-    void step(float dt);
+    // One step of the game, frame_interval long, without drawing (the loop draws once after its
+    // steps, see draw_frame). Does nothing while paused.
+    void step();
     void pause() { paused_ = true; }
-    // Starts again without a time jump: the next frame is one frame interval long.
-    void resume();
+    // Starts again without a time jump: the next step is one frame interval long, as every step.
+    void resume() { paused_ = false; }
     bool paused() const { return paused_; }
 
     double time() const { return time_; }
-    std::uint64_t frame() const { return frame_; }
+    // The steps run so far.
+    std::uint64_t steps() const { return steps_; }
     size2 win_size() const { return design_size; }
-    void set_animation_interval(double seconds) { interval_ = seconds; }
-    double animation_interval() const { return interval_; }
 
     // A timer of the game itself, bound to no node: it runs whichever scene is running then.
-    // Runs in the timers phase of the frame, after the nodes' timers.
+    // Runs in the timers phase of the step, after the nodes' timers.
     void schedule_once(std::function<void()> fn, float delay);
 
-    // Input from the backend, in design points; delivered at the next frame.
+    // Input from the backend, in design points; delivered at the next step.
     void queue_touch(touch_phase phase, int id, vec2 location);
     // The same for a press a program aims at a thing (a player of its own, the keys' ring): when
     // its turn comes, `still_aimed` is asked, and the event is dropped if the thing has gone from
@@ -89,7 +105,7 @@ public:
         int code = 0;
         bool pressed = false;
     };
-    // Told of each queued event as it is delivered, in order, during the step (frame() is the
+    // Told of each queued event as it is delivered, in order, during the step (steps() is the
     // step's): what a program needs to keep a record of a session. A press dropped because its
     // thing had gone from under it did not reach the game and is not told.
     void set_delivery_watch(std::function<void(const delivered_input&)> watch) {
@@ -130,7 +146,7 @@ public:
     // scene and from the overlays under it for as long as it is there. The game's input lock
     // does not reach them.
     node* add_overlay(std::unique_ptr<node> n, bool modal = false);
-    // Hidden and deaf at once; destroyed at the start of the next frame, so that an overlay may
+    // Hidden and deaf at once; destroyed at the start of the next step, so that an overlay may
     // take itself away from inside its own handlers and actions.
     void remove_overlay(node* n);
     // The overlays there now, the bottom one first.
@@ -150,6 +166,7 @@ private:
     event_dispatcher dispatcher_;
     std::unique_ptr<scene> running_;
     std::unique_ptr<scene> pending_;
+    scene_maker requested_;
     input_queue input_;
     std::function<void(const delivered_input&)> delivery_watch_;
     renderer* renderer_ = nullptr;
@@ -158,17 +175,15 @@ private:
     bool display_stats_ = false;
     director* previous_instance_ = nullptr;
     double time_ = 0;
-    double interval_ = frame_interval;
-    std::uint64_t frame_ = 0;
+    std::uint64_t steps_ = 0;
     std::uint64_t generation_ = 0;
     bool paused_ = false;
-    bool just_resumed_ = false;
-    std::vector<node*> order_; // reused every frame
+    std::vector<node*> order_; // reused every step
     struct game_timer {
         std::function<void()> fn;
         double delay = 0;
         double elapsed = 0;
-        std::uint64_t born_frame = 0;
+        std::uint64_t born_step = 0;
     };
     std::vector<game_timer> game_timers_;
     struct overlay {
@@ -179,7 +194,7 @@ private:
     std::vector<overlay> overlays_;
 };
 
-// The frame now being stepped, for what starts during it to wait for the next one.
-std::uint64_t current_frame();
+// The step now running, for what starts during it to wait for the next one.
+std::uint64_t current_step();
 
 } // namespace engine

@@ -84,7 +84,7 @@ bool node::visible_in_tree() const {
 
 void node::run_action(std::unique_ptr<action> a) {
     if (!a) return;
-    a->born_frame = current_frame();
+    a->born_step = current_step();
     a->start(*this);
     actions_.push_back(std::move(a));
 }
@@ -105,14 +105,14 @@ int node::running_actions() const {
     return n;
 }
 
-void node::step_actions(float dt, std::uint64_t frame) {
+void node::step_actions(std::uint64_t step) {
     if (actions_.empty()) return;
     stepping_actions_ = true;
-    // Actions started during this frame (even by a step below) wait for the next one.
+    // Actions started during this step (even by a step below) wait for the next one.
     for (size_t i = 0; i < actions_.size(); ++i) {
         action* a = actions_[i].get();
-        if (a->stopped || a->born_frame >= frame) continue;
-        if (a->step(dt) >= 0) a->stopped = true;
+        if (a->stopped || a->born_step >= step) continue;
+        if (a->step(frame_interval) >= 0) a->stopped = true;
     }
     stepping_actions_ = false;
     std::erase_if(actions_, [](const std::unique_ptr<action>& a) { return a->stopped; });
@@ -129,7 +129,7 @@ void node::add_timer(const timer_key& key, std::function<void(float)> fn, float 
     t->fn = std::move(fn);
     t->delay = delay;
     t->repeat = repeat;
-    t->born_frame = current_frame();
+    t->born_step = current_step();
     timers_.push_back(std::move(t));
 }
 
@@ -160,13 +160,14 @@ int node::pending_timers() const {
     return n;
 }
 
-void node::run_timers(float dt, std::uint64_t frame) {
+void node::run_timers(std::uint64_t step) {
+    constexpr float dt = frame_interval;
     if (timers_.empty()) return;
     const bool outer = !running_timers_;
     running_timers_ = true;
     for (size_t i = 0; i < timers_.size(); ++i) {
         timer* t = timers_[i].get();
-        if (t->dead || t->born_frame >= frame) continue;
+        if (t->dead || t->born_step >= step) continue;
         t->elapsed += dt;
         if (t->repeat) {
             t->fn(dt);
@@ -229,7 +230,11 @@ colour_layer::colour_layer(rgba colour, size2 size) : colour_(colour) {
 }
 
 void colour_layer::draw(renderer& r, const affine& world) const {
-    r.draw_rect(world, content_size(), colour_, static_cast<float>(opacity()) / 255.0f);
+    const float o = static_cast<float>(opacity()) / 255.0f;
+    if (covers_output_)
+        r.draw_cover(colour_, o);
+    else
+        r.draw_rect(world, content_size(), colour_, o);
 }
 
 } // namespace engine

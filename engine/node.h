@@ -157,9 +157,9 @@ public:
         return key_listeners_;
     }
 
-    // --- frame work, called by the director ---------------------------------------------------
-    void step_actions(float dt, std::uint64_t frame);
-    void run_timers(float dt, std::uint64_t frame);
+    // --- a step's work, called by the director (each step is frame_interval long) ----------
+    void step_actions(std::uint64_t step);
+    void run_timers(std::uint64_t step);
     virtual void draw(renderer&, const affine& /*world*/) const {}
     // Whether what draw() puts on screen lies within the node's box and fades with its opacity,
     // so that a node wholly outside the frame or fully transparent need not be drawn at all. A
@@ -190,7 +190,7 @@ private:
         double elapsed = 0;
         bool repeat = false;
         bool dead = false;
-        std::uint64_t born_frame = 0;
+        std::uint64_t born_step = 0;
     };
 
     node* parent_ = nullptr;
@@ -245,10 +245,15 @@ public:
     const char* kind() const override { return "colour_layer"; }
     rgba colour() const { return colour_; }
     void set_colour(rgba c) { colour_ = c; }
+    // A layer that covers the whole output, the bars beside the frame too, whatever its own
+    // place and size (which stay its box): a shade over everything.
+    void set_covers_output(bool on) { covers_output_ = on; }
+    bool covers_output() const { return covers_output_; }
     void draw(renderer& r, const affine& world) const override;
 
 private:
     rgba colour_;
+    bool covers_output_ = false;
 };
 
 } // namespace engine

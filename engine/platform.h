@@ -34,7 +34,9 @@ public:
     // The size the list of the game's assets gives a picture, whether or not its file is there:
     // a picture that is missing or cannot be decoded keeps it (its hit area and its place in a
     // layout stay, though nothing is drawn). Nothing when the list does not know the picture.
-    virtual std::optional<size2> listed_size(const std::string& /*name*/) { return std::nullopt; }
+    // Every source answers it, and a source that wraps another passes it on: a wrapper that
+    // dropped it would leave a missing picture without its size, and the child stranded.
+    virtual std::optional<size2> listed_size(const std::string& name) = 0;
 };
 
 struct particle_vertex; // see particles.h
@@ -49,6 +51,12 @@ public:
     virtual void draw_picture(const picture& pic, const affine& world, size2 size,
                               float opacity) = 0;
     virtual void draw_rect(const affine& world, size2 size, rgba colour, float opacity) = 0;
+    // A colour over the whole output: the design frame and, in an output of another shape, the
+    // bars beside it too (the shade under a question that stops the game). An output without
+    // bars has the frame alone to cover.
+    virtual void draw_cover(rgba colour, float opacity) {
+        draw_rect(affine{}, design_size, colour, opacity);
+    }
     // Square particles centred on their positions, in the emitter's space mapped by world.
     virtual void draw_particles(const picture& texture, const particle_vertex* particles, int count,
                                 const affine& world, blend_mode blend) = 0;
@@ -95,24 +103,43 @@ public:
     virtual std::optional<std::string> load_previous() { return std::nullopt; }
     // Replaces the content atomically; false when it could not be written.
     virtual bool save(const std::string& content) = 0;
-    // Moves a content that could not be parsed out of the way, so that it is not lost.
-    virtual void keep_aside() {}
+    // Why the last save failed, in words for the log; empty when there is nothing to say.
+    virtual std::string why_not_saved() const { return {}; }
+    // Sets a content that could not be parsed aside, so that it is not lost when the next save
+    // replaces it: where it went, for the log, or nothing when nothing was set aside (the
+    // content is left where it is and will not be replaced).
+    virtual std::optional<std::string> keep_aside() { return std::nullopt; }
 };
 
 // Where pictures the game made itself are kept between runs: PNG files by name in one place (a
 // folder, the browser's storage, memory). It holds whatever else lies there too; whoever keeps
-// pictures in it picks out its own names and leaves the others alone.
+// pictures in it picks out its own and leaves the others alone.
 class picture_shelf {
 public:
+    // What came of a write.
+    struct written {
+        bool ok = false;
+        bool taken = false; // the name was in use: nothing was written
+        std::string why;    // what went wrong, for the log; empty when written
+
+        static written done() { return {true, false, {}}; }
+        static written name_taken(const std::string& name) {
+            return {false, true, name + " is taken"};
+        }
+        static written failed(std::string why) { return {false, false, std::move(why)}; }
+    };
+
     virtual ~picture_shelf() = default;
-    // The names of the files there now, in no particular order.
+    // The names of the files there now (not links, folders or anything else), in no order.
     virtual std::vector<std::string> names() = 0;
-    // A file's bytes, or nothing when it cannot be read.
-    virtual std::optional<std::string> read(const std::string& name) = 0;
-    // Writes a file whole (never half of it under its name); what went wrong when it could not
-    // be written (the folder cannot be made or written, the disk is full), empty when written.
-    virtual std::string write(const std::string& name, const std::string& bytes) = 0;
-    // False when it could not be removed.
+    // At most limit + 1 bytes from the start of a file (one more than the limit tells a file
+    // that is longer), or nothing when it cannot be read. A longer file is never read further.
+    virtual std::optional<std::string> read(const std::string& name, std::size_t limit) = 0;
+    // Writes a new file whole under a name nothing stands at yet (never half of it under its
+    // name, never over anything there): taken when the name is in use, so that two games that
+    // keep at once each keep their own.
+    virtual written write(const std::string& name, const std::string& bytes) = 0;
+    // False when it could not be removed (a file already gone counts as removed).
     virtual bool remove(const std::string& name) = 0;
     // Where it is, for the log and the trace: a folder's path, "memory", ...
     virtual std::string where() const = 0;
@@ -134,6 +161,9 @@ public:
     }
     std::optional<size2> picture_size(const std::string& name) override {
         return source_of(name).picture_size(name);
+    }
+    std::optional<size2> listed_size(const std::string& name) override {
+        return source_of(name).listed_size(name);
     }
 
 private:

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
 #include <climits>
 #include <cmath>
 
@@ -14,23 +15,40 @@ namespace engine {
 
 key_value_store::key_value_store(store_file& file, const monitor_slot& observer)
     : file_(file), monitor_(observer) {
+    const auto previous = [&]() -> std::string {
+        if (auto text = file_.load_previous()) {
+            if (auto parsed = parse(*text)) {
+                values_ = std::move(*parsed);
+                return "the copy before the last save is used";
+            }
+            return "the copy before the last save cannot be read either; the settings start "
+                   "afresh";
+        }
+        return "there is no copy before it; the settings start afresh";
+    };
     if (auto text = file_.load()) {
         if (auto got = read(*text)) {
             values_ = std::move(got->values);
             if (got->left_out > 0) {
+                const auto aside = file_.keep_aside();
                 log_error("the settings file holds %d value(s) that are not integers or booleans; "
-                          "the rest are used and a copy of the file is kept aside",
-                          got->left_out);
-                file_.keep_aside();
+                          "the rest are used%s",
+                          got->left_out,
+                          aside ? ("; a copy of the file as it was is kept as " + *aside).c_str()
+                                : "");
             }
-            return;
+        } else {
+            const auto aside = file_.keep_aside();
+            const std::string used = previous();
+            log_error("the settings file cannot be read; %s; %s",
+                      aside ? ("it is kept aside as " + *aside).c_str() : "it is left as it is",
+                      used.c_str());
         }
-        log_error("the settings file cannot be read; it is kept aside and the previous copy used");
-        file_.keep_aside();
+    } else {
+        previous();
     }
-    if (auto previous = file_.load_previous()) {
-        if (auto parsed = parse(*previous)) values_ = std::move(*parsed);
-    }
+    for (const auto& [key, v] : values_)
+        on_file_.insert(key);
 }
 
 int key_value_store::get_int(const std::string& key) const {
@@ -48,44 +66,145 @@ bool key_value_store::get_bool(const std::string& key) const {
 }
 
 void key_value_store::set_int(const std::string& key, int v) {
-    values_[key] = v;
+    if (values_.insert_or_assign(key, v).second) new_keys_.insert(key);
     if (monitor_) monitor_->on_store_int(key, v);
 }
 
 void key_value_store::set_bool(const std::string& key, bool v) {
-    values_[key] = v;
+    if (values_.insert_or_assign(key, v).second) new_keys_.insert(key);
     if (monitor_) monitor_->on_store_bool(key, v);
+}
+
+namespace {
+
+// A key as a JSON string; most keys need no escaping and are copied as they are.
+bool plain(const std::string& key) {
+    for (const char c : key) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u >= 0x7f || c == '"' || c == '\\') return false;
+    }
+    return true;
+}
+
+void append_key(std::string& out, const std::string& key) {
+    if (plain(key)) {
+        out += '"';
+        out += key;
+        out += '"';
+    } else {
+        out += nlohmann::json(key).dump();
+    }
+}
+
+void append_value(std::string& out, const key_value_store::value& v) {
+    if (const int* i = std::get_if<int>(&v)) {
+        char digits[16];
+        const auto end = std::to_chars(digits, digits + sizeof digits, *i).ptr;
+        out.append(digits, end);
+    } else {
+        out += std::get<bool>(v) ? "true" : "false";
+    }
+}
+
+// The room a value takes in the file without spaces: "key":value and a comma.
+std::size_t room_of(const std::string& key, const key_value_store::value& v) {
+    std::size_t n = (plain(key) ? key.size() + 2 : nlohmann::json(key).dump().size()) + 2;
+    if (const int* i = std::get_if<int>(&v)) {
+        char digits[16];
+        n += static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, *i).ptr -
+                                      digits);
+    } else {
+        n += std::get<bool>(v) ? 4 : 5;
+    }
+    return n;
+}
+
+// The file's text: one value a line, or without the spaces when that would not fit in the
+// file. The values named in leave_out are left out.
+std::string text_of(const std::map<std::string, key_value_store::value>& values,
+                    const std::set<std::string>& leave_out) {
+    const auto left_out = [&](const std::string& key) {
+        return !leave_out.empty() && leave_out.count(key) > 0;
+    };
+    std::size_t spaced = 4, kept = 0;
+    for (const auto& [key, v] : values) {
+        if (left_out(key)) continue;
+        spaced += room_of(key, v) + 3;
+        ++kept;
+    }
+    if (kept == 0) return "{}\n";
+    const bool compact = spaced > key_value_store::max_file_size;
+    std::string out;
+    out.reserve(spaced);
+    out += compact ? "{" : "{\n";
+    bool first = true;
+    for (const auto& [key, v] : values) {
+        if (left_out(key)) continue;
+        if (!first) out += compact ? "," : ",\n";
+        first = false;
+        if (!compact) out += ' ';
+        append_key(out, key);
+        out += compact ? ":" : ": ";
+        append_value(out, v);
+    }
+    out += compact ? "}\n" : "\n}\n";
+    return out;
+}
+
+} // namespace
+
+void key_value_store::make_room() {
+    std::size_t room = 3; // the braces and the line's end
+    for (const auto& [key, v] : values_)
+        if (run_only_.empty() || !run_only_.count(key)) room += room_of(key, v);
+    if (room <= max_file_size) return;
+    // Too much: the file's own values first, then the new ones while there is room.
+    room = 3;
+    std::vector<std::string> refused;
+    const auto take = [&](bool from_file) {
+        for (const auto& [key, v] : values_) {
+            if (on_file_.count(key) != static_cast<std::size_t>(from_file) || run_only_.count(key))
+                continue;
+            const std::size_t more = room_of(key, v);
+            if (room + more > max_file_size) {
+                run_only_.insert(key);
+                refused.push_back(key);
+                continue;
+            }
+            room += more;
+        }
+    };
+    take(true);
+    take(false);
+    if (!refused.empty())
+        log_error("the settings file has no room for %zu more value(s) (%s%s): it holds at most "
+                  "%zu bytes; they are kept for this run",
+                  refused.size(), refused.front().c_str(), refused.size() > 1 ? ", ..." : "",
+                  max_file_size);
 }
 
 bool key_value_store::flush() {
     if (monitor_) monitor_->on_store_flush();
-    if (file_.save(serialise(values_))) {
+    make_room();
+    if (file_.save(text_of(values_, run_only_))) {
+        if (save_failed_) log("the settings are saved again");
         save_failed_ = false;
+        for (const std::string& key : new_keys_)
+            if (!run_only_.count(key)) on_file_.insert(key);
+        new_keys_.clear();
         return true;
     }
-    if (!save_failed_) log_error("the settings could not be saved; they are kept for this run");
+    if (!save_failed_) {
+        const std::string why = file_.why_not_saved();
+        log_error("the settings could not be saved%s; they are kept for this run",
+                  why.empty() ? "" : (" (" + why + ")").c_str());
+    }
     save_failed_ = true;
     return false;
 }
 
 std::string key_value_store::serialise(const std::map<std::string, value>& values) {
-    // The layout of a JSON object dumped with an indent of one, written out directly.
-    if (values.empty()) return "{}\n";
-    std::string out = "{\n";
-    bool first = true;
-    for (const auto& [key, v] : values) {
-        if (!first) out += ",\n";
-        first = false;
-        out += ' ';
-        out += nlohmann::json(key).dump();
-        out += ": ";
-        if (const int* i = std::get_if<int>(&v))
-            out += std::to_string(*i);
-        else
-            out += std::get<bool>(v) ? "true" : "false";
-    }
-    out += "\n}\n";
-    return out;
+    return text_of(values, {});
 }
 
 std::optional<std::map<std::string, key_value_store::value>>

@@ -5,12 +5,17 @@
 // aside and the store starts from the copy before it, or empty; a file that holds some values of
 // another kind keeps every value it can read, and a copy of it as it was is kept aside. A failed
 // write is logged (once, until a write succeeds again) and the values stay in memory.
+//
+// The file never grows past max_file_size, the most the store reads back: a value that would
+// take it past is kept for the run only, with a log line, and the values the file held come
+// first. A large store is written without the spaces, so that what was read is written again.
 #pragma once
 
 #include "engine/platform.h"
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <variant>
 
@@ -21,6 +26,8 @@ class monitor_slot;
 class key_value_store {
 public:
     using value = std::variant<int, bool>;
+    // The most a settings file holds, read or written.
+    static constexpr std::size_t max_file_size = 1 << 20;
 
     key_value_store(store_file& file, const monitor_slot& observer);
 
@@ -33,8 +40,12 @@ public:
 
     const std::map<std::string, value>& values() const { return values_; }
 
-    // The file format: a JSON object of integers and booleans. Written in time linear in the
-    // number of values, so that the first run's many flushes stay cheap in a large file.
+    // The values kept for this run only: the file had no room for them.
+    const std::set<std::string>& kept_for_run() const { return run_only_; }
+
+    // The file format: a JSON object of integers and booleans, one value a line, or without
+    // any spaces when that would pass max_file_size. Written in time linear in the number of
+    // values, so that the first run's many flushes stay cheap in a large file.
     static std::string serialise(const std::map<std::string, value>& values);
     // Every value, or nothing when the text is not such an object or holds anything else.
     static std::optional<std::map<std::string, value>> parse(const std::string& text);
@@ -50,8 +61,15 @@ public:
 private:
     store_file& file_;
     const monitor_slot& monitor_;
+    // When the values would not fit in the file: the file's own first, then the new ones while
+    // there is room; the rest join run_only_ (and the log says so once for each that does).
+    void make_room();
+
     std::map<std::string, value> values_;
-    bool save_failed_ = false; // the last save failed and was logged
+    std::set<std::string> on_file_;  // read from the file or written to it
+    std::set<std::string> run_only_; // no room for them in the file
+    std::set<std::string> new_keys_; // set since the last save, not yet on file
+    bool save_failed_ = false;       // the last save failed and was logged
 };
 
 } // namespace engine

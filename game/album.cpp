@@ -15,25 +15,71 @@ album* current = nullptr;
 
 constexpr const char* file_start = "icecream-";
 constexpr const char* file_end = ".png";
-constexpr size_t digits = 6;
+constexpr size_t least_digits = 6, most_digits = 9;
 
-// The size in a PNG file's header, when the file begins as a PNG and ends with its closing
-// chunk (a file cut short would not decode).
-std::optional<engine::size2> png_size(const std::string& bytes) {
-    static const char signature[8] = {'\x89', 'P', 'N', 'G', '\r', '\n', '\x1a', '\n'};
-    static const char iend[12] = {0, 0, 0, 0, 'I', 'E', 'N', 'D', '\xae', 'B', '`', '\x82'};
-    if (bytes.size() < 45 || bytes.compare(0, 8, signature, 8) != 0 ||
-        bytes.compare(12, 4, "IHDR") != 0 || bytes.compare(bytes.size() - 12, 12, iend, 12) != 0)
+constexpr char signature[8] = {'\x89', 'P', 'N', 'G', '\r', '\n', '\x1a', '\n'};
+// The album's mark: a text chunk of its own, right after the header chunk.
+constexpr char mark_keyword[] = "scoop-kitchen";
+constexpr char mark_text[] = "album";
+constexpr size_t header_end = 8 + 25; // the signature, then IHDR's length, type, 13 bytes, CRC
+
+std::uint32_t u32(const std::string& bytes, size_t at) {
+    std::uint32_t v = 0;
+    for (size_t i = 0; i < 4; ++i)
+        v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
+    return v;
+}
+
+void put_u32(std::string& out, std::uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out += static_cast<char>((v >> shift) & 0xff);
+}
+
+// The CRC of PNG chunks (ISO 3309), over the chunk's type and data.
+std::uint32_t crc_of(const std::string& bytes, size_t from, size_t n) {
+    std::uint32_t c = 0xffffffffu;
+    for (size_t i = from; i < from + n; ++i) {
+        c ^= static_cast<unsigned char>(bytes[i]);
+        for (int k = 0; k < 8; ++k)
+            c = (c & 1) ? 0xedb88320u ^ (c >> 1) : c >> 1;
+    }
+    return c ^ 0xffffffffu;
+}
+
+// The size in a PNG's header, when the bytes begin as a PNG (signature, then IHDR).
+std::optional<engine::size2> header_size(const std::string& bytes) {
+    if (bytes.size() < header_end || bytes.compare(0, 8, signature, 8) != 0 ||
+        u32(bytes, 8) != 13 || bytes.compare(12, 4, "IHDR") != 0)
         return std::nullopt;
-    auto u32 = [&](size_t at) {
-        std::uint32_t v = 0;
-        for (size_t i = 0; i < 4; ++i)
-            v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
-        return v;
-    };
-    const std::uint32_t w = u32(16), h = u32(20);
-    if (w == 0 || h == 0 || w > 16384 || h > 16384) return std::nullopt;
+    const std::uint32_t w = u32(bytes, 16), h = u32(bytes, 20);
     return engine::size2{static_cast<float>(w), static_cast<float>(h)};
+}
+
+bool album_sized(const std::string& bytes) {
+    const auto size = header_size(bytes);
+    return size &&
+           ((size->width == album::picture_width && size->height == album::picture_height) ||
+            (size->width == album::earlier_width && size->height == album::earlier_height));
+}
+
+std::string mark_chunk() {
+    std::string chunk;
+    const std::string data = std::string(mark_keyword) + '\0' + mark_text;
+    put_u32(chunk, static_cast<std::uint32_t>(data.size()));
+    chunk += "tEXt";
+    chunk += data;
+    put_u32(chunk, crc_of(chunk, 4, 4 + data.size()));
+    return chunk;
+}
+
+// A picture of the album's whole: its size, and the closing chunk at its end (a file cut short
+// would not decode). Only the header and the end are looked at; nothing is decoded.
+std::optional<engine::size2> png_size(const std::string& bytes) {
+    static const char iend[12] = {0, 0, 0, 0, 'I', 'E', 'N', 'D', '\xae', 'B', '`', '\x82'};
+    if (bytes.size() > album::most_bytes || !album_sized(bytes) || bytes.size() < header_end + 12 ||
+        bytes.compare(bytes.size() - 12, 12, iend, 12) != 0)
+        return std::nullopt;
+    return header_size(bytes);
 }
 
 } // namespace
@@ -55,9 +101,13 @@ album::~album() {
 
 std::optional<int> album::number_of(const std::string& file) {
     const std::string start = file_start, end = file_end;
-    if (file.size() != start.size() + digits + end.size() || file.rfind(start, 0) != 0 ||
+    if (file.size() < start.size() + least_digits + end.size() ||
+        file.size() > start.size() + most_digits + end.size() || file.rfind(start, 0) != 0 ||
         !file.ends_with(end))
         return std::nullopt;
+    const size_t digits = file.size() - start.size() - end.size();
+    // Six digits at least, and no leading zero past the six ("icecream-0001000.png" is not one).
+    if (digits > least_digits && file[start.size()] == '0') return std::nullopt;
     int n = 0;
     for (size_t i = start.size(); i < start.size() + digits; ++i) {
         if (file[i] < '0' || file[i] > '9') return std::nullopt;
@@ -66,16 +116,33 @@ std::optional<int> album::number_of(const std::string& file) {
     return n;
 }
 
+std::optional<std::string> album::marked(const std::string& png) {
+    if (!album_sized(png)) return std::nullopt;
+    return png.substr(0, header_end) + mark_chunk() + png.substr(header_end);
+}
+
+bool album::is_marked(const std::string& start) {
+    static const std::string chunk = mark_chunk();
+    return start.size() >= header_end + chunk.size() && album_sized(start) &&
+           start.compare(header_end, chunk.size(), chunk) == 0;
+}
+
 std::string album::file_of(int number) {
     char name[32];
     std::snprintf(name, sizeof name, "%s%06d%s", file_start, number, file_end);
     return name;
 }
 
+bool album::is_own(const std::string& file) {
+    if (!number_of(file)) return false;
+    const auto start = shelf_.read(file, head_bytes);
+    return start && is_marked(*start);
+}
+
 std::map<int, std::string> album::own_files() {
     std::map<int, std::string> out;
     for (const std::string& file : shelf_.names())
-        if (const auto n = number_of(file)) out[*n] = file;
+        if (const auto n = number_of(file); n && is_own(file)) out[*n] = file;
     for (const auto& [file, bytes] : run_only_)
         if (const auto n = number_of(file)) out[*n] = file;
     return out;
@@ -87,28 +154,56 @@ void album::tell(const char* op, const std::string& file) {
 
 std::optional<std::string> album::bytes_of(const std::string& file) {
     if (const auto it = run_only_.find(file); it != run_only_.end()) return it->second;
-    if (!number_of(file)) return std::nullopt; // not the album's: never read
-    return shelf_.read(file);
+    if (!is_own(file)) return std::nullopt; // not the album's: never read further
+    auto bytes = shelf_.read(file, most_bytes);
+    if (!bytes || bytes->size() > most_bytes) return std::nullopt;
+    return bytes;
 }
 
-std::optional<std::string> album::keep(const std::vector<const engine::node*>& nodes) {
+std::optional<album::kept_picture> album::keep(const std::vector<const engine::node*>& nodes) {
     if (!keeping() || !take_) return std::nullopt;
-    const auto bytes = take_(picture_width, picture_height, nodes);
+    const auto taken = take_(picture_width, picture_height, nodes);
+    const auto bytes = taken ? marked(*taken) : std::nullopt;
     if (!bytes) {
         engine::log_error("album: no picture could be made of the ice cream");
         return std::nullopt;
     }
     auto files = own_files();
-    const int number = files.empty() ? 1 : files.rbegin()->first + 1;
+    // The next number after the newest of the album's own; a name taken by anything else (a
+    // file of someone else's, another game keeping at the same moment) passes to the next.
+    int number = files.empty() ? 1 : files.rbegin()->first + 1;
+    std::string why;
+    bool on_shelf = false, tried = false;
+    for (int tries = 0; tries < 1000 && number <= last_number; ++tries) {
+        const std::string name = file_of(number);
+        if (!run_only_.count(name)) {
+            const auto written = shelf_.write(name, *bytes);
+            if (!written.taken) {
+                on_shelf = written.ok;
+                why = written.why;
+                tried = true;
+                break;
+            }
+        }
+        ++number;
+    }
+    if (number > last_number) {
+        engine::log_error("album: no number is left for a new picture in %s; nothing is kept",
+                          shelf_.where().c_str());
+        return std::nullopt;
+    }
+    if (!tried) why = "every name for it is taken";
     const std::string file = file_of(number);
-    const std::string why = shelf_.write(file, *bytes);
-    if (why.empty()) {
+    if (on_shelf) {
+        told_unwritable_ = false;
         engine::log("album: kept %s in %s", file.c_str(), shelf_.where().c_str());
         tell("kept", file);
     } else {
         run_only_[file] = *bytes;
-        engine::log_error("album: cannot keep %s in %s (%s); it is kept for this run", file.c_str(),
-                          shelf_.where().c_str(), why.c_str());
+        if (!told_unwritable_)
+            engine::log_error("album: cannot keep %s in %s (%s); it is kept for this run",
+                              file.c_str(), shelf_.where().c_str(), why.c_str());
+        told_unwritable_ = true;
         tell("kept_for_run", file);
     }
     files[number] = file;
@@ -122,7 +217,7 @@ std::optional<std::string> album::keep(const std::vector<const engine::node*>& n
             engine::log_error("album: cannot remove the old picture %s from %s", oldest.c_str(),
                               shelf_.where().c_str());
     }
-    return std::string(prefix) + file;
+    return kept_picture{std::string(prefix) + file, !on_shelf};
 }
 
 std::vector<std::string> album::pictures() {

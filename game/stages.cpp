@@ -25,9 +25,9 @@ void set_stage_factory(stage s, stage_factory make) {
 }
 
 void go_to(stage s) {
-    // One stage change a frame: the first way on taken wins. A second press in the same frame (a
-    // key and a touch, two fingers) would otherwise build a screen that is never shown, whose
-    // build already asked the host for an ad, logged and played.
+    // The director keeps the request and builds the screen at the start of the next step; of
+    // the requests of one step the first wins (a second press in the same step, a key and a
+    // touch, two fingers, builds nothing).
     engine::director* d = engine::director::instance();
     if (d->has_pending_scene()) return;
     const stage_factory make = factories()[index_of(s)];
@@ -35,7 +35,7 @@ void go_to(stage s) {
         engine::log_error("no screen builds stage %d", index_of(s));
         return;
     }
-    d->replace_scene(make());
+    d->request_scene(make);
 }
 
 } // namespace scoop

@@ -33,9 +33,9 @@ using stage_factory = std::unique_ptr<engine::scene> (*)();
 // The launch's part: the screen that builds a stage (null: none, the stage cannot be reached).
 void set_stage_factory(stage s, stage_factory make);
 
-// Replaces the running scene with a new screen of that stage, at the start of the next frame.
-// A stage that no screen builds is logged and changes nothing. Once a new scene waits for the
-// next frame, later requests of the same frame are dropped before anything is built.
+// Asks for a new screen of that stage: the director builds it at the start of the next step and
+// it replaces the running scene then. A stage that no screen builds is logged and changes
+// nothing. Of the requests of one step the first wins; the later ones build nothing.
 void go_to(stage s);
 
 } // namespace scoop

@@ -57,6 +57,8 @@ void exit_question::ask(std::function<void(bool yes)> reply) {
     auto dim = std::make_unique<engine::colour_layer>(engine::rgba{26, 15, 36, 150},
                                                       engine::size2{768, 1024});
     dim->set_name("exit_backdrop");
+    // The bars beside the frame in a window of another shape are dimmed with it.
+    dim->set_covers_output(true);
     root->add_child(std::move(dim));
 
     // The panel and its buttons pop up together from the middle of the frame.

@@ -11,10 +11,6 @@ namespace scoop {
 
 namespace {
 
-engine::vec2 centre(const engine::node* n) {
-    return n->world_box().centre();
-}
-
 // The entry of the list for the node of that name, or null.
 const tappable* entry(const std::vector<tappable>& list, const std::string& name) {
     for (const auto& t : list)
@@ -112,7 +108,7 @@ void demo_player::press_back() {
     keys_.push_back(engine::key_back);
 }
 
-void demo_player::before_frame(engine::director& d) {
+void demo_player::before_step(engine::director& d) {
     // Its road played once, the demo rests for good: whatever comes next (a script's own taps,
     // a child) is not the demo's, wherever it leads.
     if (finished_ && !loop_) return;
@@ -137,7 +133,7 @@ void demo_player::before_frame(engine::director& d) {
         }
         plan(d);
     }
-    finger_.before_frame(d);
+    finger_.before_step(d);
 }
 
 void demo_player::take(const screen_frame& on, const tappable& t, float drag_seconds) {

@@ -22,7 +22,7 @@ public:
     explicit demo_player(int flavour, bool loop = false);
 
     // Queues this frame's input on the director; call it before every director step.
-    void before_frame(engine::director& d);
+    void before_step(engine::director& d);
 
     // The finished ice cream has been reached (and, without loop, the demo rests from then on,
     // on every screen).

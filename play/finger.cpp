@@ -9,14 +9,6 @@
 
 namespace scoop {
 
-namespace {
-
-engine::vec2 centre(const engine::node* n) {
-    return n->world_box().centre();
-}
-
-} // namespace
-
 screen_frame* running_screen(const engine::director& d) {
     engine::scene* s = d.running_scene();
     if (!s || s->children().empty()) return nullptr;
@@ -73,7 +65,7 @@ void finger::let_go(engine::vec2 at) {
     frames_.push_back({{engine::touch_phase::end, at, nullptr}});
 }
 
-void finger::before_frame(engine::director& d) {
+void finger::before_step(engine::director& d) {
     if (frames_.empty()) return;
     for (const event& e : frames_.front()) {
         if (!e.of) {

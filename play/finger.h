@@ -23,6 +23,12 @@ namespace scoop {
 // The running screen, or null while none runs (a scene of another kind, nothing yet).
 screen_frame* running_screen(const engine::director& d);
 
+// Where a player beside the child aims at a thing, and measures from: the middle of its box on
+// the screen.
+inline engine::vec2 centre(const engine::node* n) {
+    return n->world_box().centre();
+}
+
 // Where a touch that begins must be for the screen to see it on `at`, whatever its banner
 // lowering does to it (screen_frame's touch listener lowers a touch that begins inside the frame
 // while the host shows a banner). A thing so near the top that the touch would have to begin
@@ -31,9 +37,10 @@ screen_frame* running_screen(const engine::director& d);
 engine::vec2 aim(const screen_frame& on, engine::vec2 at);
 
 // The touch ids of the players beside the child, one each and apart from every id a child's
-// touch can have: the mouse (0), a platform's fingers (numbered from 1 while they are down) and a
-// script's fingers (0 to 99). A child's press during the attract mode is then never taken over
-// by the demo's next tap.
+// touch can have: the mouse (0) and a platform's fingers (numbered from 1 while they are down). A
+// child's press during the attract mode is then never taken over by the demo's next tap. A script
+// names fingers 0 to 1999, these among them, so that a recording replays the demo's presses as
+// its own (the ring's it leaves out: the ring makes them again from the keys).
 inline constexpr int focus_touch_id = 1000;
 inline constexpr int demo_touch_id = 1001;
 
@@ -67,7 +74,7 @@ public:
     void let_go(engine::vec2 at);
 
     // Queues this frame's part of the presses on the director; call it before every step.
-    void before_frame(engine::director& d);
+    void before_step(engine::director& d);
 
     // A press or a carry is still under way.
     bool busy() const { return !frames_.empty(); }

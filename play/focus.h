@@ -17,6 +17,8 @@
 #include "engine/director.h"
 #include "game/screen_frame.h"
 #include "play/finger.h"
+#include "play/ring_picture.h"
+#include "play/ring_place.h"
 
 #include <memory>
 #include <vector>
@@ -36,12 +38,12 @@ public:
 
     // Call before every director step: keeps up with the running screen and what it offers,
     // moves the ring on the scanning beat and queues this frame's part of a tap or a carry.
-    void before_frame();
+    void before_step();
 
     // The thing the ring is on, or null while no ring shows.
-    engine::node* ringed() const { return shown_ ? target_ : nullptr; }
+    engine::node* ringed() const { return on_.shown ? on_.place.target() : nullptr; }
     // A dragged thing is taken and waits to be carried to one of its places.
-    bool holding() const { return held_ != nullptr; }
+    bool holding() const { return on_.held != nullptr; }
     // A tap or a carry is still under way.
     bool busy() const { return finger_.busy(); }
 
@@ -55,8 +57,6 @@ public:
     void leave_out_of_picture();
 
 private:
-    class ring_node;
-
     // What the ring may be on now: the screen's list, or the places of a thing held (and the
     // thing itself, to put it back), leaving out what cannot be seen (but for the hit areas
     // and places a screen keeps hidden on purpose) and what lies outside the frame.
@@ -64,23 +64,20 @@ private:
     // Keeps up with the running screen; false while another screen is about to take over (the
     // keys of the coming frame are listened for on that one already).
     bool follow_scene();
-    // The first thing the screen offers as its way on, or null.
-    static engine::node* way_on_of(const std::vector<tappable>& list);
-    // The thing the screen wants the ring to start on, or null.
-    static engine::node* first_stop_of(const std::vector<tappable>& list);
     // Keeps up with the question before the game ends: its answers are the ring's list while
     // it shows, and the ring comes back to where it was on the screen once it is answered.
     void follow_question();
+    // The ring's keys, heard on that node's tree.
+    std::weak_ptr<engine::key_listener> listen_on(engine::node& n);
     // Whether the running screen lists the thing now.
     bool listed(const engine::node* n) const;
     void on_key(int code);
     void wake();
-    // Keeps the ring on its thing, or on the nearest one left, or on the first one.
+    // Looks at the list again: keeps the ring on its thing, or on what comes next, or on the
+    // nearest one left, or on the first one.
     void refresh();
+    // Rings the thing in the picture (over the question while it shows).
     void ring(engine::node* n);
-    void next();
-    void previous();
-    void towards(engine::vec2 way);
     void take();
 
     engine::director& director_;
@@ -88,32 +85,30 @@ private:
     float since_move_ = 0;
     double last_time_ = -1;
     bool awake_ = false; // a key has come, or the switch scans
-    bool shown_ = false;
-
-    engine::scene* scene_ = nullptr;
-    std::weak_ptr<engine::key_listener> listener_;
-    ring_node* ring_ = nullptr;
-    engine::node* target_ = nullptr;
-    engine::node* way_on_ = nullptr;     // the screen's way on when last looked at
-    engine::node* first_stop_ = nullptr; // the last start the screen named (kept while none is)
-    std::vector<engine::node*> listed_;  // what the ring could be on when last looked at
-    // For how long the ring, moved off a thing that went, gives way to what comes in its place.
-    float stand_in_ = 0;
-    engine::vec2 lost_at_;
-    static constexpr float stand_in_seconds = 1.0f;
-
-    // The question's tree while it shows, the ring drawn in it, and the ring's keys there.
-    engine::node* question_ = nullptr;
-    ring_node* question_ring_ = nullptr;
-    std::weak_ptr<engine::key_listener> question_keys_;
-    engine::node* before_question_ = nullptr; // what the ring was on under the question
-    engine::vec2 last_centre_;
     finger finger_;
-    std::shared_ptr<const finger::press> taking_; // the press that took the thing held
 
-    engine::node* held_ = nullptr;
-    engine::vec2 taken_at_;
-    std::vector<engine::node*> places_;
+    // What the ring keeps about the running screen: a new screen starts it afresh, whole.
+    struct on_screen {
+        engine::scene* scene = nullptr;
+        std::weak_ptr<engine::key_listener> keys;
+        ring_picture* picture = nullptr;
+        bool shown = false;
+        ring_place place;                        // where the ring is, and where it goes
+        engine::node* before_question = nullptr; // what the ring was on under the question
+        // A dragged thing taken: the press that took it, where, and the places it may go.
+        engine::node* held = nullptr;
+        std::shared_ptr<const finger::press> taking;
+        engine::vec2 taken_at;
+        std::vector<engine::node*> places;
+    } on_;
+
+    // The question before the game ends while it shows, which stays over a change of screen:
+    // its tree, the ring drawn in it, and the ring's keys there.
+    struct over_question {
+        engine::node* tree = nullptr;
+        ring_picture* picture = nullptr;
+        std::weak_ptr<engine::key_listener> keys;
+    } question_;
 };
 
 } // namespace scoop

@@ -35,7 +35,6 @@ bool application::applicationDidFinishLaunching() {
     engine::director& director = *engine::director::instance();
     if (!director.has_view()) director.create_view("marbleswirl_studio");
     director.set_display_stats(false);
-    director.set_animation_interval(engine::frame_interval);
     director.set_design_resolution(engine::design_size);
 
     engine::sound_engine& sound = director.sound();

@@ -22,17 +22,18 @@ constexpr int most_steps = static_cast<int>(longest_frame / step_seconds + 0.999
 // stays counted in `left`, so the game keeps to the wall clock.
 constexpr double early = step_seconds / 4;
 
-// One step of the game, as a test or a script runs it.
-void one_step(engine::director& d, const frame_players& players, const frame_rules& rules) {
+} // namespace
+
+void run_step(engine::director& d, const frame_players& players, const frame_rules& rules) {
+    // The screen asked for in the last step is built first, so that the players find it coming.
+    d.build_requested_scene();
     if (!d.paused() || rules.paused == while_paused::everything) {
-        if (players.demo) players.demo->before_frame(d);
-        if (players.focus) players.focus->before_frame();
+        if (players.demo) players.demo->before_step(d);
+        if (players.focus) players.focus->before_step();
     }
     host::run_handed_over(); // the rewards the host's thread granted since the last step
-    d.step(engine::frame_interval);
+    d.step();
 }
-
-} // namespace
 
 double frame_clock::since_last(double now) {
     const double since = last_ ? now - *last_ : step_seconds;
@@ -48,15 +49,15 @@ frame_done run_frame(engine::director& d, const frame_players& players, double w
         return done;
     }
     clock.left += std::clamp(wall_seconds, 0.0, longest_frame);
-    const std::uint64_t before = d.frame();
+    const std::uint64_t before = d.steps();
     while (done.steps < most_steps && clock.left + early >= step_seconds) {
-        one_step(d, players, rules);
+        run_step(d, players, rules);
         clock.left -= step_seconds;
         ++done.steps;
     }
     // What a stall left beyond the steps it may catch up is let go.
     clock.left = std::min(clock.left, step_seconds);
-    if (d.frame() != before) {
+    if (d.steps() != before) {
         d.draw_frame();
         done.drawn = true;
     }

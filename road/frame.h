@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
 // SPDX-License-Identifier: MIT
-// One frame of the game, as every program loop runs it. A frame is handed the wall time since
-// the frame before; with what was left over from earlier frames it runs as many whole steps of
-// the engine's frame interval as that time holds, each step the same as in a test or a script:
-// this step's input from the players beside the child (the demo, the focus ring), what the host's
-// threads handed over, then the director's step. Then it draws once, if a step ran. The loops
-// differ only in how they read the wall clock and in the rules below, which are all written here.
+// One frame of the game (a pass of a program's loop), as every program loop runs it. A frame is
+// handed the wall time since the frame before; with what was left over from earlier frames it runs
+// as many whole steps of the engine's frame interval as that time holds, each step the same as in a
+// test or a script: this step's input from the players beside the child (the demo, the focus ring),
+// what the host's threads handed over, then the director's step. Then it draws once, if a step ran.
+// The loops differ only in how they read the wall clock and in the rules below, which are all
+// written here.
 #pragma once
 
 #include <optional>
@@ -77,6 +78,12 @@ struct frame_done {
     int steps = 0;      // the whole steps of the frame interval it ran
     bool drawn = false; // the director stepped, and the frame was drawn once after
 };
+
+// One step of the game, as every loop, script and test runs it: this step's input from the
+// players (unless the rules rest them while the game is paused), what the host's threads handed
+// over, then the director's step.
+void run_step(engine::director& d, const frame_players& players,
+              const frame_rules& rules = scripted_frames);
 
 // Runs one frame of `wall_seconds` under the rules: whole steps of the frame interval, as many as
 // that time and `clock.left` hold (at most what a stall of longest_frame needs), then one

@@ -4,58 +4,38 @@
 
 #include "host/host_bridge.h"
 #include "play/finger.h"
-
-#include <cstdio>
+#include "road/script.h"
 
 namespace scoop {
 
 namespace {
 
-// A number as the script reads it back to the same float.
-std::string number(float v) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.9g", static_cast<double>(v));
-    return text;
-}
-
-const char* key_name(int code) {
-    switch (code) {
-    case engine::key_back:
-        return "back";
-    case engine::key_tab:
-        return "tab";
-    case engine::key_back_tab:
-        return "backtab";
-    case engine::key_enter:
-        return "enter";
-    case engine::key_space:
-        return "space";
-    case engine::key_left:
-        return "left";
-    case engine::key_up:
-        return "up";
-    case engine::key_right:
-        return "right";
-    case engine::key_down:
-        return "down";
-    default:
-        return nullptr;
-    }
+// A command of the script a recording writes.
+script_command command(script_op op) {
+    script_command c;
+    c.op = op;
+    return c;
 }
 
 } // namespace
 
+void session_recording::write(const script_command& c) {
+    out_ << script_line(c) << '\n';
+}
+
 session_recording::session_recording(engine::director& d, float banner_scale) : director_(d) {
     out_ << "# A session of Scoop Kitchen, recorded to be replayed with\n"
             "#   scoop-kitchen --headless --script THIS_FILE --trace TRACE\n";
-    out_ << "host scale " << number(banner_scale) << '\n';
+    script_command scale = command(script_op::host_scale);
+    scale.value = banner_scale;
+    write(scale);
     // A recording begun during a session starts at the step the game is at.
-    written_ = d.frame();
+    written_ = d.steps();
     director_.set_delivery_watch(
         [this](const engine::director::delivered_input& e) { delivered(e); });
     host::set_reward_watch([this] {
         between_steps();
-        out_ << "host reward\n";
+        write(command(script_op::host_reward));
     });
 }
 
@@ -69,23 +49,27 @@ void session_recording::frames_until(std::uint64_t step) {
         written_ = open_step_; // the open lines' own frame
         open_step_ = 0;
     }
-    if (step > written_ + 1) out_ << "frames " << step - 1 - written_ << '\n';
+    if (step > written_ + 1) {
+        script_command pass = command(script_op::frames);
+        pass.count = static_cast<int>(step - 1 - written_);
+        write(pass);
+    }
     written_ = std::max(written_, step - 1);
 }
 
 void session_recording::between_steps() {
-    frames_until(director_.frame() + 1);
+    frames_until(director_.steps() + 1);
 }
 
 void session_recording::background() {
     between_steps();
-    out_ << "background\n";
+    write(command(script_op::background));
     ++backgrounds_;
 }
 
 void session_recording::foreground() {
     between_steps();
-    out_ << "foreground\n";
+    write(command(script_op::foreground));
 }
 
 void session_recording::delivered(const engine::director::delivered_input& e) {
@@ -94,33 +78,25 @@ void session_recording::delivered(const engine::director::delivered_input& e) {
         if (backgrounds_ > 0) --backgrounds_;
         return;
     }
-    if (!e.is_key && e.id == focus_touch_id) return; // the ring presses again from the keys
-    const char* key = e.is_key ? key_name(e.code) : nullptr;
-    if (e.is_key && !key) return; // a key the game has no use for
-    const std::uint64_t step = director_.frame();
+    if (!e.is_key && e.id == focus_touch_id) return;   // the ring presses again from the keys
+    if (e.is_key && !script_names_key(e.code)) return; // a key the game has no use for
+    const std::uint64_t step = director_.steps();
     const bool same_step = open_step_ == step;
     if (!same_step) frames_until(step);
-    if (same_step) out_ << "and ";
+    script_command c;
+    c.joined = same_step;
     if (e.is_key) {
-        out_ << "key " << key << (e.pressed ? " press" : " release") << '\n';
+        c.op = script_op::key;
+        c.id = e.code;
+        c.half = e.pressed ? script_command::key_half::press : script_command::key_half::release;
     } else {
-        switch (e.phase) {
-        case engine::touch_phase::begin:
-            out_ << "down ";
-            break;
-        case engine::touch_phase::move:
-            out_ << "move ";
-            break;
-        case engine::touch_phase::end:
-            out_ << "up ";
-            break;
-        case engine::touch_phase::cancel:
-            out_ << "cancel " << e.id << '\n';
-            open_step_ = step;
-            return;
-        }
-        out_ << e.id << ' ' << number(e.location.x) << ' ' << number(e.location.y) << '\n';
+        constexpr script_op by_phase[] = {script_op::down, script_op::move, script_op::up,
+                                          script_op::cancel};
+        c.op = by_phase[static_cast<int>(e.phase)];
+        c.id = e.id;
+        c.a.at = e.location;
     }
+    write(c);
     open_step_ = step;
 }
 
@@ -128,8 +104,11 @@ std::string session_recording::text() const {
     std::string script = out_.str();
     // The frames since: a replay runs as many steps as the session did.
     const std::uint64_t passed = open_step_ != 0 ? open_step_ : written_;
-    if (director_.frame() > passed)
-        script += "frames " + std::to_string(director_.frame() - passed) + "\n";
+    if (director_.steps() > passed) {
+        script_command pass = command(script_op::frames);
+        pass.count = static_cast<int>(director_.steps() - passed);
+        script += script_line(pass) + '\n';
+    }
     return script;
 }
 

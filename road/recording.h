@@ -3,13 +3,15 @@
 // A session that records itself: what reached the game in a window or on the page (the touches
 // with their finger and point in the design frame, the keys, the cancels, the trips to the
 // background and back, the host's banner answer and rewards, the demo's presses), written as a
-// script with the frames between them. Played headless, the script runs the same steps with the
-// same input, so its trace is the session's: a fault met live can be replayed and looked at.
+// script with the frames between them, each line as the script language writes it (road/script.h).
+// Played headless, the script runs the same steps with the same input, so its trace is the
+// session's: a fault met live can be replayed and looked at.
 //
 // The keys' ring's own presses are left out: the ring makes them again from the keys.
 #pragma once
 
 #include "engine/director.h"
+#include "road/script.h"
 
 #include <cstdint>
 #include <sstream>
@@ -35,6 +37,8 @@ public:
 
 private:
     void delivered(const engine::director::delivered_input& e);
+    // One line of the script, as the language writes the command.
+    void write(const script_command& c);
     // Before a command that lets no frame pass, between the steps.
     void between_steps();
     // The frames the script still has to let pass to reach the start of `step`.

@@ -56,21 +56,16 @@ for section in FILES "SEE ALSO"; do
 done
 echo "$(wc -l < "$man") lines"
 
-echo "== the documents"
+echo "== the documents and the manual page, as the people who installed the game read them"
 doc=$dest/usr/share/doc/scoop-kitchen
-for file in README.md access.md NEWS; do
+for file in README.md access.md scripting.md NEWS; do
     [ -s "$doc/$file" ] || fail "no $file"
-done
-for md in "$doc"/*.md; do
-    # What a document links or shows must be installed beside it: ](path), no scheme, no anchor.
-    { grep -o '](\([^)#:]*\))' "$md" || true; } | sed 's/^](\(.*\))$/\1/' | while read -r target; do
-        [ -e "$doc/$target" ] || fail "the installed $(basename "$md") links $target, not installed"
-    done
 done
 if grep -q "build/scoop-kitchen --scan" "$doc/access.md"; then
     fail "the installed access.md starts the game from a build"
 fi
-echo "README.md, access.md and NEWS; what they link is installed beside them"
+bash scripts/check-installed-docs.sh "$dest" \
+    "$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$build/CMakeCache.txt")"
 
 echo "== the program names no folder of the build"
 program=$dest/usr/bin/scoop-kitchen

@@ -13,7 +13,7 @@ seconds=${1:-15}
 bash scripts/pugixml-source.sh build-fuzz/deps
 cmake --preset fuzz -G Ninja >/dev/null
 cmake --build --preset fuzz -j "$(nproc 2>/dev/null || echo 2)"
-for target in particles store script; do
+for target in particles store script album picture_sizes user_dirs script_run; do
     binary=build-fuzz/tests/fuzz/${target}_fuzz
     [ -x "$binary" ] || continue
     mkdir -p "build-fuzz/corpus/$target"

@@ -67,6 +67,30 @@ for shape in 1920x1080 1000x600 600x800; do
         "play plays"
     window_stop
 done
+# The frame's edge: resized to a size whose fitted frame once fell on half pixels (1400 x 500),
+# the middle row holds the frame and the pink bars and nothing between them (a black column
+# stood there); the question whether to leave dims the bars with the game.
+window_display ":$((${SCOOP_DISPLAY:-90} + n + 1))" 1600x700 openbox
+window_start --window 600x800 --nosound --lang en --store "$work/store"
+window_wait 1400x500
+sleep 7
+xdotool windowsize "$window_id" 1400 500
+sleep 1.5
+row() { window_shot "$work/$1.png" && convert "$work/$1.png" -crop "1400x1+0+250" txt:- | tail -n +2; }
+row edge > "$work/edge.txt"
+[ "$(window_size)" = "1400 500" ] || window_fail "1400x500: the window is $(window_size)"
+if grep -q 'srgb(0,0,0)' "$work/edge.txt"; then
+    window_fail "1400x500: a black column at $(grep -m1 'srgb(0,0,0)' "$work/edge.txt" | cut -d: -f1)"
+fi
+xdotool windowactivate --sync "$window_id" 2>/dev/null || true
+window_key Escape
+sleep 1.5
+row question > "$work/question.txt"
+if grep -q '^0,0: .*srgb(241,210,232)' "$work/question.txt"; then
+    window_fail "1400x500: the question whether to leave leaves the bars bright"
+fi
+echo "window-shapes: 1400x500: no seam between the frame and the bars; the question dims the bars"
+window_stop
 /usr/bin/python3 -c "
 import sys; sys.path.insert(0, 'tools'); import png_shrink
 for f in sys.argv[1:]: png_shrink.shrink(f)

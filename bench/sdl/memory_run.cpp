@@ -60,8 +60,8 @@ int main() {
         scoop::application::instance()->applicationDidFinishLaunching();
         scoop::demo_player demo(flavour);
         for (int i = 0; i < 60 * 300 && !demo.finished(); ++i, ++frames) {
-            demo.before_frame(dir);
-            dir.step(engine::frame_interval);
+            demo.before_step(dir);
+            dir.step();
             if (i % 4 == 0) dir.draw(painter);
             largest_scene = std::max(largest_scene, dir.pictures().decoded_bytes());
         }

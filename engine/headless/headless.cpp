@@ -64,20 +64,29 @@ std::optional<size2> folder_assets::picture_size(const std::string& name) {
     return png_size(head);
 }
 
+std::map<std::string, size2> folder_assets::read_size_list(const std::string& text) {
+    std::map<std::string, size2> out;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        int w = 0, h = 0;
+        std::string file;
+        if (!(words >> w >> h) || w <= 0 || h <= 0 || w > 16384 || h > 16384) continue;
+        std::getline(words >> std::ws, file);
+        if (!file.empty()) out[file] = size2{static_cast<float>(w), static_cast<float>(h)};
+    }
+    return out;
+}
+
 std::optional<size2> folder_assets::listed_size(const std::string& name) {
     if (!listed_) {
-        listed_.emplace();
-        std::ifstream in(folder_ + "/" + size_list);
-        std::string line;
-        while (std::getline(in, line)) {
-            std::istringstream words(line);
-            int w = 0, h = 0;
-            std::string file;
-            if (!(words >> w >> h) || w <= 0 || h <= 0 || w > 16384 || h > 16384) continue;
-            std::getline(words >> std::ws, file);
-            if (!file.empty())
-                (*listed_)[file] = size2{static_cast<float>(w), static_cast<float>(h)};
-        }
+        // The list is a line a picture: a few tens of KB. No more than max_size_list is read.
+        std::ifstream in(folder_ + "/" + size_list, std::ios::binary);
+        std::string text(max_size_list, '\0');
+        in.read(text.data(), static_cast<std::streamsize>(text.size()));
+        text.resize(static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+        listed_ = read_size_list(text);
     }
     auto it = listed_->find(name);
     if (it == listed_->end()) return std::nullopt;

@@ -33,6 +33,10 @@ public:
 
     // The list's file name in the folder.
     static constexpr const char* size_list = "picture_sizes.txt";
+    static constexpr std::size_t max_size_list = 1 << 20;
+    // The list's lines, "WIDTH HEIGHT NAME": every line that reads as one (a size of 1 to 16384
+    // a side and a name); any other line is passed over.
+    static std::map<std::string, size2> read_size_list(const std::string& text);
 
 private:
     std::string folder_;
@@ -109,17 +113,20 @@ public:
             out.push_back(name);
         return out;
     }
-    std::optional<std::string> read(const std::string& name) override {
+    std::optional<std::string> read(const std::string& name, std::size_t limit) override {
         const auto it = files.find(name);
         if (it == files.end()) return std::nullopt;
-        return it->second;
+        return it->second.substr(0, limit + 1);
     }
-    std::string write(const std::string& name, const std::string& bytes) override {
-        if (fail_writes) return "no room left";
-        files[name] = bytes;
-        return {};
+    written write(const std::string& name, const std::string& bytes) override {
+        if (fail_writes) return written::failed("no room left");
+        if (!files.emplace(name, bytes).second) return written::name_taken(name);
+        return written::done();
     }
-    bool remove(const std::string& name) override { return files.erase(name) > 0; }
+    bool remove(const std::string& name) override {
+        files.erase(name);
+        return true;
+    }
     std::string where() const override { return "memory"; }
 
     std::map<std::string, std::string> files;

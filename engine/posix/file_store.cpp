@@ -3,8 +3,10 @@
 #include "engine/posix/file_store.h"
 
 #include "engine/log.h"
+#include "engine/posix/whole_file.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -16,15 +18,6 @@
 namespace engine {
 
 namespace {
-
-// What a path names that is not a regular file, for the log.
-const char* kind_of(mode_t mode) {
-    if (S_ISDIR(mode)) return "a folder";
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-    if (S_ISFIFO(mode)) return "a fifo";
-    if (S_ISSOCK(mode)) return "a socket";
-    return "not a regular file";
-}
 
 // At most limit + 1 bytes of a regular file (one more tells a file that is too long), or
 // nothing when there is no regular file there. Opened without blocking, in case something else
@@ -54,38 +47,16 @@ std::optional<std::string> read_bounded(const std::string& path, std::size_t lim
     return out;
 }
 
-bool write_all(int fd, const std::string& content) {
-    const char* p = content.data();
-    size_t left = content.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        p += n;
-        left -= static_cast<size_t>(n);
+// A short name for a content, so that the same unreadable file is set aside once.
+std::string fingerprint(const std::string& bytes) {
+    std::uint64_t h = 1469598103934665603ull; // FNV-1a
+    for (const char c : bytes) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 1099511628211ull;
     }
-    return true;
-}
-
-void sync_folder(const std::string& path) {
-    const auto folder = std::filesystem::path(path).parent_path();
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
-// A name of the store's own beside the file (the temporary and the previous copy's link) is
-// cleared for a new one when it holds a regular file or a link; anything else stays, and the
-// name is not used.
-bool clear_own_name(const std::string& name) {
-    struct stat st {};
-    if (::lstat(name.c_str(), &st) != 0) return errno == ENOENT;
-    if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) return false;
-    return ::unlink(name.c_str()) == 0;
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));
+    return text;
 }
 
 } // namespace
@@ -116,7 +87,7 @@ void file_store::look() {
     if (!S_ISREG(st.st_mode)) {
         log_error("the settings file %s is %s; it is left as it is and the settings are kept for "
                   "this run",
-                  path_.c_str(), kind_of(st.st_mode));
+                  path_.c_str(), kind_of_file(st.st_mode));
         readable_ = writable_ = false;
         return;
     }
@@ -136,6 +107,7 @@ std::optional<std::string> file_store::load() {
     if (text && text->size() > max_size)
         log_error("the settings file %s is longer than %zu bytes; only that much is read",
                   path_.c_str(), max_size);
+    if (text) last_read_ = *text;
     return text;
 }
 
@@ -147,55 +119,48 @@ std::optional<std::string> file_store::load_previous() {
 
 bool file_store::save(const std::string& content) {
     look();
-    if (!writable_) return false;
-    // Something may have taken the file's place meanwhile: only a regular file is replaced.
-    struct stat st {};
-    const bool exists = ::stat(file_.c_str(), &st) == 0;
-    if (exists && !S_ISREG(st.st_mode)) return false;
+    if (!writable_) {
+        why_ = "the settings file " + path_ + " is left as it is";
+        return false;
+    }
+    if (content.size() > max_size) {
+        // What the next start would not read is not written.
+        why_ = "the settings would be longer than " + std::to_string(max_size) + " bytes";
+        return false;
+    }
     std::error_code ec;
     const auto folder = std::filesystem::path(file_).parent_path();
-    if (!exists && !folder.empty()) std::filesystem::create_directories(folder, ec);
-    const std::string temporary = file_ + ".new";
-    if (!clear_own_name(temporary)) return false;
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
-    bool written = true;
-    if (exists) {
-        // The new content keeps the file's permissions and, where it may, its owner.
-        written = ::fchmod(fd, st.st_mode & 07777) == 0;
-        if (::geteuid() == 0 && ::fchown(fd, st.st_uid, st.st_gid) != 0) written = false;
-    }
-    written = written && write_all(fd, content) && ::fsync(fd) == 0;
-    if (::close(fd) != 0 || !written) {
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    // The current content becomes the previous copy by a hard link, so that the file itself is
-    // never missing; then the new content takes its place in one rename.
-    if (exists) {
-        const std::string previous = file_ + ".previous";
-        const std::string link_name = previous + ".new";
-        if (clear_own_name(link_name) && ::link(file_.c_str(), link_name.c_str()) == 0 &&
-            ::rename(link_name.c_str(), previous.c_str()) != 0)
-            ::unlink(link_name.c_str());
-    }
-    if (::rename(temporary.c_str(), file_.c_str()) != 0) {
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    sync_folder(file_);
-    return true;
+    if (!folder.empty() && !std::filesystem::exists(folder, ec))
+        std::filesystem::create_directories(folder, ec);
+    // The current content becomes the copy before, so that a file that cannot be read at the
+    // next start still leaves the settings of the save before it.
+    whole_file_options how;
+    how.at = at_the_name::follow_a_link;
+    how.mode = 0600;
+    how.previous = file_ + ".previous";
+    const whole_file_result r = write_whole_file(file_, content, how);
+    why_ = r.why;
+    return r.written;
 }
 
-void file_store::keep_aside() {
-    // A copy of the file as it was, by a hard link where the folder allows one: the file itself
-    // stays until the next save replaces it.
+std::optional<std::string> file_store::keep_aside() {
+    // A file that will not be replaced (one that may not be written) stays as it is: no copy is
+    // needed. Otherwise one copy a content, named by it, so that a file found unreadable at
+    // every start is set aside once: by a hard link where the folder allows one (the file whole,
+    // at no cost), else a copy of what was read of it.
     look();
-    if (!readable_) return;
-    const std::string aside = file_ + ".unreadable-" + std::to_string(std::time(nullptr));
-    if (::link(file_.c_str(), aside.c_str()) == 0) return;
-    std::error_code ec;
-    std::filesystem::copy_file(file_, aside, ec);
+    if (!readable_ || !writable_ || !last_read_) return std::nullopt;
+    const std::string aside = file_ + ".unreadable-" + fingerprint(*last_read_);
+    struct stat st {};
+    if (::lstat(aside.c_str(), &st) == 0)
+        return S_ISREG(st.st_mode) ? std::optional(aside) : std::nullopt;
+    if (::link(file_.c_str(), aside.c_str()) == 0) return aside;
+    const std::string copy = last_read_->substr(0, max_size);
+    whole_file_options how;
+    how.at = at_the_name::must_be_free;
+    how.mode = 0600;
+    if (write_whole_file(aside, copy, how).written) return aside;
+    return std::nullopt;
 }
 
 std::string file_store::default_path() {

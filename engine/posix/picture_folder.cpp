@@ -2,23 +2,20 @@
 // SPDX-License-Identifier: MIT
 #include "engine/posix/picture_folder.h"
 
+#include "engine/posix/whole_file.h"
+
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
 
-namespace {
-constexpr const char* partial_suffix = ".partial";
-} // namespace
-
 std::optional<std::string> picture_folder::path_of(const std::string& name) const {
-    if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..")
+    if (name.empty() || name.find('/') != std::string::npos || name == "." || name == ".." ||
+        name.front() == '.')
         return std::nullopt;
     return folder_ + "/" + name;
 }
@@ -29,58 +26,67 @@ std::vector<std::string> picture_folder::names() {
     std::filesystem::directory_iterator it(folder_, ec);
     if (ec) return out;
     for (const auto& entry : it) {
+        // Only a file itself: a link, whatever it points at, is none of the folder's files.
         std::error_code type_ec;
-        if (!entry.is_regular_file(type_ec)) continue;
+        if (!entry.is_regular_file(type_ec) || entry.is_symlink(type_ec)) continue;
         std::string name = entry.path().filename().string();
-        if (name.ends_with(partial_suffix)) continue;
+        if (name.front() == '.') continue; // a write under way, or a hidden file
         out.push_back(std::move(name));
     }
     return out;
 }
 
-std::optional<std::string> picture_folder::read(const std::string& name) {
+std::optional<std::string> picture_folder::read(const std::string& name, std::size_t limit) {
     const auto path = path_of(name);
     if (!path) return std::nullopt;
-    std::ifstream in(*path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream s;
-    s << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return s.str();
+    // Never through a link, never waiting on a fifo, and no further than the limit whatever
+    // the file's length (a sparse file of gigabytes costs one look at its size).
+    const int fd = ::open(path->c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    const std::size_t want =
+        std::min<std::size_t>(limit + 1, static_cast<std::size_t>(std::max<off_t>(st.st_size, 0)));
+    std::string out(want, '\0');
+    std::size_t got = 0;
+    while (got < want) {
+        const ssize_t n = ::read(fd, out.data() + got, want - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    out.resize(got);
+    return out;
 }
 
-std::string picture_folder::write(const std::string& name, const std::string& bytes) {
+picture_shelf::written picture_folder::write(const std::string& name, const std::string& bytes) {
     const auto path = path_of(name);
-    if (!path) return "not a file name of the folder";
+    if (!path) return written::failed("not a file name of the folder");
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
-    if (ec) return "cannot make the folder: " + ec.message();
-    const std::string partial = *path + partial_suffix;
-    const int fd = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return std::strerror(errno);
-    const char* p = bytes.data();
-    size_t left = bytes.size();
-    std::string why;
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            why = std::strerror(errno);
-            break;
-        }
-        p += n;
-        left -= static_cast<size_t>(n);
-    }
-    if (why.empty() && ::fsync(fd) != 0) why = std::strerror(errno);
-    if (::close(fd) != 0 && why.empty()) why = std::strerror(errno);
-    if (why.empty() && std::rename(partial.c_str(), path->c_str()) != 0) why = std::strerror(errno);
-    if (!why.empty()) ::unlink(partial.c_str());
-    return why;
+    if (ec) return written::failed("cannot make the folder: " + ec.message());
+    whole_file_options how;
+    how.at = at_the_name::must_be_free;
+    const whole_file_result r = write_whole_file(*path, bytes, how);
+    return {r.written, r.taken, r.why};
 }
 
 bool picture_folder::remove(const std::string& name) {
     const auto path = path_of(name);
-    return path && ::unlink(path->c_str()) == 0;
+    if (!path) return false;
+    // Only a file of the folder itself, never what a link there points at.
+    struct stat st {};
+    if (::lstat(path->c_str(), &st) != 0) return errno == ENOENT;
+    if (!S_ISREG(st.st_mode)) return false;
+    return ::unlink(path->c_str()) == 0 || errno == ENOENT;
 }
 
 } // namespace engine

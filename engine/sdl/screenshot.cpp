@@ -3,24 +3,37 @@
 #include "engine/sdl/screenshot.h"
 
 #include "engine/log.h"
+#include "engine/posix/whole_file.h"
+#include "engine/sdl/png_file.h"
 #include "engine/sdl/sdl_renderer.h"
-
-#include <SDL2/SDL_image.h>
 
 namespace engine {
 
-bool save_png(SDL_Renderer* r, const std::string& path, const SDL_Rect* area) {
+std::optional<std::string> png_of(SDL_Renderer* r, const SDL_Rect* area) {
     int w = 0, h = 0;
-    if (!r || SDL_GetRendererOutputSize(r, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+    if (!r || SDL_GetRendererOutputSize(r, &w, &h) != 0 || w <= 0 || h <= 0) return std::nullopt;
     SDL_Rect whole{0, 0, w, h}, part = whole;
-    if (area && !SDL_IntersectRect(area, &whole, &part)) return false;
+    if (area && !SDL_IntersectRect(area, &whole, &part)) return std::nullopt;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, part.w, part.h, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!s) return false;
-    bool ok = SDL_RenderReadPixels(r, &part, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0 &&
-              IMG_SavePNG(s, path.c_str()) == 0;
-    if (!ok) log_error("sdl: cannot write the picture %s: %s", path.c_str(), SDL_GetError());
+    if (!s) return std::nullopt;
+    std::optional<std::string> out;
+    std::string why = SDL_GetError();
+    if (SDL_RenderReadPixels(r, &part, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0)
+        out = encode_png(s, why);
+    else
+        why = SDL_GetError();
+    if (!out) log_error("sdl: cannot make a picture of the frame: %s", why.c_str());
     SDL_FreeSurface(s);
-    return ok;
+    return out;
+}
+
+bool save_png(SDL_Renderer* r, const std::string& path, const SDL_Rect* area) {
+    const auto bytes = png_of(r, area);
+    if (!bytes) return false;
+    const whole_file_result written = write_whole_file(path, *bytes);
+    if (!written.written)
+        log_error("sdl: cannot write the picture %s: %s", path.c_str(), written.why.c_str());
+    return written.written;
 }
 
 offscreen_frame::offscreen_frame(int width, int height) {
@@ -44,37 +57,16 @@ std::uint32_t offscreen_frame::pixel(int x, int y) const {
 
 bool offscreen_frame::save_png(const std::string& path) const {
     if (!surface_) return false;
-    if (IMG_SavePNG(surface_, path.c_str()) == 0) return true;
-    log_error("sdl: cannot write the picture %s: %s", path.c_str(), IMG_GetError());
+    std::string why;
+    const auto bytes = encode_png(surface_, why);
+    if (bytes) {
+        const whole_file_result written = write_whole_file(path, *bytes);
+        if (written.written) return true;
+        why = written.why;
+    }
+    log_error("sdl: cannot write the picture %s: %s", path.c_str(), why.c_str());
     return false;
 }
-
-namespace {
-// An SDL stream that appends what is written to a string.
-SDL_RWops* into_string(std::string& out) {
-    SDL_RWops* rw = SDL_AllocRW();
-    if (!rw) return nullptr;
-    rw->type = SDL_RWOPS_UNKNOWN;
-    rw->hidden.unknown.data1 = &out;
-    rw->size = [](SDL_RWops* self) -> Sint64 {
-        return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
-    };
-    rw->seek = [](SDL_RWops* self, Sint64, int) -> Sint64 {
-        return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
-    };
-    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
-    rw->write = [](SDL_RWops* self, const void* p, size_t size, size_t n) -> size_t {
-        static_cast<std::string*>(self->hidden.unknown.data1)
-            ->append(static_cast<const char*>(p), size * n);
-        return n;
-    };
-    rw->close = [](SDL_RWops* self) -> int {
-        SDL_FreeRW(self);
-        return 0;
-    };
-    return rw;
-}
-} // namespace
 
 std::optional<std::string> take_picture(asset_source& assets, int width, int height,
                                         const std::function<void(renderer&)>& draw) {
@@ -84,12 +76,9 @@ std::optional<std::string> take_picture(asset_source& assets, int width, int hei
         sdl_renderer painter(assets, frame.renderer());
         draw(painter);
     }
-    std::string png;
-    SDL_RWops* rw = into_string(png);
-    if (!rw || IMG_SavePNG_RW(frame.surface(), rw, 1) != 0) {
-        log_error("sdl: cannot make a picture: %s", IMG_GetError());
-        return std::nullopt;
-    }
+    std::string why;
+    auto png = encode_png(frame.surface(), why);
+    if (!png) log_error("sdl: cannot make a picture: %s", why.c_str());
     return png;
 }
 

@@ -16,8 +16,11 @@
 
 namespace engine {
 
-// Writes what the renderer has drawn so far this frame (before it is presented) as a PNG: the
-// whole output, or only the area given (the frame without the bars beside it).
+// What the renderer has drawn so far this frame (before it is presented) as the bytes of a PNG:
+// the whole output, or only the area given (the frame without the bars beside it).
+std::optional<std::string> png_of(SDL_Renderer* r, const SDL_Rect* area = nullptr);
+// The same written whole to a file (through the one writer of whole files, replacing a file
+// there, never writing through a link).
 bool save_png(SDL_Renderer* r, const std::string& path, const SDL_Rect* area = nullptr);
 
 // A picture of what `draw` draws on a frame of its own, off the screen, width x height pixels

@@ -20,7 +20,7 @@ frame_area area_of(int window_width, int window_height, size2 design) {
 
 vec2 window_to_design(float x, float y, int window_width, int window_height, size2 design) {
     const frame_area a = area_of(window_width, window_height, design);
-    return {(x - a.x) / a.scale, design.height - (y - a.y) / a.scale};
+    return {(x - a.x) / a.scale_x, design.height - (y - a.y) / a.scale_y};
 }
 
 bool on_frame(float x, float y, int window_width, int window_height, size2 design) {

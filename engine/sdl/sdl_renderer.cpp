@@ -5,8 +5,7 @@
 #include "engine/log.h"
 #include "engine/particles.h"
 #include "engine/sdl/frame_fit.h"
-
-#include <SDL2/SDL_image.h>
+#include "engine/sdl/png_file.h"
 
 #include <algorithm>
 #include <cmath>
@@ -114,13 +113,17 @@ SDL_Texture* sdl_renderer::texture_of(const picture& pic) {
         return held->texture;
     if (failed_.count(pic.name)) return nullptr;
     SDL_Texture* tex = nullptr;
+    std::string why = "cannot be read";
     if (const auto bytes = assets_.read(pic.name)) {
-        SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-        if (rw) tex = IMG_LoadTexture_RW(target_, rw, 1);
+        if (SDL_Surface* s = decode_png(*bytes, why)) {
+            tex = SDL_CreateTextureFromSurface(target_, s);
+            if (!tex) why = SDL_GetError();
+            SDL_FreeSurface(s);
+        }
     }
     if (!tex) {
         failed_.insert(pic.name);
-        log_error("sdl: cannot make a texture of %s: %s", pic.name.c_str(), IMG_GetError());
+        log_error("sdl: cannot make a texture of %s: %s", pic.name.c_str(), why.c_str());
         return nullptr;
     }
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
@@ -131,7 +134,7 @@ SDL_Texture* sdl_renderer::texture_of(const picture& pic) {
 }
 
 SDL_FPoint sdl_renderer::to_pixels(vec2 p) const {
-    return {left_ + p.x * scale_, top_ + (design_.height - p.y) * scale_};
+    return {left_ + p.x * scale_x_, top_ + (design_.height - p.y) * scale_y_};
 }
 
 void sdl_renderer::begin_frame() {
@@ -139,12 +142,13 @@ void sdl_renderer::begin_frame() {
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(target_, &w, &h) != 0 || w <= 0 || h <= 0) w = h = 1;
     const frame_area a = fit_frame(static_cast<float>(w), static_cast<float>(h), design_);
-    scale_ = a.scale;
+    scale_x_ = a.scale_x;
+    scale_y_ = a.scale_y;
     left_ = a.x;
     top_ = a.y;
-    const int x0 = static_cast<int>(std::lround(a.x)), y0 = static_cast<int>(std::lround(a.y));
-    view_ = {x0, y0, static_cast<int>(std::lround(a.x + a.width)) - x0,
-             static_cast<int>(std::lround(a.y + a.height)) - y0};
+    // Whole pixels: what the frame draws covers its area exactly.
+    view_ = {static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(a.width),
+             static_cast<int>(a.height)};
     // The bars over the whole output, then the frame's own ground inside its area, to which
     // every drawing of the frame is kept.
     SDL_RenderSetClipRect(target_, nullptr);
@@ -185,6 +189,28 @@ void sdl_renderer::draw_rect(const affine& world, size2 size, rgba colour, float
     const float alpha = static_cast<float>(colour.a) / 255.0f * opacity;
     if (alpha <= 0) return;
     quad(nullptr, world, size, SDL_Color{colour.r, colour.g, colour.b, to_byte(alpha)});
+}
+
+void sdl_renderer::draw_cover(rgba colour, float opacity) {
+    if (!target_) return;
+    // The frame as a rectangle of its size is covered, then the bars around it, beyond the
+    // frame's clip.
+    draw_rect(affine{}, design_, colour, opacity);
+    const float alpha = static_cast<float>(colour.a) / 255.0f * opacity;
+    int w = 0, h = 0;
+    if (alpha <= 0 || SDL_GetRendererOutputSize(target_, &w, &h) != 0) return;
+    const SDL_Rect& f = view_;
+    const SDL_Rect bars[4] = {
+        {0, 0, w, f.y},
+        {0, f.y + f.h, w, h - f.y - f.h},
+        {0, f.y, f.x, f.h},
+        {f.x + f.w, f.y, w - f.x - f.w, f.h},
+    };
+    SDL_RenderSetClipRect(target_, nullptr);
+    SDL_SetRenderDrawColor(target_, colour.r, colour.g, colour.b, to_byte(alpha));
+    for (const SDL_Rect& bar : bars)
+        if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(target_, &bar);
+    SDL_RenderSetClipRect(target_, &view_);
 }
 
 void sdl_renderer::draw_particles(const picture& texture, const particle_vertex* particles,

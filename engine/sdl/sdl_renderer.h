@@ -42,6 +42,7 @@ public:
     void begin_frame() override;
     void draw_picture(const picture& pic, const affine& world, size2 size, float opacity) override;
     void draw_rect(const affine& world, size2 size, rgba colour, float opacity) override;
+    void draw_cover(rgba colour, float opacity) override;
     void draw_particles(const picture& texture, const particle_vertex* particles, int count,
                         const affine& world, blend_mode blend) override;
 
@@ -62,7 +63,7 @@ private:
     size2 design_ = engine::design_size;
     rgba clear_{0, 0, 0, 255};
     rgba bars_{0, 0, 0, 255};
-    float scale_ = 1, left_ = 0, top_ = 0;
+    float scale_x_ = 1, scale_y_ = 1, left_ = 0, top_ = 0;
     SDL_Rect view_{0, 0, design_width, design_height};
     std::set<std::string> failed_;
     std::vector<SDL_Vertex> vertices_; // reused by every draw

@@ -3,8 +3,7 @@
 #include "engine/sdl/sdl_window.h"
 
 #include "engine/log.h"
-
-#include <SDL2/SDL_image.h>
+#include "engine/sdl/png_file.h"
 
 #include <algorithm>
 
@@ -95,9 +94,12 @@ void sdl_window::set_design_resolution(size2 design) {
 
 void sdl_window::set_icon(const std::string& png) {
     if (!window_ || png.empty()) return;
-    SDL_RWops* rw = SDL_RWFromConstMem(png.data(), static_cast<int>(png.size()));
-    SDL_Surface* icon = rw ? IMG_Load_RW(rw, 1) : nullptr;
-    if (!icon) return;
+    std::string why;
+    SDL_Surface* icon = decode_png(png, why);
+    if (!icon) {
+        log_error("sdl: the window's icon cannot be read: %s", why.c_str());
+        return;
+    }
     SDL_SetWindowIcon(window_, icon);
     SDL_FreeSurface(icon);
 }

@@ -10,10 +10,17 @@
 
 namespace engine::testing {
 
-test_game::test_game(const std::string& assets_folder)
-    : assets(assets_folder), all_assets(assets), sound(&assets), dir(all_assets, sound, store) {
+test_game::test_game(const std::string& assets_folder, game_maker make)
+    : assets(assets_folder), sound(&assets), made_(make ? make(*this) : own_game()),
+      all_assets(made_.assets), dir(made_.dir) {
     set_log_to_stderr(false);
     seed_random(1);
+}
+
+test_game::made_game test_game::own_game() {
+    own_assets_ = std::make_unique<layered_assets>(assets);
+    own_dir_ = std::make_unique<director>(*own_assets_, sound, store);
+    return {*own_assets_, *own_dir_};
 }
 
 test_game::~test_game() {
@@ -25,37 +32,41 @@ void test_game::run(std::unique_ptr<scene> s) {
         dir.run_with_scene(std::move(s));
     } else {
         dir.replace_scene(std::move(s));
-        frames(1);
+        steps(1);
     }
 }
 
-void test_game::frames(int n) {
-    for (int i = 0; i < n; ++i)
-        dir.step(frame_time);
+void test_game::steps(int n) {
+    for (int i = 0; i < n; ++i) {
+        if (step_once)
+            step_once(dir);
+        else
+            dir.step();
+    }
 }
 
 void test_game::advance(float seconds) {
-    frames(static_cast<int>(std::lround(seconds / frame_time)));
+    steps(static_cast<int>(std::lround(seconds / step_time)));
 }
 
 void test_game::touch_down(vec2 p, int id) {
     dir.queue_touch(touch_phase::begin, id, p);
-    frames(1);
+    steps(1);
 }
 
 void test_game::touch_move(vec2 p, int id) {
     dir.queue_touch(touch_phase::move, id, p);
-    frames(1);
+    steps(1);
 }
 
 void test_game::touch_up(vec2 p, int id) {
     dir.queue_touch(touch_phase::end, id, p);
-    frames(1);
+    steps(1);
 }
 
 void test_game::touch_cancel(int id) {
     dir.queue_touch(touch_phase::cancel, id, {});
-    frames(1);
+    steps(1);
 }
 
 void test_game::tap(vec2 p, int id) {
@@ -69,7 +80,7 @@ void test_game::tap_node(const std::string& node_name) {
 
 void test_game::drag(vec2 from, vec2 to, float seconds, int id) {
     touch_down(from, id);
-    const int steps = std::max(1, static_cast<int>(std::lround(seconds / frame_time)));
+    const int steps = std::max(1, static_cast<int>(std::lround(seconds / step_time)));
     for (int i = 1; i <= steps; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(steps);
         touch_move(from + (to - from) * t, id);
@@ -80,7 +91,7 @@ void test_game::drag(vec2 from, vec2 to, float seconds, int id) {
 void test_game::press_back() {
     dir.queue_key(key_back, true);
     dir.queue_key(key_back, false);
-    frames(1);
+    steps(1);
 }
 
 std::vector<node*> test_game::find_all(const std::string& name) const {

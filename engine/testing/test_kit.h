@@ -9,6 +9,7 @@
 #include "engine/headless/headless.h"
 #include "engine/log.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,27 +22,40 @@ namespace engine::testing {
 
 class test_game {
 public:
-    explicit test_game(const std::string& assets_folder = SCOOP_ASSETS_DIR);
+    // What a game's kit is played on when the game itself makes it (the game's own builder, as
+    // its programs run it): the assets it reads, a test's album laid beside them, and its
+    // director.
+    struct made_game {
+        layered_assets& assets;
+        director& dir;
+    };
+    // Makes the game on the kit's files, sound and store.
+    using game_maker = std::function<made_game(test_game& kit)>;
+
+    explicit test_game(const std::string& assets_folder = SCOOP_ASSETS_DIR, game_maker make = {});
     ~test_game();
 
     // Runs a scene as the running one, at once.
     void run(std::unique_ptr<scene> s);
     scene* running() const { return dir.running_scene(); }
 
-    // Time goes on in frames of 1/60 s.
-    void frames(int n);
+    // Time goes on in steps of the engine's frame interval, each taken by `step_once`.
+    void steps(int n);
     void advance(float seconds);
+    // How the kit takes one step: the director's alone, unless a game's kit says otherwise (the
+    // game's fixture steps as the programs do, with the host's hand-over).
+    std::function<void(director&)> step_once;
 
-    // One touch phase, then one frame so that it is delivered.
+    // One touch phase, then one step so that it is delivered.
     void touch_down(vec2 p, int id = 0);
     void touch_move(vec2 p, int id = 0);
     void touch_up(vec2 p, int id = 0);
     // The touch ends without a lift (the system took it), where it is now.
     void touch_cancel(int id = 0);
-    // Down, one frame, up, one frame.
+    // Down, one step, up, one step.
     void tap(vec2 p, int id = 0);
     void tap_node(const std::string& node_name);
-    // Down at from, a move every frame along the line for the given time, up at to.
+    // Down at from, a move every step along the line for the given time, up at to.
     void drag(vec2 from, vec2 to, float seconds, int id = 0);
     void press_back();
 
@@ -61,14 +75,23 @@ public:
     std::vector<std::string> effects() const { return sound.effects(); }
 
     folder_assets assets;
-    // What the director reads: the assets, and whatever a test lays beside them (an album).
-    layered_assets all_assets;
     recording_sound sound;
     memory_store store;
-    director dir;
+
+private:
+    made_game own_game();
+    // The kit's own game, when none is made for it.
+    std::unique_ptr<layered_assets> own_assets_;
+    std::unique_ptr<director> own_dir_;
+    made_game made_;
+
+public:
+    // What the director reads: the assets, and whatever a test lays beside them (an album).
+    layered_assets& all_assets;
+    director& dir;
     log_capture log;
 
-    static constexpr float frame_time = frame_interval; // the engine's step
+    static constexpr float step_time = frame_interval; // the engine's step
 };
 
 } // namespace engine::testing

@@ -18,6 +18,10 @@ class web_assets : public asset_source {
 public:
     std::optional<std::string> read(const std::string& name) override;
     std::optional<size2> picture_size(const std::string& name) override;
+    // The page's list gives every picture's size, whether or not the server has its file.
+    std::optional<size2> listed_size(const std::string& name) override {
+        return picture_size(name);
+    }
     // The page's handle of a decoded picture, or -1 when it has none of that name.
     static int picture_handle(const std::string& name);
 };

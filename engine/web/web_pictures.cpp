@@ -68,16 +68,24 @@ std::vector<std::string> browser_picture_shelf::names() {
     return out;
 }
 
-std::optional<std::string> browser_picture_shelf::read(const std::string& name) {
+std::optional<std::string> browser_picture_shelf::read(const std::string& name, std::size_t limit) {
     int size = 0;
     char* p = scoop_js_shelf_read(name.c_str(), &size);
-    return taken(p, size);
+    auto bytes = taken(p, size);
+    if (bytes && bytes->size() > limit) bytes->resize(limit + 1);
+    return bytes;
 }
 
-std::string browser_picture_shelf::write(const std::string& name, const std::string& bytes) {
-    return taken(scoop_js_shelf_write(name.c_str(), bytes.data(), static_cast<int>(bytes.size()),
-                                      prefix_.c_str()))
-        .value_or("");
+picture_shelf::written browser_picture_shelf::write(const std::string& name,
+                                                    const std::string& bytes) {
+    // A name the page holds already is taken: nothing is written over it.
+    for (const std::string& there : names())
+        if (there == name) return written::name_taken(name);
+    std::string why = taken(scoop_js_shelf_write(name.c_str(), bytes.data(),
+                                                 static_cast<int>(bytes.size()), prefix_.c_str()))
+                          .value_or("");
+    if (!why.empty()) return written::failed(std::move(why));
+    return written::done();
 }
 
 bool browser_picture_shelf::remove(const std::string& name) {

@@ -24,8 +24,8 @@ class browser_picture_shelf : public picture_shelf {
 public:
     browser_picture_shelf(std::string database, std::string draw_prefix);
     std::vector<std::string> names() override;
-    std::optional<std::string> read(const std::string& name) override;
-    std::string write(const std::string& name, const std::string& bytes) override;
+    std::optional<std::string> read(const std::string& name, std::size_t limit) override;
+    written write(const std::string& name, const std::string& bytes) override;
     bool remove(const std::string& name) override;
     std::string where() const override { return where_; }
 

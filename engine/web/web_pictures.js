@@ -4,11 +4,11 @@
 // Module.scoopWeb, put together in web_backend.js): kept in IndexedDB, one object store of PNG
 // files by name, and taken off a canvas of their own.
 var scoopWebPictures = {
-    shelfDb: null,          // the open database, or null when the browser has none for the page
-    shelfName: '',
-    shelfFiles: new Map(),  // name -> Uint8Array of the file's bytes (null: it cannot be read)
-    shelfOpening: null,
-    shelfWrites: new Set(), // the writes under way
+    shelfDb : null, // the open database, or null when the browser has none for the page
+    shelfName : '',
+    shelfFiles : new Map(), // name -> Uint8Array of the file's bytes (null: it cannot be read)
+    shelfOpening : null,
+    shelfWrites : new Set(), // the writes under way
 
     // Opens the database and reads every file in it; the page waits for this before the game
     // starts, so that the game finds them at once. It never fails: without the storage the
@@ -18,7 +18,8 @@ var scoopWebPictures = {
         this.shelfName = database;
         this.shelfOpening = new Promise((done) => {
             const without = (why) => {
-                console.error('the kept pictures cannot be read from the browser\'s storage: ' + why);
+                console.error('the kept pictures cannot be read from the browser\'s storage: ' +
+                              why);
                 this.shelfDb = null;
                 done();
             };
@@ -47,9 +48,11 @@ var scoopWebPictures = {
                     // Only names a line can hold; anything else stored there is left alone.
                     if (!/[\n\0]/.test(name)) {
                         const v = c.value;
-                        this.shelfFiles.set(name, v instanceof ArrayBuffer ? new Uint8Array(v)
-                                                  : ArrayBuffer.isView(v) ? new Uint8Array(v.buffer, v.byteOffset, v.byteLength)
-                                                                          : null);
+                        this.shelfFiles.set(
+                            name, v instanceof ArrayBuffer ? new Uint8Array(v)
+                                  : ArrayBuffer.isView(v)
+                                      ? new Uint8Array(v.buffer, v.byteOffset, v.byteLength)
+                                      : null);
                     }
                     c.continue();
                 };
@@ -63,7 +66,7 @@ var scoopWebPictures = {
         return this.shelfOpening;
     },
     // Resolves once every write so far is stored (or refused).
-    shelfStored() { return Promise.all([...this.shelfWrites]); },
+    shelfStored() { return Promise.all([...this.shelfWrites ]); },
 
     shelfWhere(database) { return this.shelfString('IndexedDB ' + database); },
     shelfString(text) {
@@ -72,7 +75,7 @@ var scoopWebPictures = {
         stringToUTF8(text, p, n);
         return p;
     },
-    shelfNames() { return this.shelfString([...this.shelfFiles.keys()].join('\n')); },
+    shelfNames() { return this.shelfString([...this.shelfFiles.keys() ].join('\n')); },
     shelfRead(name, sizePtr) {
         const bytes = this.shelfFiles.get(name);
         if (!bytes) return 0;
@@ -89,13 +92,16 @@ var scoopWebPictures = {
         this.shelfFiles.set(name, bytes);
         const write = new Promise((done) => {
             const refused = (why) => {
-                console.error('the picture ' + name + ' cannot be stored in the browser\'s storage (' + why +
+                console.error('the picture ' + name +
+                              ' cannot be stored in the browser\'s storage (' + why +
                               '); it is kept for this visit');
                 done();
             };
             try {
                 const tx = this.shelfDb.transaction('files', 'readwrite');
-                tx.objectStore('files').put(bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.byteLength), name);
+                tx.objectStore('files').put(
+                    bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.byteLength),
+                    name);
                 tx.oncomplete = () => done();
                 tx.onerror = () => refused(tx.error);
                 tx.onabort = () => refused(tx.error);
@@ -115,7 +121,8 @@ var scoopWebPictures = {
             try {
                 const tx = this.shelfDb.transaction('files', 'readwrite');
                 tx.objectStore('files').delete(name);
-                tx.onerror = () => console.error('the picture ' + name + ' cannot be removed: ' + tx.error);
+                tx.onerror = () =>
+                    console.error('the picture ' + name + ' cannot be removed: ' + tx.error);
             } catch (e) {
                 console.error('the picture ' + name + ' cannot be removed: ' + e);
             }
@@ -124,24 +131,40 @@ var scoopWebPictures = {
     },
     // Every file among the page's pictures under prefix + its name.
     shelfOffer(prefix) {
-        this.shelfFiles.forEach((bytes, name) => { if (bytes) this.shelfShow(prefix + name, bytes); });
+        this.shelfFiles.forEach((bytes, name) => {
+            if (bytes) this.shelfShow(prefix + name, bytes);
+        });
     },
     // One of the page's pictures, its compressed bytes already here: decoded only while drawn.
     shelfShow(key, bytes) {
-        const png = bytes.length >= 24 && bytes[12] === 73 && bytes[13] === 72 && bytes[14] === 68 && bytes[15] === 82;
-        const u32 = (at) => ((bytes[at] << 24) >>> 0) + (bytes[at + 1] << 16) + (bytes[at + 2] << 8) + bytes[at + 3];
+        const png = bytes.length >= 24 && bytes[12] === 73 && bytes[13] === 72 &&
+                    bytes[14] === 68 && bytes[15] === 82;
+        const u32 = (at) => ((bytes[at] << 24) >>> 0) + (bytes[at + 1] << 16) +
+                            (bytes[at + 2] << 8) + bytes[at + 3];
         const width = png ? u32(16) : 1, height = png ? u32(20) : 1;
         let handle = this.pictureIndex.get(key);
         if (handle === undefined) {
             handle = this.pictures.length;
             this.pictureIndex.set(key, handle);
-            this.pictures.push({name: key, width, height, blob: null, fetching: null, failed: false, image: null,
-                                decoding: null, refs: 0, ahead: false, tints: null});
+            this.pictures.push({
+                name : key,
+                width,
+                height,
+                blob : null,
+                fetching : null,
+                failed : false,
+                image : null,
+                decoding : null,
+                refs : 0,
+                ahead : false,
+                tints : null
+            });
         }
         const p = this.pictures[handle];
         if (p.image) p.image.close();
         p.image = null;
-        Object.assign(p, {width, height, blob: new Blob([bytes], {type: 'image/png'}), failed: !png});
+        Object.assign(
+            p, {width, height, blob : new Blob([ bytes ], {type : 'image/png'}), failed : !png});
         if (p.refs > 0) this.decode(p);
     },
     shelfHide(key) {
@@ -149,14 +172,15 @@ var scoopWebPictures = {
         if (handle === undefined) return;
         const p = this.pictures[handle];
         if (p.image) p.image.close();
-        Object.assign(p, {image: null, blob: null, failed: true});
+        Object.assign(p, {image : null, blob : null, failed : true});
     },
 
     // A picture drawn as a frame is, on a canvas of its own: the page's canvas and the frame it
     // may hold are put back at the end.
-    pictureSaved: null,
+    pictureSaved : null,
     pictureBegin(width, height) {
-        this.pictureSaved = {canvas: this.canvas, ctx: this.ctx, held: this.held, paints: this.paints};
+        this.pictureSaved =
+            {canvas : this.canvas, ctx : this.ctx, held : this.held, paints : this.paints};
         const c = document.createElement('canvas');
         c.width = width;
         c.height = height;
@@ -178,14 +202,17 @@ var scoopWebPictures = {
             if (url.startsWith('data:image/png') && comma > 0) {
                 const text = atob(url.slice(comma + 1));
                 out = _malloc(Math.max(1, text.length));
-                for (let i = 0; i < text.length; i++) HEAPU8[out + i] = text.charCodeAt(i);
+                for (let i = 0; i < text.length; i++)
+                    HEAPU8[out + i] = text.charCodeAt(i);
                 HEAP32[sizePtr >> 2] = text.length;
             }
         } catch (e) {
             console.error('a picture cannot be made: ' + e);
             out = 0;
         } finally {
-            Object.assign(this, {canvas: saved.canvas, ctx: saved.ctx, held: saved.held, paints: saved.paints});
+            Object.assign(
+                this,
+                {canvas : saved.canvas, ctx : saved.ctx, held : saved.held, paints : saved.paints});
             this.pictureSaved = null;
             c.width = c.height = 0;
         }

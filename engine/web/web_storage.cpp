@@ -43,11 +43,13 @@ bool local_storage_store::save(const std::string& content) {
     return scoop_js_storage_set(key_.c_str(), content.c_str()) != 0;
 }
 
-void local_storage_store::keep_aside() {
-    if (const auto bad = storage_get(key_)) {
-        scoop_js_storage_set((key_ + ".unreadable").c_str(), bad->c_str());
-        scoop_js_storage_remove(key_.c_str());
-    }
+std::optional<std::string> local_storage_store::keep_aside() {
+    const auto bad = storage_get(key_);
+    if (!bad) return std::nullopt;
+    const std::string aside = key_ + ".unreadable";
+    if (scoop_js_storage_set(aside.c_str(), bad->c_str()) == 0) return std::nullopt;
+    scoop_js_storage_remove(key_.c_str());
+    return aside;
 }
 
 } // namespace engine

@@ -20,7 +20,7 @@ public:
     std::optional<std::string> load() override;
     std::optional<std::string> load_previous() override;
     bool save(const std::string& content) override;
-    void keep_aside() override;
+    std::optional<std::string> keep_aside() override;
     const std::string& key() const { return key_; }
 
 private:

@@ -5,7 +5,11 @@
 var scoopWebStorage = {
     storageGet(key) {
         let text = null;
-        try { text = window.localStorage.getItem(key); } catch (e) { return 0; }
+        try {
+            text = window.localStorage.getItem(key);
+        } catch (e) {
+            return 0;
+        }
         if (text === null) return 0;
         const n = lengthBytesUTF8(text) + 1;
         const p = _malloc(n);
@@ -21,6 +25,9 @@ var scoopWebStorage = {
         }
     },
     storageRemove(key) {
-        try { window.localStorage.removeItem(key); } catch (e) { /* nothing to remove */ }
+        try {
+            window.localStorage.removeItem(key);
+        } catch (e) { /* nothing to remove */
+        }
     },
 };

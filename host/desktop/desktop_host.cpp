@@ -6,8 +6,12 @@
 
 #include <chrono>
 #include <ctime>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace scoop::host {
 
@@ -138,12 +142,9 @@ bool desktop_host::offers(operation op) const {
     return op != operation::video && op != operation::rate && op != operation::more_games;
 }
 
-std::string pictures_folder(const std::function<const char*(const char*)>& getenv) {
-    const char* home_env = getenv("HOME");
-    const std::string home = home_env && *home_env ? home_env : ".";
-    const char* config_env = getenv("XDG_CONFIG_HOME");
-    const std::string config = config_env && *config_env ? config_env : home + "/.config";
-    std::ifstream dirs(config + "/user-dirs.dirs");
+std::optional<std::string> pictures_folder_in(const std::string& user_dirs,
+                                              const std::string& home) {
+    std::istringstream dirs(user_dirs);
     std::string line;
     while (std::getline(dirs, line)) {
         // XDG_PICTURES_DIR="$HOME/Pictures"
@@ -161,7 +162,26 @@ std::string pictures_folder(const std::function<const char*(const char*)>& geten
             return value;
         }
     }
-    return home + "/Pictures";
+    return std::nullopt;
+}
+
+std::string pictures_folder(const std::function<const char*(const char*)>& getenv) {
+    const char* home_env = getenv("HOME");
+    const std::string home = home_env && *home_env ? home_env : ".";
+    const char* config_env = getenv("XDG_CONFIG_HOME");
+    const std::string config = config_env && *config_env ? config_env : home + "/.config";
+    std::string text;
+    const int fd = ::open((config + "/user-dirs.dirs").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0) {
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+            text.resize(max_user_dirs);
+            const ssize_t n = ::read(fd, text.data(), text.size());
+            text.resize(n > 0 ? static_cast<size_t>(n) : 0);
+        }
+        ::close(fd);
+    }
+    return pictures_folder_in(text, home).value_or(home + "/Pictures");
 }
 
 std::string share_file_name(std::time_t when) {

@@ -76,7 +76,14 @@ private:
 
 // Where a shared picture goes: XDG_PICTURES_DIR from the user's user-dirs.dirs, else ~/Pictures.
 // getenv is passed in so that tests can give their own environment.
+// user-dirs.dirs is read no further than max_user_dirs bytes, and only when it is a file (a fifo
+// there would hold the game).
 std::string pictures_folder(const std::function<const char*(const char*)>& getenv);
+// The pictures folder that a user-dirs.dirs text names (XDG_PICTURES_DIR, "$HOME" standing for
+// home), or nothing when it names none, or none that is absolute.
+std::optional<std::string> pictures_folder_in(const std::string& user_dirs,
+                                              const std::string& home);
+inline constexpr std::size_t max_user_dirs = 64 << 10;
 // scoop-kitchen-YYYYmmdd-HHMMSS.png for a local time.
 std::string share_file_name(std::time_t when);
 

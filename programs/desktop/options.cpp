@@ -225,7 +225,9 @@ std::optional<int> parse_options(int argc, const char* const* argv, program_opti
                    "$XDG_DATA_HOME, else in ~/.local/share; in a headless run, memory)")
         ->type_name("DIR")
         ->group(testing);
-    app.add_option("--banner", o.banner, "The banner scale the host answers, 0 to 10 (default 1.0)")
+    app.add_option("--banner", o.banner,
+                   "What the host answers when the game asks how much of the screen's height it "
+                   "may use, 0 to 10 (default 1.0: all of it)")
         ->type_name("SCALE")
         ->check(CLI::Range(0.0f, 10.0f))
         ->group(testing);
@@ -242,11 +244,12 @@ std::optional<int> parse_options(int argc, const char* const* argv, program_opti
     app.add_option("--trace", o.trace, "Where the trace goes (default: stdout in a headless run)")
         ->type_name("FILE")
         ->group(testing);
-    auto* record = app.add_option("--record", o.record,
-                                  "Record what reaches the game in the window as a script that "
-                                  "replays it headless (see docs/scripting.md)")
-                       ->type_name("FILE")
-                       ->group(testing);
+    auto* record =
+        app.add_option("--record", o.record,
+                       "Record what reaches the game in the window as a script that "
+                       "replays it headless (see scripting.md among the game's documents)")
+            ->type_name("FILE")
+            ->group(testing);
     app.add_option("--quit-after", o.quit_after,
                    "End after this many frames shown (tests, benchmarks)")
         ->type_name("N")

@@ -47,7 +47,7 @@ void trace::write(const char* ev, json fields) {
     std::uint64_t f = 0;
     if (std::this_thread::get_id() == game_thread_) {
         t = director_.time();
-        f = director_.frame();
+        f = director_.steps();
         time_ = t;
         frame_ = f;
     } else {

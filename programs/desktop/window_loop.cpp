@@ -9,7 +9,7 @@ namespace scoop::desktop {
 long window_loop::run() {
     frame_clock clock;
     long shown = 0;
-    const double interval = dir.animation_interval();
+    const double interval = engine::frame_interval;
     double deadline = now();
     while (pump()) {
         const frame_done done =

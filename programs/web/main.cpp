@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
 // SPDX-License-Identifier: MIT
 // The game in a web page. The page (page.js) reads the list of the game's files, then starts the
-// game here and steps it once a frame (the pictures arrive as the screens draw them); the player's
+// game here and runs a frame at each of the browser's animation frames: the steps the time since
+// the last one holds, then one drawing (the pictures arrive as the screens draw them); the player's
 // input reaches the director from the backend's event handlers. A few read-only questions about the
 // running screen serve the page's debug hook.
 #include "engine/director.h"
@@ -19,6 +20,7 @@
 #include "road/application.h"
 #include "road/frame.h"
 #include "road/recording.h"
+#include "road/running_game.h"
 
 #include <emscripten.h>
 #include <nlohmann/json.hpp>
@@ -31,27 +33,38 @@
 
 namespace {
 
-// Everything the running game is made of, for the life of the page.
+// What the page gives the running game (road/running_game.h), and the game, for the life of
+// the page.
 struct web_game {
-    engine::web_assets assets;
-    engine::layered_assets all{assets}; // the assets and the album's pictures
+    web_game(int demo, bool loops)
+        : game({.files = files,
+                .sound = sound,
+                .store = store,
+                .host = &host,
+                .shelf = &shelf,
+                // The album's pictures are taken on a canvas of their own, drawn as the page
+                // draws a frame.
+                .picture_taker = [this](engine::asset_source&) -> scoop::album::picture_taker {
+                    return [this](int w, int h, const std::vector<const engine::node*>& nodes) {
+                        return engine::take_canvas_picture(
+                            painter.design_size(), w, h,
+                            [&](engine::renderer& r) { engine::director::draw_nodes(r, nodes); });
+                    };
+                },
+                .demo = demo,
+                .demo_loops = loops}) {}
+
+    engine::web_assets files;
     engine::web_audio sound;
     engine::local_storage_store store{"scoop-kitchen.settings"};
     engine::canvas_renderer painter;
     engine::canvas_view view{painter};
-    engine::director dir{all, sound, store};
-    // The child's album in the browser's storage (the page has read it before the game starts);
-    // its pictures are taken on a canvas of their own, drawn as the page draws a frame.
+    // The child's album in the browser's storage (the page has read it before the game starts).
     engine::browser_picture_shelf shelf{"scoop-kitchen.album", scoop::album::prefix};
-    scoop::album kept{shelf, [this](int w, int h, const std::vector<const engine::node*>& nodes) {
-                          return engine::take_canvas_picture(
-                              painter.design_size(), w, h,
-                              [&](engine::renderer& r) { engine::director::draw_nodes(r, nodes); });
-                      }};
     scoop::host::web_host host;
+    scoop::running_game game;
+    engine::director& dir = game.dir();
     scoop::host::exit_question question{dir}; // asked in the frame, as the desktop asks it
-    std::unique_ptr<scoop::demo_player> demo;
-    scoop::focus_ring focus{dir}; // keys and a switch; nothing of it shows before they play
     scoop::web::page_loop loop;
     std::unique_ptr<scoop::session_recording> recording; // with ?record
     std::string recorded;                                // the last text asked for
@@ -90,23 +103,17 @@ EMSCRIPTEN_KEEPALIVE int scoop_web_start(const char* language, int seed, int dem
     engine::log_to_console();
     engine::set_device_language(language && *language ? language : "en");
     if (seed != 0) engine::seed_random(static_cast<std::uint32_t>(seed));
-    scoop::application& app = scoop::native_start();
-    game = new web_game;
+    scoop::native_start();
+    game = new web_game(demo >= 1 && demo <= 5 ? demo : 0, once == 0);
     game->dir.set_view_backend(&game->view);
     game->dir.set_renderer(&game->painter);
     game->host.ask = [](std::function<void(bool)> reply) { game->question.ask(std::move(reply)); };
-    scoop::host::set_host(&game->host);
     game->offer = std::move(game->host.offer_picture);
     game->host.offer_picture = [](const std::string& file) {
-        game->focus.leave_out_of_picture();
+        game->game.focus()->leave_out_of_picture();
         game->picture_to_offer = file;
     };
-    if (demo >= 1 && demo <= 5) game->demo = std::make_unique<scoop::demo_player>(demo, once == 0);
-    // The album's pictures are drawn as the assets are; the demo plays by itself and keeps none.
-    game->all.add(scoop::album::prefix, game->kept);
-    scoop::set_album(&game->kept);
-    if (game->demo) game->kept.set_keeping([] { return game->demo->finished(); });
-    app.applicationDidFinishLaunching();
+    game->game.launch();
     return 1;
 }
 
@@ -114,8 +121,7 @@ EMSCRIPTEN_KEEPALIVE int scoop_web_start(const char* language, int seed, int dem
 // frame holds, drawn on the canvas once. Returns the steps run.
 EMSCRIPTEN_KEEPALIVE int scoop_web_frame(double now_ms) {
     if (!game) return 0;
-    const scoop::frame_done done =
-        game->loop.frame(game->dir, {game->demo.get(), &game->focus}, now_ms);
+    const scoop::frame_done done = game->loop.frame(game->dir, game->game.players(), now_ms);
     after_frame();
     return done.steps;
 }
@@ -123,7 +129,7 @@ EMSCRIPTEN_KEEPALIVE int scoop_web_frame(double now_ms) {
 // One frame of exactly one step (the page stepped by hand, or measured).
 EMSCRIPTEN_KEEPALIVE void scoop_web_step() {
     if (!game) return;
-    game->loop.step(game->dir, {game->demo.get(), &game->focus});
+    game->loop.step(game->dir, game->game.players());
     after_frame();
 }
 
@@ -139,7 +145,7 @@ EMSCRIPTEN_KEEPALIVE double scoop_web_frame_interval() {
 
 // Play with one switch: the focus ring moves by itself every `seconds` (0: by keys only).
 EMSCRIPTEN_KEEPALIVE void scoop_web_scan(float seconds) {
-    if (game) game->focus.set_scan(seconds);
+    if (game) game->game.focus()->set_scan(seconds);
 }
 
 // The page was hidden or shown again.
@@ -200,7 +206,7 @@ EMSCRIPTEN_KEEPALIVE const char* scoop_web_node(const char* name) {
 
 // The director's frame count, and whether its frame loop is paused.
 EMSCRIPTEN_KEEPALIVE double scoop_web_director_frame() {
-    return game ? static_cast<double>(game->dir.frame()) : 0;
+    return game ? static_cast<double>(game->dir.steps()) : 0;
 }
 EMSCRIPTEN_KEEPALIVE int scoop_web_paused() {
     return game && game->dir.paused() ? 1 : 0;

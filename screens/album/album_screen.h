@@ -50,6 +50,8 @@ private:
     void close_large();
     void page_forward(engine::menu_item_image*);
     void page_back(engine::menu_item_image*);
+    // The factor (times the design scale) that shows a sprite's picture `width` design points wide.
+    float fit(const engine::sprite& s, float width) const;
     // Lets the picture cache drop the pictures no node shows any more.
     static void let_go_of_unshown();
 

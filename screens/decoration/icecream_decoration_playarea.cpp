@@ -223,6 +223,8 @@ bool icecream_decoration_playarea::init() {
 
     add_settings_panel(state::Setting_Playarea_decoration);
 
+    // The decoration's line for "built, about to listen", written as it stands (the log's
+    // readers and the demo's traces match it).
     engine::log("lock_open2222222");
     set_keypad_enabled(true);
     register_touch_listener();
@@ -250,6 +252,8 @@ void icecream_decoration_playarea::on_touch_began(engine::vec2 at) {
 }
 
 void icecream_decoration_playarea::open(cat c) {
+    // One line for all six categories, as the log has always written it: which category opened
+    // shows in the trace's next lines (its button's growth, its thumbnails).
     engine::log("Main cone_btn");
     open_ = c;
     lock_input(1.0f);
@@ -438,7 +442,7 @@ void icecream_decoration_playarea::keep_in_album() {
                                       engine::scale_to(0.15f, u), engine::delay(1.2f),
                                       engine::scale_to(0.25f, 0), engine::hide()));
     const float full = engine::design_size.width / static_cast<float>(album::picture_width);
-    auto* picture = add_picture("kept_picture", *kept, {384, 512}, full, 6001);
+    auto* picture = add_picture("kept_picture", kept->name, {384, 512}, full, 6001);
     // A photo: a white border with a soft shadow round the picture (children behind it, in the
     // picture's own pixels, so they move and shrink with it) ...
     const float border = 18;

@@ -29,15 +29,37 @@ constexpr engine::vec2 whisk_circle[] = {{410, 600}, {450, 510}, {384, 444}, {31
 constexpr engine::vec2 recipe_scoop_place{316, 122};
 } // namespace
 
-// What the chosen flavour brings to the table: its layer in the bowl, its item (none for the
-// flavour whose three berries have a table of their own) and the order of its mix frames. The
-// flavour table gives the layer's and the item's pictures and the word of the mix frames.
+// One ingredient on the table: the step in which a touch may take it and how that sounds, where
+// a release sends it, the pictures it shows, and what meeting the bowl's star does to it.
+struct icecream_making_playarea::ingredient_row {
+    const char* name; // its node's name
+    const char* word; // its word for state_of: "milk", "egg1", a flavour's word, "berry1", "whisk"
+    engine::node* M::*node;
+    hold M::*state;
+    int flavour = 0; // 0 on every table, else only on that flavour's
+    step taken_in;   // the step of the making in which a touch may take it
+    // A berry's own turn, and the next berry's, which its landing opens (none for the last).
+    turn M::*ready = nullptr;
+    turn M::*next_ready = nullptr;
+    // The sound of a touch that takes it: when it is hit; for the first berry, every touch while
+    // it may be picked; the later berries none.
+    enum class sound { when_hit, every_touch, none } sounds = sound::when_hit;
+    const char* picture = nullptr; // none: the chosen flavour's table item (the flavour table's)
+    engine::vec2 home;             // its place on the table, where a release sends it
+    engine::vec2 landing = {};     // a berry's place in the bowl, from the drop star
+    // The vanilla bottle's pouring picture, shown from the touch that takes it, and the one it
+    // shows at rest: after a release away from the bowl, and once the next ingredient is taken.
+    const char* held_picture = nullptr;
+    const char* rest_picture = nullptr;
+    void (M::*lands)(const ingredient_row&); // what it does when it meets the star
+};
+
+// What the chosen flavour brings to the bowl: its layer and the order of its mix frames (its
+// ingredients are rows of the ingredient table). The flavour table gives the layer's picture and
+// the word of the mix frames.
 struct icecream_making_playarea::flavour_row {
     int flavour; // its number
     engine::node* M::*layer;
-    engine::node* M::*item;
-    const char* item_name;
-    hold M::*state;
     std::array<int, 17> mix_order;
 };
 
@@ -45,8 +67,6 @@ struct icecream_making_playarea::flavour_row {
 // after, which bowl layer fills, and which hop comes next.
 struct icecream_making_playarea::pour_row {
     step pours_at; // the step of the making in which it is poured
-    engine::node* M::*ingredient;
-    hold M::*state;
     const char* sound;
     // What its own actions (the hop that calls the child) do when it pours: the eggs stop theirs.
     enum class actions { run_on, stop } its_actions;
@@ -55,7 +75,6 @@ struct icecream_making_playarea::pour_row {
     const char* frame_pattern;
     int frame_count;
     const char* rest_frame; // shown after the frames, or none
-    engine::vec2 home;      // its place on the table
     float wait;
     // Where it goes once poured: back to its place on the table, or into the bowl beside the
     // sugar layer (the egg shells).
@@ -67,63 +86,90 @@ struct icecream_making_playarea::pour_row {
     float hop_delay;
 };
 
-struct icecream_making_playarea::berry_row {
-    engine::node* M::*berry;
-    const char* name;
-    hold M::*state;
-    turn M::*ready;
-    turn M::*next_ready; // the berry that may be picked once this one is in; none for the last
-    engine::vec2 home;
-    engine::vec2 landing; // from the drop star
-};
-
 namespace {
 constexpr std::array<int, 17> usual_mix{1, 2, 3, 2, 3, 2, 3, 2, 3, 2, 3, 2, 3, 2, 3, 2, 4};
 } // namespace
 
 // clang-format off
+// Every ingredient of every table, in the order of the making.
+const M::ingredient_row M::ingredient_rows[] = {
+    {.name = "milk_bottle", .word = "milk", .node = &M::milk_bottle, .state = &M::milk_state,
+     .taken_in = step::milk, .picture = "ice_make_milk.png", .home = {209.286545f, 729.642578f},
+     .lands = &M::pour},
+    {.name = "sugar_jar", .word = "sugar", .node = &M::sugar_jar, .state = &M::sugar_state,
+     .taken_in = step::sugar, .picture = "ice_make_suger.png", .home = {108.452164f, 529.97052f},
+     .lands = &M::pour},
+    {.name = "egg1", .word = "egg1", .node = &M::egg1, .state = &M::egg1_state,
+     .taken_in = step::first_egg, .picture = "ice_make_egg_01.png",
+     .home = {541.740479f, 727.645813f}, .lands = &M::pour},
+    {.name = "egg2", .word = "egg2", .node = &M::egg2, .state = &M::egg2_state,
+     .taken_in = step::second_egg, .picture = "ice_make_egg_01.png",
+     .home = {635.586304f, 724.650757f}, .lands = &M::pour},
+    {.name = "vanilla_bottle", .word = "vanilla", .node = &M::vanilla_bottle,
+     .state = &M::vanilla_state, .flavour = 1, .taken_in = step::flavour, .home = flavour_item_home,
+     .held_picture = "vanilla_bottle_02.png", .rest_picture = "vanilla_bottle_01.png",
+     .lands = &M::pour_flavour_item},
+    {.name = "chocolate_box", .word = "chocolate", .node = &M::chocolate_box,
+     .state = &M::chocolate_state, .flavour = 2, .taken_in = step::flavour,
+     .home = flavour_item_home, .lands = &M::pour_flavour_item},
+    {.name = "greentea_box", .word = "greentea", .node = &M::greentea_box,
+     .state = &M::greentea_state, .flavour = 3, .taken_in = step::flavour,
+     .home = flavour_item_home, .lands = &M::pour_flavour_item},
+    {.name = "cookie_box", .word = "cookie", .node = &M::cookie_box, .state = &M::cookie_state,
+     .flavour = 4, .taken_in = step::flavour, .home = flavour_item_home,
+     .lands = &M::pour_flavour_item},
+    {.name = "berry1", .word = "berry1", .node = &M::berry1, .state = &M::berry1_state,
+     .flavour = 5, .taken_in = step::flavour, .ready = &M::berry1_ready,
+     .next_ready = &M::berry2_ready, .sounds = ingredient_row::sound::every_touch,
+     .picture = "strawberry_bowl_03.png", .home = {495.815887f, 292.360779f},
+     .landing = {0, -100}, .lands = &M::land_berry},
+    {.name = "berry2", .word = "berry2", .node = &M::berry2, .state = &M::berry2_state,
+     .flavour = 5, .taken_in = step::flavour, .ready = &M::berry2_ready,
+     .next_ready = &M::berry3_ready, .sounds = ingredient_row::sound::none,
+     .picture = "strawberry_bowl_03.png", .home = {547.730652f, 302.34436f},
+     .landing = {-60, -60}, .lands = &M::land_berry},
+    {.name = "berry3", .word = "berry3", .node = &M::berry3, .state = &M::berry3_state,
+     .flavour = 5, .taken_in = step::flavour, .ready = &M::berry3_ready, .next_ready = nullptr,
+     .sounds = ingredient_row::sound::none, .picture = "strawberry_bowl_03.png",
+     .home = {579.678162f, 327.303375f}, .landing = {50, -50}, .lands = &M::land_berry},
+    {.name = "whisk", .word = "whisk", .node = &M::whisk, .state = &M::whisk_state,
+     .taken_in = step::whisk, .picture = "ice_make_whisk_01.png", .home = whisk_home,
+     .lands = &M::drop_whisk},
+};
+
 const M::flavour_row M::flavour_rows[] = {
-    {.flavour = 1, .layer = &M::vanilla_layer, .item = &M::vanilla_bottle,
-     .item_name = "vanilla_bottle", .state = &M::vanilla_state, .mix_order = usual_mix},
-    {.flavour = 2, .layer = &M::chocolate_layer, .item = &M::chocolate_box,
-     .item_name = "chocolate_box", .state = &M::chocolate_state, .mix_order = usual_mix},
-    {.flavour = 3, .layer = &M::greentea_layer, .item = &M::greentea_box,
-     .item_name = "greentea_box", .state = &M::greentea_state,
+    {.flavour = 1, .layer = &M::vanilla_layer, .mix_order = usual_mix},
+    {.flavour = 2, .layer = &M::chocolate_layer, .mix_order = usual_mix},
+    {.flavour = 3, .layer = &M::greentea_layer,
      .mix_order = {1, 2, 3, 1, 2, 3, 2, 3, 2, 3, 2, 3, 2, 3, 2, 3, 4}},
-    {.flavour = 4, .layer = &M::cookie_layer, .item = &M::cookie_box,
-     .item_name = "cookie_box", .state = &M::cookie_state, .mix_order = usual_mix},
-    {.flavour = 5, .layer = &M::strawberry_layer, .item = nullptr,
-     .item_name = nullptr, .state = nullptr,
+    {.flavour = 4, .layer = &M::cookie_layer, .mix_order = usual_mix},
+    {.flavour = 5, .layer = &M::strawberry_layer,
      .mix_order = {1, 2, 3, 2, 3, 2, 3, 2, 3, 2, 2, 3, 2, 2, 3, 2, 4}},
 };
 
 const M::pour_row M::pour_rows[] = {
-    {.pours_at = step::milk, .ingredient = &M::milk_bottle, .state = &M::milk_state,
-     .sound = "milk_add.mp3",
+    {.pours_at = step::milk, .sound = "milk_add.mp3",
      .its_actions = pour_row::actions::run_on, .next_step = step::sugar, .over_star = {60, -20},
      .frame_pattern = "milk_anim_%02d.png", .frame_count = 8, .rest_frame = "ice_make_milk.png",
-     .home = {209.286545f, 729.642578f}, .wait = 1.8f, .goes = pour_row::then::home,
+     .wait = 1.8f, .goes = pour_row::then::home,
      .into_bowl = {}, .bowl_layer = &M::milk_layer, .layer_wait = 0.8f, .layer_seconds = 1.0f,
      .hop = &M::suger_jump_method, .hop_delay = 2.0f},
-    {.pours_at = step::sugar, .ingredient = &M::sugar_jar, .state = &M::sugar_state,
-     .sound = "suger_add.mp3",
+    {.pours_at = step::sugar, .sound = "suger_add.mp3",
      .its_actions = pour_row::actions::run_on, .next_step = step::first_egg, .over_star = {60, -20},
      .frame_pattern = "suger_anim_%02d.png", .frame_count = 7, .rest_frame = "ice_make_suger.png",
-     .home = {108.452164f, 529.97052f}, .wait = 1.6f, .goes = pour_row::then::home,
+     .wait = 1.6f, .goes = pour_row::then::home,
      .into_bowl = {}, .bowl_layer = &M::sugar_layer, .layer_wait = 0.6f, .layer_seconds = 0.8f,
      .hop = &M::egg_jump_method, .hop_delay = 2.0f},
-    {.pours_at = step::first_egg, .ingredient = &M::egg1, .state = &M::egg1_state,
-     .sound = "egg.mp3",
+    {.pours_at = step::first_egg, .sound = "egg.mp3",
      .its_actions = pour_row::actions::stop, .next_step = step::second_egg, .over_star = {0, -20},
      .frame_pattern = "ice_make_egg_%02d.png", .frame_count = 4, .rest_frame = nullptr,
-     .home = {541.740479f, 727.645813f}, .wait = 0.5f, .goes = pour_row::then::into_bowl,
+     .wait = 0.5f, .goes = pour_row::then::into_bowl,
      .into_bowl = {0, 20}, .bowl_layer = nullptr, .layer_wait = 0, .layer_seconds = 0,
      .hop = &M::egg_jump_method, .hop_delay = 1.0f},
-    {.pours_at = step::second_egg, .ingredient = &M::egg2, .state = &M::egg2_state,
-     .sound = "egg.mp3",
+    {.pours_at = step::second_egg, .sound = "egg.mp3",
      .its_actions = pour_row::actions::stop, .next_step = step::flavour, .over_star = {0, -20},
      .frame_pattern = "ice_make_egg_%02d.png", .frame_count = 4, .rest_frame = nullptr,
-     .home = {635.586304f, 724.650757f}, .wait = 0.5f, .goes = pour_row::then::into_bowl,
+     .wait = 0.5f, .goes = pour_row::then::into_bowl,
      .into_bowl = {0, -10}, .bowl_layer = nullptr, .layer_wait = 0, .layer_seconds = 0,
      .hop = &M::flevore_jump_method, .hop_delay = 1.0f},
 };
@@ -134,14 +180,11 @@ const M::pour_row& icecream_making_playarea::pour_row_of(step s) {
     return pour_rows[0];
 }
 
-const M::berry_row M::berry_rows[] = {
-    {.berry = &M::berry1, .name = "berry1", .state = &M::berry1_state, .ready = &M::berry1_ready,
-     .next_ready = &M::berry2_ready, .home = {495.815887f, 292.360779f}, .landing = {0, -100}},
-    {.berry = &M::berry2, .name = "berry2", .state = &M::berry2_state, .ready = &M::berry2_ready,
-     .next_ready = &M::berry3_ready, .home = {547.730652f, 302.34436f}, .landing = {-60, -60}},
-    {.berry = &M::berry3, .name = "berry3", .state = &M::berry3_state, .ready = &M::berry3_ready,
-     .next_ready = nullptr, .home = {579.678162f, 327.303375f}, .landing = {50, -50}},
-};
+const M::ingredient_row& icecream_making_playarea::row_named(const char* name) {
+    for (const ingredient_row& row : ingredient_rows)
+        if (std::string_view(row.name) == name) return row;
+    return ingredient_rows[0];
+}
 // clang-format on
 
 namespace {
@@ -186,8 +229,8 @@ bool icecream_making_playarea::init() {
     add_table_picture(&M::sugar_layer, "sugar_layer", "bowl-suger.png", {384, 512}, true);
     add_table_picture(&M::egg_bowl_back, "egg_bowl_back", "ice_make_egg_Bowl_02.png",
                       {590.660156f, 688.709717f});
-    add_table_picture(&M::egg1, "egg1", "ice_make_egg_01.png", pour_row_of(step::first_egg).home);
-    add_table_picture(&M::egg2, "egg2", "ice_make_egg_01.png", pour_row_of(step::second_egg).home);
+    add_ingredient(row_named("egg1"));
+    add_ingredient(row_named("egg2"));
     add_table_picture(&M::egg3, "egg3", "ice_make_egg_01.png",
                       {587.665039f, 697.695007f}); // only lies there
     add_table_picture(&M::egg_bowl_front, "egg_bowl_front", "ice_make_egg_Bowl_01.png",
@@ -195,21 +238,22 @@ bool icecream_making_playarea::init() {
     if (f)
         add_table_picture(f->layer, (std::string(chosen->word) + "_layer").c_str(),
                           chosen->bowl_layer, {384, 512}, true);
-    add_table_picture(&M::milk_bottle, "milk_bottle", "ice_make_milk.png",
-                      pour_row_of(step::milk).home);
-    add_table_picture(&M::sugar_jar, "sugar_jar", "ice_make_suger.png",
-                      pour_row_of(step::sugar).home);
-    add_table_picture(&M::whisk, "whisk", "ice_make_whisk_01.png", whisk_home);
-    if (f && f->item) {
-        add_table_picture(f->item, f->item_name, chosen->table_item, flavour_item_home);
-    } else if (f) {
+    add_ingredient(row_named("milk_bottle"));
+    add_ingredient(row_named("sugar_jar"));
+    add_ingredient(row_named("whisk"));
+    // The chosen flavour's own: its item, or its berries in their bowl.
+    std::vector<const ingredient_row*> own;
+    for (const ingredient_row& row : ingredient_rows)
+        if (f && row.flavour == f->flavour) own.push_back(&row);
+    const bool berries = !own.empty() && own.front()->ready;
+    if (berries)
         add_table_picture(&M::berry_bowl_back, "berry_bowl_back", "strawberry_bowl_02.png",
                           {535, 300});
-        for (const auto& b : berry_rows)
-            add_table_picture(b.berry, b.name, "strawberry_bowl_03.png", b.home);
+    for (const ingredient_row* row : own)
+        add_ingredient(*row);
+    if (berries)
         add_table_picture(&M::berry_bowl_front, "berry_bowl_front", "strawberry_bowl_01.png",
                           {535, 300});
-    }
     // The bowl's front wall, over what is dipped into the bowl: the flavour's container as it tips
     // out, the whisk's head, the eggs.
     add_picture("bowl_front", "ice_make_bowl_front.png", {384, 512});
@@ -232,12 +276,36 @@ bool icecream_making_playarea::init() {
 
 // --- touches ---------------------------------------------------------------------------------
 
-bool icecream_making_playarea::pick(engine::node& ingredient, hold& item_state, engine::vec2 at) {
-    if (!hit(ingredient, at)) return false;
+std::vector<const M::ingredient_row*> icecream_making_playarea::on_table() const {
+    const flavour_row* f = flavour();
+    std::vector<const ingredient_row*> rows;
+    for (const ingredient_row& row : ingredient_rows)
+        if (row.flavour == 0 || (f && row.flavour == f->flavour)) rows.push_back(&row);
+    return rows;
+}
+
+void icecream_making_playarea::add_ingredient(const ingredient_row& row) {
+    const scoop::flavour* chosen = chosen_flavour();
+    const char* picture = row.picture ? row.picture : chosen ? chosen->table_item : nullptr;
+    if (picture) add_table_picture(row.node, row.name, picture, row.home);
+}
+
+bool icecream_making_playarea::may_take(const ingredient_row& row) const {
+    return row.taken_in == making_step_ && (!row.ready || this->*row.ready == turn::may_pick);
+}
+
+void icecream_making_playarea::pick(const ingredient_row& row, engine::vec2 at) {
+    if (!may_take(row)) return;
+    // While the first berry waits, every touch sounds.
+    if (row.sounds == ingredient_row::sound::every_touch) play_effect("tap_sound.mp3");
+    engine::node& ingredient = *(this->*row.node);
+    if (!hit(ingredient, at)) return;
     ingredient.stop_all_actions(); // ends its hop
-    play_effect("tap_sound.mp3");
-    item_state = hold::held;
-    return true;
+    if (row.sounds == ingredient_row::sound::when_hit) play_effect("tap_sound.mp3");
+    // Held, also when it is touched again after a release away from the bowl (it was still
+    // held then): the vanilla bottle shows its pouring picture whenever a finger takes it.
+    this->*row.state = hold::held;
+    if (row.held_picture) static_cast<engine::sprite&>(ingredient).set_picture(row.held_picture);
 }
 
 void icecream_making_playarea::on_touch_began(engine::vec2 at) {
@@ -247,50 +315,20 @@ void icecream_making_playarea::on_touch_began(engine::vec2 at) {
         go_to(stage::machine_choice);
     }
 
-    const flavour_row* f = flavour();
-    switch (making_step_) {
-    case step::milk: // milk, sugar, first egg, second egg: the pour table's rows in turn
-    case step::sugar:
-    case step::first_egg:
-    case step::second_egg: {
-        const pour_row& row = pour_row_of(making_step_);
-        pick(*(this->*row.ingredient), this->*row.state, at);
-        break;
-    }
-    case step::flavour:
-        if (f && f->item) {
-            engine::node& item = *(this->*f->item);
-            // The bottle shows its pouring picture whenever a finger takes it, also when it is
-            // touched again after a release away from the bowl (it was still held then).
-            if (pick(item, this->*f->state, at) && vanilla_bottle == &item)
-                static_cast<engine::sprite&>(item).set_picture("vanilla_bottle_02.png");
-        } else if (f) {
-            // The berries: while the first waits, every touch sounds.
-            if (berry1_ready == turn::may_pick) {
-                play_effect("tap_sound.mp3");
-                if (hit(*berry1, at)) {
-                    berry1->stop_all_actions();
-                    berry1_state = hold::held;
-                }
-            }
-            if (berry2_ready == turn::may_pick && hit(*berry2, at)) {
-                berry2->stop_all_actions();
-                berry2_state = hold::held;
-            }
-            if (berry3_ready == turn::may_pick && hit(*berry3, at)) {
-                berry3->stop_all_actions();
-                berry3_state = hold::held;
-            }
+    // The pick of the step: its ingredient, or the berry whose turn it is (nothing once mixed).
+    const std::vector<const ingredient_row*> table = on_table();
+    bool taken = false;
+    for (const ingredient_row* row : table)
+        if (row->taken_in == making_step_) {
+            pick(*row, at);
+            taken = taken || this->*row->state == hold::held;
         }
-        break;
-    case step::whisk:
-        pick(*whisk, whisk_state, at);
-        if (whisk_state == hold::held && vanilla_bottle)
-            static_cast<engine::sprite*>(vanilla_bottle)->set_picture("vanilla_bottle_01.png");
-        break;
-    case step::mixed:
-        break; // nothing more to take
-    }
+    // A poured ingredient with a picture of its own at rest shows it again once the next one is
+    // held (the vanilla bottle, once the whisk is taken).
+    if (taken)
+        for (const ingredient_row* row : table)
+            if (row->rest_picture && this->*row->state == hold::used)
+                static_cast<engine::sprite*>(this->*row->node)->set_picture(row->rest_picture);
 }
 
 bool icecream_making_playarea::drag_to_finger(engine::node& ingredient, engine::vec2 at) {
@@ -299,48 +337,32 @@ bool icecream_making_playarea::drag_to_finger(engine::node& ingredient, engine::
 }
 
 void icecream_making_playarea::on_touch_moved(engine::vec2 at) {
-    // Each held ingredient follows the finger and pours the moment it meets the bowl's star.
-    for (const auto& row : pour_rows)
-        if (this->*row.state == hold::held && drag_to_finger(*(this->*row.ingredient), at))
-            pour(row);
-    if (whisk_state == hold::held && drag_to_finger(*whisk, at)) drop_whisk();
-    const flavour_row* f = flavour();
-    if (f && f->item && this->*f->state == hold::held && drag_to_finger(*(this->*f->item), at))
-        pour_flavour_item();
-    if (f && !f->item) {
-        for (const auto& b : berry_rows)
-            if (this->*b.state == hold::held && drag_to_finger(*(this->*b.berry), at))
-                land_berry(b);
-    }
+    // The held ingredient (one at most: a step opens only when the one before is poured) follows
+    // the finger and lands the moment it meets the bowl's star.
+    for (const ingredient_row* row : on_table())
+        if (this->*row->state == hold::held && drag_to_finger(*(this->*row->node), at))
+            (this->*row->lands)(*row);
 }
 
 void icecream_making_playarea::on_touch_ended(engine::vec2 /*at*/) {
     // A released ingredient jumps home and stays held: the next move of any finger brings it back.
-    for (const auto& row : pour_rows)
-        if (this->*row.state == hold::held)
-            (this->*row.ingredient)->set_position(design(row.home.x, row.home.y));
-    if (whisk_state == hold::held) whisk->set_position(design(whisk_home.x, whisk_home.y));
-    const flavour_row* f = flavour();
-    if (f && f->item && this->*f->state == hold::held) {
-        engine::node* item = this->*f->item;
-        item->set_position(design(flavour_item_home.x, flavour_item_home.y));
-        if (item == vanilla_bottle)
-            static_cast<engine::sprite*>(item)->set_picture("vanilla_bottle_01.png");
-    }
-    if (f && !f->item) {
-        for (const auto& b : berry_rows)
-            if (this->*b.state == hold::held)
-                (this->*b.berry)->set_position(design(b.home.x, b.home.y));
+    for (const ingredient_row* row : on_table()) {
+        if (this->*row->state != hold::held) continue;
+        engine::node* ingredient = this->*row->node;
+        ingredient->set_position(design(row->home.x, row->home.y));
+        if (row->rest_picture)
+            static_cast<engine::sprite*>(ingredient)->set_picture(row->rest_picture);
     }
 }
 
 // --- pouring ---------------------------------------------------------------------------------
 
-void icecream_making_playarea::pour(const pour_row& row) {
-    engine::node& ingredient = *(this->*row.ingredient);
+void icecream_making_playarea::pour(const ingredient_row& poured) {
+    const pour_row& row = pour_row_of(poured.taken_in);
+    engine::node& ingredient = *(this->*poured.node);
     if (row.its_actions == pour_row::actions::stop) ingredient.stop_all_actions();
     play_effect(row.sound);
-    this->*row.state = hold::used;
+    this->*poured.state = hold::used;
     making_step_ = row.next_step;
     ingredient.set_position(star_plus(row.over_star.x, row.over_star.y));
 
@@ -351,7 +373,7 @@ void icecream_making_playarea::pour(const pour_row& row) {
     ingredient.run_action(engine::animate(std::move(frames), 0.2f));
     const engine::vec2 then =
         row.goes == pour_row::then::home
-            ? design(row.home.x, row.home.y)
+            ? design(poured.home.x, poured.home.y)
             : sugar_layer->position() + design(row.into_bowl.x, row.into_bowl.y);
     ingredient.run_action(engine::sequence(engine::delay(row.wait), engine::move_to(0.5f, then)));
 
@@ -362,41 +384,42 @@ void icecream_making_playarea::pour(const pour_row& row) {
     schedule_once(row.hop, row.hop_delay);
 }
 
-void icecream_making_playarea::pour_flavour_item() {
+void icecream_making_playarea::pour_flavour_item(const ingredient_row& row) {
     const flavour_row& f = *flavour();
-    engine::node& item = *(this->*f.item);
+    engine::node& item = *(this->*row.node);
     play_effect("flavoreadd.mp3");
-    this->*f.state = hold::used;
+    this->*row.state = hold::used;
     making_step_ = step::whisk;
-    item.run_action(engine::sequence(
-        engine::rotate_to(0.5f, -90), engine::delay(0.5f), engine::rotate_to(0.5f, 0),
-        engine::move_to(0.5f, design(flavour_item_home.x, flavour_item_home.y))));
+    item.run_action(engine::sequence(engine::rotate_to(0.5f, -90), engine::delay(0.5f),
+                                     engine::rotate_to(0.5f, 0),
+                                     engine::move_to(0.5f, design(row.home.x, row.home.y))));
     (this->*f.layer)->run_action(engine::sequence(engine::delay(0), engine::scale_to(0.5f, 1)));
     schedule_once(&M::whisk_jump_method, 2.0f);
 }
 
-void icecream_making_playarea::land_berry(const berry_row& row) {
+void icecream_making_playarea::land_berry(const ingredient_row& row) {
     if (row.next_ready) this->*row.next_ready = turn::may_pick;
     this->*row.ready = turn::in_bowl;
     this->*row.state = hold::used;
     play_effect("flavoreadd.mp3");
-    (this->*row.berry)->set_position(star_plus(row.landing.x, row.landing.y));
+    (this->*row.node)->set_position(star_plus(row.landing.x, row.landing.y));
     if (row.next_ready) {
         schedule_once(&M::flevore_jump_method, 0.5f);
         return;
     }
     schedule_once(&M::whisk_jump_method, 0.5f);
     // The third is in: all three melt into the berries' layer in the bowl.
-    for (const auto& b : berry_rows) {
-        (this->*b.berry)->stop_all_actions();
-        send_away(*(this->*b.berry));
+    for (const ingredient_row* berry : on_table()) {
+        if (!berry->ready) continue;
+        (this->*berry->node)->stop_all_actions();
+        send_away(*(this->*berry->node));
     }
     strawberry_layer->run_action(engine::sequence(engine::delay(0), engine::scale_to(0.5f, 1)));
     making_step_ = step::whisk;
 }
 
-void icecream_making_playarea::drop_whisk() {
-    whisk_state = hold::used;
+void icecream_making_playarea::drop_whisk(const ingredient_row& row) {
+    this->*row.state = hold::used;
     making_step_ = step::mixed;
     play_effect("egg.mp3");
 
@@ -442,14 +465,10 @@ void icecream_making_playarea::egg_jump_method(float) {
 }
 
 void icecream_making_playarea::flevore_jump_method(float) {
-    const flavour_row* f = flavour();
-    if (!f) return;
-    if (f->item) {
-        (this->*f->item)->run_action(hop());
-        return;
-    }
-    for (const auto& b : berry_rows)
-        if (this->*b.ready == turn::may_pick) (this->*b.berry)->run_action(hop());
+    // The flavour's item, or the berry whose turn it is.
+    for (const ingredient_row* row : on_table())
+        if (row->taken_in == step::flavour && (!row->ready || this->*row->ready == turn::may_pick))
+            (this->*row->node)->run_action(hop());
 }
 
 void icecream_making_playarea::whisk_jump_method(float) {
@@ -462,26 +481,14 @@ void icecream_making_playarea::particle(float) {
 }
 
 icecream_making_playarea::hold icecream_making_playarea::state_of(std::string_view word) const {
-    struct named {
-        const char* word;
-        hold M::*state;
-    };
-    static constexpr named states[] = {
-        {"milk", &M::milk_state},           {"sugar", &M::sugar_state},
-        {"egg1", &M::egg1_state},           {"egg2", &M::egg2_state},
-        {"whisk", &M::whisk_state},         {"vanilla", &M::vanilla_state},
-        {"chocolate", &M::chocolate_state}, {"cookie", &M::cookie_state},
-        {"greentea", &M::greentea_state},   {"berry1", &M::berry1_state},
-        {"berry2", &M::berry2_state},       {"berry3", &M::berry3_state},
-    };
-    for (const auto& n : states)
-        if (word == n.word) return this->*n.state;
+    for (const ingredient_row& row : ingredient_rows)
+        if (word == row.word) return this->*row.state;
     return hold::untouched;
 }
 
 icecream_making_playarea::turn icecream_making_playarea::ready_of(std::string_view word) const {
-    for (const auto& b : berry_rows)
-        if (word == b.name) return this->*b.ready;
+    for (const ingredient_row& row : ingredient_rows)
+        if (row.ready && word == row.word) return this->*row.ready;
     return turn::not_yet;
 }
 
@@ -491,32 +498,13 @@ std::vector<tappable> icecream_making_playarea::tappables() const {
     // The next button is ready once the mix has finished swirling and the button has grown.
     if (tappable* next = offer(out, next_button, tappable::kind::tap, true))
         next->ready = milk_layer->running_actions() == 0 && next_button->scale_x() >= 0.75f;
-    // The one ingredient the table takes now.
-    engine::node* turn_now = nullptr;
-    const flavour_row* f = flavour();
-    switch (making_step_) {
-    case step::milk:
-    case step::sugar:
-    case step::first_egg:
-    case step::second_egg:
-        turn_now = this->*pour_row_of(making_step_).ingredient;
-        break;
-    case step::flavour:
-        if (f && f->item) {
-            turn_now = this->*f->item;
-        } else if (f) {
-            for (const auto& b : berry_rows)
-                if (!turn_now && this->*b.ready == turn::may_pick) turn_now = this->*b.berry;
+    // The one ingredient the table takes now, carried onto the bowl.
+    for (const ingredient_row* row : on_table())
+        if (may_take(*row)) {
+            if (tappable* t = offer(out, this->*row->node, tappable::kind::drag, true))
+                t->onto = {drop_star};
+            break;
         }
-        break;
-    case step::whisk:
-        turn_now = whisk;
-        break;
-    case step::mixed:
-        break;
-    }
-    // It is carried onto the bowl.
-    if (tappable* t = offer(out, turn_now, tappable::kind::drag, true)) t->onto = {drop_star};
     add_settings_tappables(out);
     return out;
 }

@@ -44,10 +44,11 @@ public:
     // onto the bowl's star (it leads on); then the settings panel's.
     std::vector<tappable> tappables() const override;
 
-    // The tables the scene is built from and plays by (in the source).
+    // The tables the scene is built from and plays by (in the source): every ingredient on the
+    // table one row, how milk, sugar and the eggs pour, and what each flavour brings.
+    struct ingredient_row;
     struct flavour_row;
     struct pour_row;
-    struct berry_row;
 
 protected:
     void on_touch_began(engine::vec2 at) override;
@@ -59,24 +60,31 @@ protected:
     void on_back_key() override;
 
 private:
+    static const ingredient_row ingredient_rows[];
     static const flavour_row flavour_rows[5];
     static const pour_row pour_rows[4];
     // The row of what pours in a step of the making (milk to the second egg).
     static const pour_row& pour_row_of(step s);
-    static const berry_row berry_rows[3];
+    // The ingredients on this table: those of every flavour, and the chosen flavour's own.
+    std::vector<const ingredient_row*> on_table() const;
+    // The row of the ingredient of that name on the table.
+    static const ingredient_row& row_named(const char* name);
 
     engine::node* add_table_picture(engine::node* icecream_making_playarea::*member,
                                     const char* name, const char* file, engine::vec2 at,
                                     bool starts_at_zero = false);
-    // Takes the ingredient when a touch at `at` lies on it (again, if it is already held); true
-    // then.
-    bool pick(engine::node& ingredient, hold& state, engine::vec2 at);
+    void add_ingredient(const ingredient_row& row);
+    // Whether its turn has come: its step, and for a berry its own turn.
+    bool may_take(const ingredient_row& row) const;
+    // Takes the ingredient when a touch at `at` lies on it (again, if it is already held).
+    void pick(const ingredient_row& row, engine::vec2 at);
     // Drags a held ingredient to the finger at `at`; true when it now meets the drop star.
     bool drag_to_finger(engine::node& ingredient, engine::vec2 at);
-    void pour(const pour_row& row);
-    void pour_flavour_item();
-    void land_berry(const berry_row& row);
-    void drop_whisk();
+    // What an ingredient does when it meets the star, by its row's `lands`.
+    void pour(const ingredient_row& row);
+    void pour_flavour_item(const ingredient_row& row);
+    void land_berry(const ingredient_row& row);
+    void drop_whisk(const ingredient_row& row);
     engine::vec2 star_plus(float dx, float dy) const;
     const flavour_row* flavour() const;
 

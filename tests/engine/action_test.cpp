@@ -225,7 +225,7 @@ TEST(Actions, AnimateShowsEachFrameAndLeavesTheLast) {
     sp->run_action(animate({"f1.png", "f2.png", "f3.png"}, 0.1f, 2));
     std::vector<std::string> seen;
     for (int i = 0; i < 40; ++i) {
-        game.frames(1);
+        game.steps(1);
         if (seen.empty() || seen.back() != sp->picture_name()) seen.push_back(sp->picture_name());
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"f1.png", "f2.png", "f3.png", "f1.png", "f2.png",
@@ -240,16 +240,16 @@ TEST(Actions, StartedDuringAFrameStepFromTheNext) {
     auto* n = s->add_child(std::make_unique<node>());
     game.run(std::move(s));
     n->run_action(move_by(10 * frame, {100, 0}));
-    game.frames(1);
+    game.steps(1);
     EXPECT_NEAR(n->position().x, 10, 1e-3);
-    game.frames(9);
+    game.steps(9);
     EXPECT_NEAR(n->position().x, 100, 1e-3);
     EXPECT_EQ(n->running_actions(), 0);
 
     // stop_all_actions ends them where they stand, also from inside one of them.
     n->run_action(move_by(1, {0, 60}));
     n->run_action(sequence(delay(5 * frame), call([n] { n->stop_all_actions(); })));
-    game.frames(30);
+    game.steps(30);
     EXPECT_NEAR(n->position().y, 5, 1e-3);
     EXPECT_EQ(n->running_actions(), 0);
 }

@@ -31,7 +31,7 @@ struct scene_log : monitor {
 
 } // namespace
 
-TEST(Director, ReplacementWaitsForTheNextFrameAndTheLastRequestWins) {
+TEST(Director, AnAskedSceneIsBuiltAtTheStartOfTheNextStepAndTheFirstRequestWins) {
     std::vector<std::string> gone; // outlives the game, whose last scene reports into it
     scene_log seen;
     engine_test::scratch_folder dir;
@@ -39,25 +39,37 @@ TEST(Director, ReplacementWaitsForTheNextFrameAndTheLastRequestWins) {
     game.dir.set_monitor(&seen);
     game.run(std::make_unique<named_scene>("first", &gone));
 
-    // A touch handler asks twice; the rest of the handler still runs on the old scene.
+    // A touch handler asks three times, the two ways; the rest of the handler still runs on the
+    // old scene, and nothing of the next one is built yet.
+    std::vector<std::string> built;
+    const auto maker = [&](const std::string& name) {
+        return [&, name] {
+            built.push_back(name);
+            return std::make_unique<named_scene>(name, &gone);
+        };
+    };
     std::string still_running;
     touch_listener l;
     l.on_begin = [&](const touch&) {
-        game.dir.replace_scene(std::make_unique<named_scene>("second", &gone));
-        game.dir.replace_scene(std::make_unique<named_scene>("third", &gone));
+        game.dir.request_scene(maker("second"));
+        game.dir.request_scene(maker("third"));
+        game.dir.replace_scene(std::make_unique<named_scene>("fourth", &gone));
         still_running = game.dir.running_scene()->name();
         return true;
     };
     game.running()->add_touch_listener(l);
     game.dir.queue_touch(touch_phase::begin, 0, {1, 1});
-    game.frames(1);
+    game.steps(1);
     EXPECT_EQ(still_running, "first");
     EXPECT_EQ(game.running()->name(), "first");
-    EXPECT_EQ(gone, (std::vector<std::string>{"second"})) << "the overridden request never runs";
-    game.frames(1);
-    EXPECT_EQ(game.running()->name(), "third");
-    EXPECT_EQ(gone, (std::vector<std::string>{"second", "first"}));
-    EXPECT_EQ(seen.started, (std::vector<std::string>{"first", "third"}));
+    EXPECT_TRUE(built.empty()) << "built in the step that asked";
+    EXPECT_EQ(gone, (std::vector<std::string>{"fourth"}))
+        << "a later request of the step is dropped";
+    game.steps(1);
+    EXPECT_EQ(built, (std::vector<std::string>{"second"}));
+    EXPECT_EQ(game.running()->name(), "second");
+    EXPECT_EQ(gone, (std::vector<std::string>{"fourth", "first"}));
+    EXPECT_EQ(seen.started, (std::vector<std::string>{"first", "second"}));
 }
 
 TEST(Director, AFrameDeliversInputThenStepsActionsThenRunsTimers) {
@@ -88,14 +100,13 @@ TEST(Director, PauseStopsEverythingAndResumeHasNoTimeJump) {
     auto* n = s->add_child(std::make_unique<node>());
     game.run(std::move(s));
     n->run_action(move_by(1, {60, 0}));
-    game.frames(10);
+    game.steps(10);
     game.dir.pause();
-    game.frames(100);
+    game.steps(100);
     EXPECT_NEAR(n->position().x, 10, 1e-3);
     EXPECT_NEAR(game.dir.time(), 10.0 / 60, 1e-6);
     game.dir.resume();
-    game.dir.step(
-        30.0f); // the first frame after the return is one frame long, whatever the clock says
+    game.dir.step(); // the first step after the return is one step long, as every step
     EXPECT_NEAR(n->position().x, 11, 1e-3);
 }
 

@@ -179,7 +179,7 @@ TEST_F(Input, SwitchedOffDropsEveryEventButOwesAClaimedTouchItsEnd) {
     EXPECT_TRUE(game->dir.dispatcher().touch_down()) << "its end is still owed";
     EXPECT_EQ(rec.calls, (std::vector<std::string>{"screen:begin"})) << "nothing while off";
     game->dir.dispatcher().set_enabled(true);
-    game->frames(1);
+    game->steps(1);
     game->press_back();
     // The lift is not heard as a lift (nothing may land while off): as a cancel, once on.
     EXPECT_EQ(rec.calls, (std::vector<std::string>{"screen:begin", "screen:cancel"}));
@@ -202,12 +202,12 @@ TEST_F(Input, ATouchEndedWithoutALiftIsCancelledToItsClaimersOnly) {
              game->dir.dispatcher().set_enabled(false);
              game->touch_cancel(1);
              game->dir.dispatcher().set_enabled(true);
-             game->frames(1);
+             game->steps(1);
          }},
         {"every touch cancelled",
          [&] {
              game->dir.queue_cancel_all();
-             game->frames(1);
+             game->steps(1);
          }},
     };
     for (const auto& r : rows) {
@@ -217,7 +217,7 @@ TEST_F(Input, ATouchEndedWithoutALiftIsCancelledToItsClaimersOnly) {
         game->touch_move({40, 40}, 1);
         r.end();
         game->touch_up({40, 40}, 1); // a late lift of a touch already over: nothing
-        game->frames(2);
+        game->steps(2);
         EXPECT_EQ(rec.calls, (std::vector<std::string>{"top:begin", "screen:begin", "screen:move",
                                                        "screen:cancel"}));
         EXPECT_FALSE(game->dir.dispatcher().touch_down());
@@ -237,7 +237,7 @@ TEST_F(Input, ACancelledPressOnAMenuRunsNothingAndIsReleased) {
             game->touch_up({300, 300}); // over the button: it would have run, had it been on
             EXPECT_TRUE(item->selected()) << "nothing is heard while off";
             game->dir.dispatcher().set_enabled(true);
-            game->frames(1);
+            game->steps(1);
         } else {
             game->touch_cancel();
         }
@@ -259,7 +259,7 @@ TEST_F(Input, SwitchingOffInsideAHandlerDropsTheRestOfTheQueue) {
     s->add_touch_listener(l);
     game->dir.queue_touch(touch_phase::begin, 0, {1, 1});
     game->dir.queue_touch(touch_phase::end, 0, {1, 1});
-    game->frames(1);
+    game->steps(1);
     EXPECT_EQ(rec.calls, (std::vector<std::string>{"begin"}));
 }
 

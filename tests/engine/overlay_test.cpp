@@ -102,7 +102,7 @@ TEST_F(Overlay, IsOfferedInputFirstAndAModalOneKeepsItAllFromTheScene) {
                                                "question:end", "question:key", "question:key"}));
     heard.clear();
     game.dir.remove_overlay(question);
-    game.frames(2);
+    game.steps(2);
     EXPECT_EQ(heard, (std::vector<std::string>{"scene:cancel"}));
 }
 
@@ -118,13 +118,13 @@ TEST_F(Overlay, TakenAwayFromItsOwnHandlerItIsDeafAtOnceAndGoneTheNextFrame) {
     question->add_key_listener(k);
     game.dir.queue_key(key_back, false);
     game.dir.queue_key(key_back, false);
-    game.frames(1);
+    game.steps(1);
     EXPECT_EQ(heard, (std::vector<std::string>{"question:key", "scene:key"}));
     EXPECT_TRUE(game.dir.overlays().empty());
     rect_log r;
     game.dir.draw(r);
     EXPECT_EQ(r.reds, (std::vector<int>{1}));
-    game.frames(1);
+    game.steps(1);
     game.tap({10, 10});
     EXPECT_EQ(heard.back(), "scene:end");
 }

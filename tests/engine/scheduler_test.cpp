@@ -42,9 +42,9 @@ using Scheduler = fixture;
 
 TEST_F(Scheduler, OnceFiresAfterItsDelay) {
     t->schedule_once(&ticking::once, 0.5f);
-    game.frames(29);
+    game.steps(29);
     EXPECT_TRUE(t->fired.empty());
-    game.frames(1);
+    game.steps(1);
     ASSERT_EQ(t->fired.size(), 1u);
     EXPECT_NEAR(t->fired[0], 0.5, 1e-4);
     game.advance(2);
@@ -74,7 +74,7 @@ TEST_F(Scheduler, APendingCallIsLeftAsItIs) {
 TEST_F(Scheduler, EveryFrameUntilUnscheduledFromInside) {
     t->schedule(&ticking::tick);
     t->schedule(&ticking::tick); // once is enough
-    game.frames(10);
+    game.steps(10);
     EXPECT_EQ(t->every_frame, 3);
     EXPECT_FALSE(t->is_scheduled(&ticking::tick));
 }
@@ -82,7 +82,7 @@ TEST_F(Scheduler, EveryFrameUntilUnscheduledFromInside) {
 TEST_F(Scheduler, ZeroDelayRunsOnTheNextFrame) {
     t->schedule_once(&ticking::once, 0);
     EXPECT_TRUE(t->fired.empty());
-    game.frames(1);
+    game.steps(1);
     EXPECT_EQ(t->fired.size(), 1u);
 }
 
@@ -101,7 +101,7 @@ TEST(SchedulerLifetime, TimersActionsAndListenersGoWithTheirNode) {
     // A node outside the running scene gets no time.
     ticking outside;
     outside.schedule_once(&ticking::once, 0);
-    game.frames(5);
+    game.steps(5);
     EXPECT_TRUE(outside.fired.empty());
 
     game.run(std::make_unique<scene>()); // the old scene is destroyed with its node

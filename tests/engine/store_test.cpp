@@ -303,3 +303,116 @@ TEST(Store, TheFileIsWrittenAsAJsonObjectWithOneValueALine) {
     EXPECT_EQ(key_value_store::serialise({{"b", true}, {"a\"", -3}, {"c", false}}),
               "{\n \"a\\\"\": -3,\n \"b\": true,\n \"c\": false\n}\n");
 }
+
+// The file holds no more than the store reads back: a large store is written without spaces
+// and survives a restart whole; a value past the bound is refused, said once, and kept for the
+// run.
+TEST(Store, TheFileNeverHoldsMoreThanTheStoreReads) {
+    set_log_to_stderr(false);
+    log_capture log;
+    engine_test::scratch_folder dir;
+    const std::string path = dir.file("settings.json");
+    // 100,000 values, written as compactly as the store writes them: just under the bound.
+    const auto key = [](int i) {
+        std::string k;
+        for (; i > 0 || k.empty(); i /= 36)
+            k += "0123456789abcdefghijklmnopqrstuvwxyz"[i % 36];
+        return k;
+    };
+    std::string text = "{";
+    for (int i = 0; i < 100000; ++i)
+        text += (i ? ",\"" : "\"") + key(i) + "\":" + std::to_string(i % 7);
+    text += "}";
+    ASSERT_LT(text.size(), file_store::max_size);
+    dir.write("settings.json", text);
+    {
+        file_store file(path);
+        key_value_store store(file, no_monitor);
+        ASSERT_EQ(store.values().size(), 100000u);
+        store.set_int("temp", 1);
+        EXPECT_TRUE(store.flush());
+        EXPECT_LE(read_file(path).size(), file_store::max_size);
+        // More than the file has room for: the file's own values stay, the new are refused.
+        for (int i = 0; i < 20000; ++i)
+            store.set_int("more" + std::to_string(i), 1);
+        EXPECT_TRUE(store.flush());
+        EXPECT_TRUE(store.flush());
+        EXPECT_EQ(store.get_int("more19999"), 1) << "kept for the run";
+        EXPECT_FALSE(store.kept_for_run().empty());
+        EXPECT_FALSE(store.kept_for_run().count("temp"));
+        EXPECT_LE(read_file(path).size(), file_store::max_size);
+    }
+    ASSERT_EQ(log.errors().size(), 1u) << "said once";
+    EXPECT_NE(log.errors()[0].find("kept for this run"), std::string::npos) << log.errors()[0];
+    file_store file(path);
+    key_value_store store(file, no_monitor);
+    EXPECT_EQ(log.errors().size(), 1u) << "the next start reads the file whole";
+    EXPECT_EQ(store.get_int(key(99999)), 99999 % 7);
+    EXPECT_EQ(store.get_int("temp"), 1);
+    EXPECT_GE(store.values().size(), 100001u) << "every value the store accepted";
+    set_log_to_stderr(true);
+}
+
+// An unreadable file is set aside once, however many starts find it; one that may not be written
+// is never replaced, so nothing is set aside; and the log says what was done.
+TEST(Store, AnUnreadableFileIsSetAsideOnceAndTheLogSaysWhatWasDone) {
+    set_log_to_stderr(false);
+    engine_test::scratch_folder dir;
+    const std::string path = dir.file("settings.json");
+    const auto asides = [&] {
+        int n = 0;
+        for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+            n += e.path().filename().string().rfind("settings.json.unreadable-", 0) == 0;
+        return n;
+    };
+    dir.write("settings.json", "{\"temp\": 1, \"cut");
+    ::chmod(path.c_str(), 0444);
+    for (int start = 0; start < 3; ++start) {
+        log_capture log;
+        file_store file(path);
+        key_value_store store(file, no_monitor);
+        store.flush();
+        ASSERT_FALSE(log.errors().empty());
+        EXPECT_EQ(log.errors()[1], "the settings file cannot be read; it is left as it is; "
+                                   "there is no copy before it; the settings start afresh");
+    }
+    EXPECT_EQ(asides(), 0) << "a file that stays needs no copy";
+
+    ::chmod(path.c_str(), 0644);
+    for (int start = 0; start < 3; ++start) {
+        dir.write("settings.json", "{\"temp\": 1, \"cut");
+        log_capture log;
+        file_store file(path);
+        key_value_store store(file, no_monitor);
+        ASSERT_EQ(log.errors().size(), 1u);
+        EXPECT_EQ(log.errors()[0].find("the settings file cannot be read; it is kept aside as " +
+                                       path + ".unreadable-"),
+                  0u)
+            << log.errors()[0];
+    }
+    EXPECT_EQ(asides(), 1) << "the same content is set aside once";
+    set_log_to_stderr(true);
+}
+
+// Something put in the file's place while the game plays (a fifo) is not replaced by the next
+// save: the save fails, once in the log, and the fifo stays.
+TEST(Store, AFifoPutInTheFilesPlaceMeanwhileStays) {
+    set_log_to_stderr(false);
+    log_capture log;
+    engine_test::scratch_folder dir;
+    const std::string path = dir.file("settings.json");
+    file_store file(path);
+    key_value_store store(file, no_monitor);
+    store.set_int("temp", 1);
+    ASSERT_TRUE(store.flush());
+    ASSERT_EQ(::unlink(path.c_str()), 0);
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    store.set_int("temp2", 1);
+    EXPECT_FALSE(store.flush());
+    EXPECT_FALSE(store.flush());
+    EXPECT_TRUE(std::filesystem::is_fifo(path));
+    ASSERT_EQ(log.errors().size(), 1u);
+    EXPECT_NE(log.errors()[0].find("is a fifo; it is left as it is"), std::string::npos)
+        << log.errors()[0];
+    set_log_to_stderr(true);
+}

@@ -29,7 +29,7 @@ protected:
 
 TEST_F(Frame, AHostThatKeepsAnswering1PollsEveryFrameAndNeverScales) {
     auto* menu = start_polling_menu();
-    game.frames(31);
+    game.steps(31);
     EXPECT_GE(host.count("getScaleLevel"), 29);
     EXPECT_EQ(game.log.count("continues call= 1.000000"), host.count("getScaleLevel"));
     EXPECT_FLOAT_EQ(menu->engine::node::scale_y(), 1.0f);
@@ -45,7 +45,7 @@ TEST_F(Frame, AnAnswerOtherThan1ScalesTheLayerTowardsItsTopAndStopsPolling) {
         int asked = 0;
         host.scale_answer = [&] { return ++asked == 1 ? answer : 1.0f; };
         auto* menu = start_polling_menu();
-        game.frames(10);
+        game.steps(10);
         EXPECT_EQ(asked, 1) << "the polling stops after the first answer other than 1";
         EXPECT_FLOAT_EQ(state::scale_view, answer);
         EXPECT_FLOAT_EQ(menu->engine::node::scale_y(), answer);
@@ -78,7 +78,7 @@ TEST_F(Frame, AnAnswerTheScreensCannotUseIsBroughtWithinThem) {
         host.calls.clear();
         host.scale_answer = [&] { return c.answer; };
         auto* menu = start_polling_menu();
-        game.frames(10);
+        game.steps(10);
         EXPECT_FLOAT_EQ(state::scale_view, c.used);
         EXPECT_FLOAT_EQ(menu->engine::node::scale_y(), c.used);
         int said = 0;
@@ -108,14 +108,14 @@ TEST_F(Frame, AnInputLockEndsOnTimeEvenWhenItsScreenIsReplacedFirst) {
     EXPECT_FALSE(game.dir.dispatcher().enabled());
     game.advance(0.3f);
     game.dir.replace_scene(HelloWorld::scene()); // a timed scene change comes first
-    game.frames(1);
+    game.steps(1);
     EXPECT_EQ(running_class(), "HelloWorld");
     game.advance(0.4f);
     EXPECT_FALSE(game.dir.dispatcher().enabled()) << "still within the 0.8 s";
     game.advance(0.15f);
     EXPECT_TRUE(game.dir.dispatcher().enabled()) << "the new screen answers again";
     tap("play_button");
-    game.frames(1);
+    game.steps(1);
     EXPECT_EQ(running_class(), "level_screen");
 }
 

@@ -403,10 +403,10 @@ TEST_F(HostOverJni, AGestureTheSystemTookEndsEveryTouchDownOnTheGameThread) {
         game.touch_down({10, 10}, 1);
         game.touch_down({20, 20}, 2);
         call_java("AppActivity", how);
-        game.frames(1);
+        game.steps(1);
         EXPECT_EQ(heard, (lines{"begin 1", "begin 2"})) << "it waits for the game thread";
         host::run_handed_over();
-        game.frames(1);
+        game.steps(1);
         game.touch_up({10, 10}, 1); // the lift of a touch already over
         EXPECT_EQ(heard, (lines{"begin 1", "begin 2", "cancel 1", "cancel 2"}));
     }

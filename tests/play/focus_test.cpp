@@ -97,8 +97,7 @@ protected:
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i) {
-            ring.before_frame();
-            game.dir.step(engine::testing::test_game::frame_time);
+            scoop::run_step(game.dir, {.focus = &ring});
         }
     }
     // A key pressed and released, then the frames a tap takes to land.

@@ -9,6 +9,7 @@
 #include "game_fixture.h"
 #include "play/demo.h"
 #include "road/application.h"
+#include "road/running_game.h"
 
 #include <gtest/gtest.h>
 
@@ -47,13 +48,16 @@ public:
         asked.insert(name);
         return inner_.picture_size(name);
     }
+    std::optional<engine::size2> listed_size(const std::string& name) override {
+        return inner_.listed_size(name);
+    }
     std::set<std::string> asked;
 
 private:
     engine::asset_source& inner_;
 };
 
-// The game on its own director, over the given assets and store file, played by the demo.
+// The game as the programs make it, over the given assets and store file, played by the demo.
 struct played {
     bool finished = false;
     std::vector<std::string> errors;
@@ -61,24 +65,25 @@ struct played {
 };
 played play_road(engine::asset_source& assets, engine::store_file& store, int flavour) {
     engine::recording_sound sound(&assets);
-    engine::director d(assets, sound, store);
-    engine::log_capture log;
     scoop_test::recording_host host;
-    host::set_host(&host);
+    running_game game({.files = assets,
+                       .sound = sound,
+                       .store = store,
+                       .host = &host,
+                       .demo = flavour,
+                       .focus = false});
+    engine::director& d = game.dir();
+    engine::log_capture log;
     state::reset();
     engine::seed_random(1); // the same celebrations every time
-    native_start().applicationDidFinishLaunching();
-    demo_player demo(flavour);
-    for (int frame = 0; frame < 60 * 240 && !demo.finished(); ++frame) {
-        demo.before_frame(d);
-        d.step(engine::frame_interval);
-    }
+    game.launch();
+    for (long step = 0; step < engine::steps_in(240) && !game.demo()->finished(); ++step)
+        run_step(d, game.players());
     played out;
-    out.finished = demo.finished();
+    out.finished = game.demo()->finished();
     out.errors = log.errors();
     if (d.running_scene() && !d.running_scene()->children().empty())
         out.stuck_in = d.running_scene()->children().front()->name();
-    host::set_host(nullptr);
     state::reset();
     return out;
 }
@@ -158,8 +163,10 @@ TEST(Faults, ASettingsFileThatCannotBeWrittenLeavesTheGamePlaying) {
         const played p = play_road(assets, nowhere, 3);
         EXPECT_TRUE(p.finished) << p.stuck_in;
         ASSERT_FALSE(p.errors.empty());
-        for (const auto& e : p.errors)
-            EXPECT_EQ(e, "the settings could not be saved; they are kept for this run");
+        for (const auto& e : p.errors) {
+            EXPECT_EQ(e.rfind("the settings could not be saved (", 0), 0u) << e;
+            EXPECT_TRUE(e.ends_with("Not a directory); they are kept for this run")) << e;
+        }
     }
     // A full disk: the child may write no more than a few bytes.
     const fs::path folder = scratch("full");

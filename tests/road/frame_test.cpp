@@ -36,7 +36,7 @@ TEST_F(OneFrame, EachLoopsRulesSayWhatRunsWhileTheGameIsAway) {
     for (const rule_case& c : cases) {
         SCOPED_TRACE(std::string(c.loop) + (c.paused ? ", paused" : ""));
         go_to(stage::flavour_choice);
-        game.frames(1);
+        game.steps(1);
         focus_ring ring(game.dir);
         ring.set_scan(1e-5f); // shows the ring at once; it moves on in every frame it plays in
         if (c.paused) game.dir.pause();
@@ -81,10 +81,10 @@ TEST_F(OneFrame, AFrameRunsTheWholeStepsItsTimeHoldsAndNoMoreThanAStallNeeds) {
     frame_clock clock;
     for (const time_case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::uint64_t before = game.dir.frame();
+        const std::uint64_t before = game.dir.steps();
         const frame_done done = run_frame(game.dir, {}, c.wall, window_frames, clock);
         EXPECT_EQ(done.steps, c.steps);
-        EXPECT_EQ(game.dir.frame() - before, static_cast<std::uint64_t>(c.steps));
+        EXPECT_EQ(game.dir.steps() - before, static_cast<std::uint64_t>(c.steps));
         EXPECT_EQ(done.drawn, c.steps > 0);
     }
 }

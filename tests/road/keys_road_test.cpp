@@ -46,8 +46,7 @@ protected:
     // A frame as the programs run it: the ring first, then the step.
     void frames(focus_ring& ring, int n) {
         for (int i = 0; i < n; ++i) {
-            ring.before_frame();
-            game.dir.step(engine::testing::test_game::frame_time);
+            scoop::run_step(game.dir, {.focus = &ring});
         }
     }
     void press(focus_ring& ring, int code, int then = 3) {
@@ -103,8 +102,7 @@ protected:
         // Looked at only after a frame: until then the screen running may be the finished ice
         // cream of the flavour played before, which the launch replaces on its first frame.
         for (int frame = 0; frame < 60 * 600; ++frame) {
-            ring.before_frame();
-            game.dir.step(engine::testing::test_game::frame_time);
+            scoop::run_step(game.dir, {.focus = &ring});
             if (finished()) break;
             if (game.dir.time() < next_press || ring.busy()) continue;
             engine::node* want = wanted(flavour);
@@ -251,13 +249,13 @@ TEST_F(KeysRoad, APressWhoseTargetLeftBeforeItLandsIsDropped) {
     show(HelloWorld::scene());
     demo_player demo(1);
     for (int i = 0; i < 600 && game.dir.queued_input() == 0; ++i) {
-        game.dir.step(engine::testing::test_game::frame_time);
-        demo.before_frame(game.dir);
+        scoop::run_step(game.dir, {});
+        demo.before_step(game.dir);
     }
     ASSERT_GT(game.dir.queued_input(), 0u) << "the demo pressed";
     game.dir.replace_scene(level_screen::scene());
     game.log.clear();
-    game.frames(1); // the demo stops playing: only its press on its way goes on
+    game.steps(1); // the demo stops playing: only its press on its way goes on
     EXPECT_EQ(running_class(), "level_screen");
     EXPECT_FALSE(game.dir.dispatcher().touch_down()) << "the press never came down";
 }

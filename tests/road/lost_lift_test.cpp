@@ -26,8 +26,7 @@ protected:
     // One frame, the ring (when there is one) having its say first.
     void frames(int n, focus_ring* ring = nullptr) {
         for (int i = 0; i < n; ++i) {
-            if (ring) ring->before_frame();
-            game.dir.step(engine::testing::test_game::frame_time);
+            scoop::run_step(game.dir, {.focus = ring});
         }
     }
     void press(focus_ring& ring, int key) {

@@ -135,7 +135,7 @@ TEST_F(Monkey, AHundredThousandRandomEventsNeverBreakTheGame) {
         const long phase = frame++ % 600;
         if (phase == 0) wild = chance(0.3); // a third of the storms also mash the back key
         const bool storm = phase < 90;
-        if (!away) demo.before_frame(game.dir);
+        if (!away) demo.before_step(game.dir);
         const int burst = storm ? std::uniform_int_distribution<int>(1, 4)(rng) : 0;
         for (int i = 0; i < burst; ++i, ++events) {
             int kind = std::uniform_int_distribution<int>(0, 99)(rng);
@@ -188,7 +188,7 @@ TEST_F(Monkey, AHundredThousandRandomEventsNeverBreakTheGame) {
             away = false;
         }
         play.before_step();
-        game.dir.step(engine::testing::test_game::frame_time);
+        scoop::run_step(game.dir, {});
         ASSERT_EQ(play.after_step(), "");
 
         if (!game.dir.dispatcher().enabled()) {
@@ -216,7 +216,7 @@ TEST_F(Monkey, AHundredThousandRandomEventsNeverBreakTheGame) {
                 }
             down.clear();
             if (lifted) {
-                game.dir.step(engine::testing::test_game::frame_time);
+                scoop::run_step(game.dir, {});
                 ASSERT_EQ(play.after_step(), "");
             }
             ASSERT_EQ(play.demo_goes_on(), "");

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
 // SPDX-License-Identifier: MIT
 #include "play_invariants.h"
+#include "road/frame.h"
 
 #include "engine/geometry.h"
 #include "engine/sprite.h"
@@ -17,7 +18,7 @@ namespace {
 
 using kind = scoop::tappable::kind;
 
-constexpr float frame_time = engine::testing::test_game::frame_time;
+constexpr float frame_time = engine::testing::test_game::step_time;
 // A box may cross the frame's edge by this much (rounding of the layout's design points).
 constexpr float edge = 0.5f;
 
@@ -311,7 +312,7 @@ std::string play_watch::demo_goes_on(float bound) {
             check_before_lift();
             lift();
         }
-        game_.dir.step(frame_time);
+        scoop::run_step(game_.dir, {});
         if (std::string broken = after_step(); !broken.empty()) return broken;
     }
     const int made = scoop::state::level_choose;
@@ -333,8 +334,7 @@ std::string play_watch::demo_goes_on(float bound) {
                    std::to_string(static_cast<int>(bound)) + " s of game time (still on " +
                    running_class() + ", listing " + (listed.empty() ? "nothing" : listed) + ")";
         }
-        demo.before_frame(game_.dir);
-        game_.dir.step(frame_time);
+        scoop::run_step(game_.dir, {.demo = &demo});
         if (std::string broken = after_step(); !broken.empty()) return broken;
     }
     ++hand_overs_;

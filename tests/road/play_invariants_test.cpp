@@ -137,7 +137,7 @@ protected:
                                                 : engine::touch_phase::end,
                                      1 + (f / 4) % 3, {coordinate(768), coordinate(1024)});
             watch.before_step();
-            game.dir.step(engine::testing::test_game::frame_time);
+            scoop::run_step(game.dir, {});
             if (std::string broken = watch.after_step(); !broken.empty()) return broken;
         }
         return {};
@@ -262,7 +262,7 @@ TEST_F(PlayInvariants, SomethingListedOutsideTheFrameOnceNothingMovesIsCaught) {
         const double start = game.dir.time();
         std::string broken;
         for (int f = 0; f < 120 && broken.empty(); ++f) {
-            game.dir.step(engine::testing::test_game::frame_time);
+            scoop::run_step(game.dir, {});
             broken = watch.after_step();
         }
         if (c.caught) {

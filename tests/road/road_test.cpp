@@ -31,8 +31,7 @@ protected:
         native_start().applicationDidFinishLaunching();
         demo_player demo(flavour);
         for (int frame = 0; frame < 60 * 300 && !demo.finished(); ++frame) {
-            demo.before_frame(game.dir);
-            game.dir.step(engine::testing::test_game::frame_time);
+            scoop::run_step(game.dir, {.demo = &demo});
         }
         game.dir.set_monitor(nullptr);
         ASSERT_TRUE(demo.finished()) << "stuck in " << running_class();
@@ -96,8 +95,7 @@ TEST_F(Road, AChildsPressLandsWhileTheDemoPlays) {
         demo_player demo(1, true);
         auto frames = [&](int n) {
             for (int i = 0; i < n; ++i) {
-                demo.before_frame(game.dir);
-                game.dir.step(engine::testing::test_game::frame_time);
+                scoop::run_step(game.dir, {.demo = &demo});
             }
         };
         frames(1); // the splash takes over

@@ -4,10 +4,12 @@
 // the background.
 #include "engine/director.h"
 #include "engine/headless/headless.h"
+#include "engine/sdl/frame_fit.h"
 #include "engine/sdl/sdl_input.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -47,6 +49,34 @@ TEST(window_to_design, fits_the_frame_whole_and_centred_and_flips_y) {
     }
 }
 
+TEST(fit_frame, whole_pixels_edge_to_edge_and_centred_for_any_size) {
+    // The area drawn and touched is whole pixels, as large as fits with the frame's shape, its
+    // two bars a pixel apart at most; its corners are the frame's corners for a finger too.
+    const struct {
+        int w, h;
+    } sizes[] = {{768, 1024}, {1400, 500}, {1000, 601}, {1366, 768}, {1920, 1080}, {601, 800},
+                 {767, 1023}, {3, 4},      {1, 1},      {5000, 3},   {333, 1999}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(testing::Message() << size.w << "x" << size.h);
+        const float W = static_cast<float>(size.w), H = static_cast<float>(size.h);
+        const frame_area a = fit_frame(W, H);
+        for (float v : {a.x, a.y, a.width, a.height})
+            EXPECT_EQ(v, std::floor(v)) << "not a whole pixel";
+        EXPECT_GE(a.x, 0);
+        EXPECT_GE(a.y, 0);
+        EXPECT_TRUE(a.width == W || a.height == H) << "not as large as fits";
+        EXPECT_LE(std::abs((W - a.x - a.width) - a.x), 1) << "the side bars";
+        EXPECT_LE(std::abs((H - a.y - a.height) - a.y), 1) << "the bars above and below";
+        EXPECT_LE(std::abs(a.width - a.height * 0.75f), 0.5f) << "not the frame's shape";
+        const vec2 top_left = window_to_design(a.x, a.y, size.w, size.h);
+        const vec2 bottom_right = window_to_design(a.x + a.width, a.y + a.height, size.w, size.h);
+        EXPECT_NEAR(top_left.x, 0, 0.01f);
+        EXPECT_NEAR(top_left.y, 1024, 0.01f);
+        EXPECT_NEAR(bottom_right.x, 768, 0.01f);
+        EXPECT_NEAR(bottom_right.y, 0, 0.01f);
+    }
+}
+
 class input_test : public ::testing::Test {
 protected:
     input_test() : assets("."), dir(assets, sound, store), input(dir) {
@@ -78,7 +108,7 @@ protected:
     std::vector<std::string> feed(const std::vector<SDL_Event>& events) {
         for (const auto& e : events)
             input.handle(e);
-        dir.step(frame_interval);
+        dir.step();
         return std::exchange(seen, {});
     }
 

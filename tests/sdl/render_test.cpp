@@ -260,6 +260,58 @@ TEST_F(render_test, an_output_of_another_shape_shows_the_frame_whole_between_bar
     SDL_FreeSurface(back);
 }
 
+TEST_F(render_test, the_frame_meets_its_bars_with_no_seam_at_any_size) {
+    // A frame whose fitted edges fell on half pixels (1400 x 500: x 512.5 to 887.5) left a
+    // column that neither the frame's pictures nor the bars covered, black between them.
+    root->add_child(std::make_unique<colour_layer>(rgba{255, 0, 0, 255}, size2{768, 1024}));
+    const struct {
+        int w, h;
+    } sizes[] = {{1400, 500}, {1001, 600}, {401, 200}, {500, 1401}, {599, 1001}, {1366, 768}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(testing::Message() << size.w << "x" << size.h);
+        offscreen_frame out{size.w, size.h};
+        sdl_renderer painter_there(assets, out.renderer());
+        painter_there.set_bar_colour({0, 0, 255, 255});
+        dir.draw(painter_there);
+        const SDL_Rect f = painter_there.frame_pixels();
+        // Along the middle row and the middle column, every pixel is the frame's or a bar's.
+        const auto first_wrong = [&](int count, auto pixel_at, int from, int to) {
+            for (int i = 0; i < count; ++i) {
+                const colour3 c = rgb(pixel_at(i));
+                const bool inside = i >= from && i < to;
+                const colour3 want = inside ? colour3{255, 0, 0} : colour3{0, 0, 255};
+                if (std::abs(c.r - want.r) > 6 || std::abs(c.b - want.b) > 6 || c.g > 6) return i;
+            }
+            return -1;
+        };
+        EXPECT_EQ(first_wrong(
+                      size.w, [&](int x) { return out.pixel(x, size.h / 2); }, f.x, f.x + f.w),
+                  -1)
+            << "a column neither the frame's nor a bar's, frame " << f.x << "+" << f.w;
+        EXPECT_EQ(first_wrong(
+                      size.h, [&](int y) { return out.pixel(size.w / 2, y); }, f.y, f.y + f.h),
+                  -1)
+            << "a row neither the frame's nor a bar's, frame " << f.y << "+" << f.h;
+    }
+}
+
+TEST_F(render_test, a_layer_that_covers_the_output_shades_the_bars_too) {
+    offscreen_frame wide{400, 200};
+    sdl_renderer on_wide(assets, wide.renderer());
+    on_wide.set_bar_colour({0, 0, 255, 255});
+    root->add_child(std::make_unique<colour_layer>(rgba{255, 0, 0, 255}, size2{768, 1024}));
+    // Half of black over everything, however the layer itself is placed and sized.
+    auto* shade =
+        root->add_child(std::make_unique<colour_layer>(rgba{0, 0, 0, 128}, size2{100, 100}));
+    shade->set_position(300, 300);
+    shade->set_covers_output(true);
+    dir.draw(on_wide);
+    expect_near(rgb(wide.pixel(10, 100)), {0, 0, 127}, "the left bar, shaded");
+    expect_near(rgb(wide.pixel(390, 190)), {0, 0, 127}, "the right bar, shaded");
+    expect_near(rgb(wide.pixel(130, 5)), {127, 0, 0}, "the frame's corner, shaded");
+    expect_near(rgb(wide.pixel(200, 100)), {127, 0, 0}, "the frame's middle, shaded once");
+}
+
 TEST_F(render_test, textures_load_once_and_missing_pictures_draw_nothing) {
     for (int i = 0; i < 3; ++i)
         add_sprite(*root, "red.png", {100.0f + 60 * i, 100});
@@ -273,7 +325,7 @@ TEST_F(render_test, textures_load_once_and_missing_pictures_draw_nothing) {
     auto next = std::make_unique<scene>();
     auto* fresh = next.get();
     dir.replace_scene(std::move(next));
-    dir.step(frame_interval);
+    dir.step();
     EXPECT_EQ(dir.running_scene(), fresh);
     add_sprite(*fresh, "red.png", {100, 100});
     dir.draw(painter);

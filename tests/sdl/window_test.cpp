@@ -95,7 +95,7 @@ TEST_F(window_test, the_design_frame_fills_the_window_and_a_picture_of_it_can_be
     s->add_child(std::make_unique<colour_layer>(rgba{255, 255, 255, 255}, size2{768, 256}))
         ->set_position(0, 768);
     dir.run_with_scene(std::move(s));
-    dir.step(frame_interval);
+    dir.step();
     dir.draw_frame();
     const std::string file =
         (std::filesystem::temp_directory_path() / "scoop-window-frame.png").string();

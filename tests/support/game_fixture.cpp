@@ -32,6 +32,8 @@ game_test::game_test() {
     scoop::host::set_host(&host);
     // Nothing a host thread handed over in an earlier test reaches this one.
     scoop::host::run_handed_over();
+    // Each step as the programs take it: with what the host's threads handed over.
+    game.step_once = [](engine::director& d) { scoop::run_step(d, {}); };
     game.log.clear();
 }
 

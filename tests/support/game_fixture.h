@@ -1,12 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
 // SPDX-License-Identifier: MIT
-// A whole game in a test: the engine's test kit on the real assets, a host that records what it
-// is asked (and can lack methods or answer a banner scale), and the process-wide state fresh.
+// A whole game in a test: the engine's test kit on the real assets, the game made by the
+// programs' own builder, a host that records what it is asked (and can lack methods or answer a
+// banner scale), and the process-wide state fresh.
 #pragma once
 
+#include "built_game.h"
 #include "engine/testing/test_kit.h"
 #include "game/game_state.h"
 #include "host/host_bridge.h"
+#include "road/frame.h"
 
 #include <gtest/gtest.h>
 
@@ -61,8 +64,10 @@ protected:
     std::vector<std::string> offered() const;
     void tap(const std::string& node_name) { game.tap_node(node_name); }
 
-    engine::testing::test_game game;
     recording_host host;
+    // The game as the programs make it (the kit's game comes from the same builder).
+    std::unique_ptr<scoop::running_game> running;
+    engine::testing::test_game game{SCOOP_ASSETS_DIR, built_game(running, &host)};
 };
 
 } // namespace scoop_test

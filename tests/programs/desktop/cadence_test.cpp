@@ -11,7 +11,6 @@
 #include "host/desktop/desktop_host.h"
 #include "host/handover.h"
 #include "play/demo.h"
-#include "programs/desktop/script.h"
 #include "programs/desktop/script_runner.h"
 #include "programs/desktop/start_game.h"
 #include "programs/desktop/trace.h"
@@ -20,6 +19,8 @@
 #include "road/application.h"
 #include "road/frame.h"
 #include "road/recording.h"
+#include "road/running_game.h"
+#include "road/script.h"
 #include "road/stages.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +33,7 @@
 namespace {
 
 using namespace scoop;
-using desktop::script_result;
+using scoop::script_result;
 
 // A display: its rate, how far each of its frames may come early or late, and a stall (a busy
 // moment of the machine) of `stall` seconds once the clock passes `stall_at`.
@@ -85,29 +86,34 @@ struct run {
     engine::silent_sound sound{assets};
     engine::memory_store store;
     std::ostringstream out;
-    std::unique_ptr<engine::director> dir;
-    std::unique_ptr<desktop::trace> tr;
     host::desktop_host host{{1.0f, true, false, 1.0}};
-    demo_player demo;
+    std::unique_ptr<running_game> game;
+    engine::director* dir = nullptr;
+    std::unique_ptr<desktop::trace> tr;
 
-    explicit run(int flavour) : demo(flavour) {
+    explicit run(int flavour) {
         state::reset();
         fill_stages();
         engine::seed_random(1);
         host::run_handed_over();
         desktop::prepare_game(); // before the trace, as the program does
-        dir = std::make_unique<engine::director>(assets, sound, store);
+        game = std::make_unique<running_game>(game_platform{.files = assets,
+                                                            .sound = sound,
+                                                            .store = store,
+                                                            .host = &host,
+                                                            .demo = flavour,
+                                                            .focus = false});
+        dir = &game->dir();
         tr = std::make_unique<desktop::trace>(out, *dir);
-        host::set_host(&host);
-        desktop::start_game(*dir);
+        game->launch();
     }
     ~run() {
-        host::set_host(nullptr);
         tr.reset();
-        dir.reset();
+        game.reset();
         state::reset();
     }
-    frame_players players() { return {&demo, nullptr}; }
+    demo_player& demo() { return *game->demo(); }
+    frame_players players() { return game->players(); }
     std::string trace() {
         tr.reset();
         return out.str();
@@ -120,7 +126,7 @@ std::string scripted(int flavour, std::uint64_t steps) {
     frame_clock clock;
     for (std::uint64_t i = 0; i < steps; ++i)
         run_frame(*r.dir, r.players(), engine::frame_interval, scripted_frames, clock);
-    EXPECT_TRUE(r.demo.finished());
+    EXPECT_TRUE(r.demo().finished());
     return r.trace();
 }
 
@@ -139,13 +145,13 @@ TEST_P(Cadence, TheWindowsLoopPlaysTheDemoAsTheScriptedRunAtEveryDisplayRate) {
             .players = r.players(),
             .now = [&] { return clock.now; },
             .sleep = [&](double seconds) { clock.now += seconds; },
-            .pump = [&] { return !r.demo.finished() && clock.now < most_seconds; },
+            .pump = [&] { return !r.demo().finished() && clock.now < most_seconds; },
             .show = [&] { clock.next_frame(); },
             .wait_away = [] {},
         };
         const long shown = loop.run();
-        ASSERT_TRUE(r.demo.finished());
-        const std::uint64_t steps = r.dir->frame();
+        ASSERT_TRUE(r.demo().finished());
+        const std::uint64_t steps = r.dir->steps();
         // A display at 60 Hz or above shows a frame for every step; a slower one, fewer.
         EXPECT_LE(shown, static_cast<long>(steps));
         if (shown_on.hz >= 60 && shown_on.stall == 0) {
@@ -166,13 +172,13 @@ TEST_P(Cadence, ThePagesLoopPlaysTheDemoAsTheScriptedRunAtEveryDisplayRate) {
         display_clock clock{shown_on};
         web::page_loop loop;
         long drawn = 0;
-        while (!r.demo.finished() && clock.now < most_seconds) {
+        while (!r.demo().finished() && clock.now < most_seconds) {
             // The browser's frame clock calls the page with the frame's timestamp.
             drawn += loop.frame(*r.dir, r.players(), clock.now * 1000).drawn ? 1 : 0;
             clock.next_frame();
         }
-        ASSERT_TRUE(r.demo.finished());
-        const std::uint64_t steps = r.dir->frame();
+        ASSERT_TRUE(r.demo().finished());
+        const std::uint64_t steps = r.dir->steps();
         EXPECT_LE(drawn, static_cast<long>(steps));
         EXPECT_NEAR(static_cast<double>(steps) * engine::frame_interval, clock.caught_up(),
                     2 * engine::frame_interval);
@@ -195,7 +201,7 @@ TEST(Recording, ASessionRecordedLiveReplaysAsAScriptToTheSameTrace) {
         engine::director& d = *r.dir;
         // What happens at which step of the session.
         const auto at = [&](std::uint64_t step, const std::function<void()>& what) {
-            while (d.frame() < step) {
+            while (d.steps() < step) {
                 loop.frame(d, r.players(), clock.now * 1000);
                 clock.next_frame();
             }
@@ -225,17 +231,14 @@ TEST(Recording, ASessionRecordedLiveReplaysAsAScriptToTheSameTrace) {
         recorded = recording.text();
         live = r.trace();
     }
-    const script_result parsed = desktop::parse_script(recorded);
-    ASSERT_TRUE(std::holds_alternative<std::vector<desktop::script_command>>(parsed))
-        << std::get<desktop::script_error>(parsed).message << "\n"
+    const script_result parsed = parse_script(recorded);
+    ASSERT_TRUE(std::holds_alternative<std::vector<script_command>>(parsed))
+        << std::get<script_error>(parsed).message << "\n"
         << recorded;
     run replay(1);
-    desktop::script_runner runner(*replay.dir, replay.host, *replay.tr);
-    runner.background = [] { application::instance()->applicationDidEnterBackground(); };
-    runner.foreground = [] { application::instance()->applicationWillEnterForeground(); };
+    desktop::traced_runner runner(*replay.dir, replay.host, *replay.tr);
     std::ostringstream err;
-    ASSERT_EQ(runner.run(std::get<std::vector<desktop::script_command>>(parsed), err), 0)
-        << err.str();
+    ASSERT_EQ(runner.run(std::get<std::vector<script_command>>(parsed), err), 0) << err.str();
     EXPECT_EQ(live, replay.trace()) << recorded;
     EXPECT_NE(recorded.find("key tab release\nand down 3"), std::string::npos)
         << "a key and a touch in one frame:\n"

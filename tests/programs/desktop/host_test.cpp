@@ -14,6 +14,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <sys/stat.h>
 #include <thread>
 
 namespace {
@@ -189,6 +190,14 @@ TEST_F(pictures_test, a_shared_picture_goes_to_the_users_pictures_folder) {
     // XDG_CONFIG_HOME moves the file that names it.
     EXPECT_EQ(folder_with("XDG_PICTURES_DIR=\"$HOME/Bilder\"\n", "/no/such/config"),
               h + "/Pictures");
+    // A fifo in its place is not waited on (the share would hold the window), nor is a folder.
+    const fs::path config = home / "odd";
+    fs::create_directories(config);
+    ASSERT_EQ(::mkfifo((config / "user-dirs.dirs").c_str(), 0600), 0);
+    EXPECT_EQ(folder_with("", config.c_str()), h + "/Pictures");
+    fs::remove(config / "user-dirs.dirs");
+    fs::create_directory(config / "user-dirs.dirs");
+    EXPECT_EQ(folder_with("", config.c_str()), h + "/Pictures");
 }
 
 TEST_F(pictures_test, sharing_saves_the_frame_there_under_the_time_of_day) {

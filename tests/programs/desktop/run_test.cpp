@@ -388,7 +388,81 @@ TEST_F(run_test, a_finished_ice_cream_is_kept_without_its_buttons_and_shown_in_t
     EXPECT_NE(find(next_trace, {{"ev", "scene"}, {"class", "album_screen"}}), nullptr);
 }
 
+// A recording of the demo keeps the demo's presses on its own finger: replayed into an album,
+// the demo's finish keeps nothing, as it kept nothing live.
+TEST_F(run_test, the_demos_recorded_presses_keep_nothing_even_in_a_named_album) {
+    const fs::path album = dir / "album";
+    const auto r = run("wait 76\nkey back\nwait 3\ntap @decoration_button\nwait 3\n"
+                       "down 1001 @done_button\nframes 2\nup 1001 @done_button\nwait 2\n",
+                       "--demo 1 --album '" + album.string() + "'");
+    ASSERT_EQ(r.code, 0) << r.err;
+    const auto trace = r.trace();
+    ASSERT_NE(find(trace, {{"ev", "effect"}, {"file", "well_done.mp3"}}), nullptr)
+        << "the demo's press finished the ice cream";
+    EXPECT_EQ(find(trace, {{"ev", "album"}}), nullptr);
+    EXPECT_FALSE(fs::exists(album)) << "nothing was written";
+}
+
+// libpng's and SDL's words go into the game's log, not to the terminal: an album picture of the
+// album's own, whole at its ends but damaged inside, is shown as a missing picture is.
+TEST_F(run_test, a_damaged_picture_is_told_in_the_log_and_not_on_the_terminal) {
+    const fs::path album = dir / "album";
+    const auto made = run("wait 76\nkey back\nwait 3\ntap @decoration_button\nwait 3\n"
+                          "tap @done_button\nwait 2\n",
+                          "--demo 1 --album '" + album.string() + "'");
+    ASSERT_EQ(made.code, 0) << made.err;
+    const fs::path picture = album / "icecream-000001.png";
+    ASSERT_TRUE(fs::exists(picture));
+    {
+        std::fstream f(picture, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(static_cast<std::streamoff>(fs::file_size(picture) / 2));
+        f.write("damaged here", 12);
+    }
+    const auto shown = run("wait 9\ntap @album_button\nwait 1\nscreenshot '" +
+                               (dir / "album.png").string() + "'\n",
+                           "--album '" + album.string() + "'");
+    ASSERT_EQ(shown.code, 0) << shown.err;
+    EXPECT_EQ(shown.err, "") << "nothing on the terminal";
+    bool told = false;
+    for (const json& line : shown.trace())
+        told = told ||
+               line.value("text", "")
+                       .rfind("sdl: cannot make a texture of album/icecream-000001.png: ", 0) == 0;
+    EXPECT_TRUE(told) << shown.out;
+}
+
 } // namespace
+
+// --record refuses, at once and in one line, what it would never be able to write whole: a fifo
+// (which would hold the game until someone read it), a folder, a place without a folder.
+TEST_F(run_test, record_refuses_a_fifo_a_folder_and_a_missing_folder_at_start) {
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    fs::create_directory(dir / "folder");
+    const struct {
+        std::string path, says;
+    } cases[] = {
+        {(dir / "fifo").string(), "is a fifo; nothing is recorded"},
+        {(dir / "folder").string(), "is a folder; nothing is recorded"},
+        {(dir / "none" / "rec.txt").string(), "cannot write in"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const std::string cmd = std::string("SDL_VIDEODRIVER=dummy timeout 20 '") + SCOOP_PROGRAM +
+                                "' --nosound --store '" + (dir / "s.json").string() +
+                                "' --record '" + c.path + "' 2>'" + (dir / "err").string() + "'";
+        const int status = std::system(cmd.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 2);
+        std::stringstream read;
+        read << std::ifstream(dir / "err").rdbuf();
+        const std::string err = read.str();
+        EXPECT_EQ(err.rfind("scoop-kitchen: --record: ", 0), 0u) << err;
+        EXPECT_NE(err.find(c.says), std::string::npos) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    }
+    EXPECT_TRUE(fs::is_fifo(dir / "fifo"));
+    EXPECT_FALSE(fs::exists(dir / "s.json")) << "the game did not start";
+}
 
 // The demo played in a window (SDL's dummy display) with --record: the script it writes, replayed
 // headless, gives the window's trace line for line, less the two lines only a window writes (its

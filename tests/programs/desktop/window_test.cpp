@@ -9,6 +9,7 @@
 #include "host/desktop/desktop_host.h"
 #include "play/focus.h"
 #include "programs/desktop/host_in_window.h"
+#include "road/frame.h"
 #include "road/stages.h"
 #include "screens/front/HelloWorld.h"
 
@@ -63,7 +64,7 @@ protected:
     void key(int code) {
         game.dir.queue_key(code, true);
         game.dir.queue_key(code, false);
-        game.frames(1);
+        game.steps(1);
     }
     int effect_count(const std::string& file) const {
         const auto e = game.effects();
@@ -150,8 +151,7 @@ TEST_F(Window, OneEnterFromTheWindowIsOnePressAndTheFirstOnlyShowsTheRing) {
         }
         EXPECT_EQ(input.pump(), 2);
         for (int i = 0; i < 3; ++i) {
-            ring.before_frame();
-            game.dir.step(engine::testing::test_game::frame_time);
+            scoop::run_step(game.dir, {.focus = &ring});
         }
     };
     enter();
@@ -172,8 +172,7 @@ TEST_F(Window, TheRingGoesOverTheQuestionsAnswersStayFirstAndTabAndSpaceAnswer) 
     scoop::focus_ring ring(game.dir);
     auto frames = [&](int n) {
         for (int i = 0; i < n; ++i) {
-            ring.before_frame();
-            game.dir.step(engine::testing::test_game::frame_time);
+            scoop::run_step(game.dir, {.focus = &ring});
         }
     };
     auto press = [&](int code) {
@@ -222,8 +221,7 @@ TEST_F(Window, OneSwitchAnswersTheQuestionWithTheRingScanning) {
     ring.set_scan(1.0f);
     auto seconds = [&](float s) {
         for (int i = 0; i < static_cast<int>(s * 60 + 0.5f); ++i) {
-            ring.before_frame();
-            game.dir.step(engine::testing::test_game::frame_time);
+            scoop::run_step(game.dir, {.focus = &ring});
         }
     };
     auto ringed = [&] { return ring.ringed() ? ring.ringed()->name() : std::string(); };
@@ -261,8 +259,8 @@ TEST_F(Window, EnterLeavesByItselfWhileTheKeysRingHasNotBeenPlayed) {
     ASSERT_TRUE(asking());
     game.dir.queue_key(engine::key_enter, true);
     game.dir.queue_key(engine::key_enter, false);
-    ring.before_frame();
-    game.frames(1);
+    ring.before_step();
+    game.steps(1);
     EXPECT_EQ(quits, 1);
     EXPECT_EQ(ring.ringed(), nullptr);
 }
@@ -328,8 +326,7 @@ TEST_F(Window, APictureSharedWithTheKeysLeavesTheRingOut) {
     // A frame as the window runs it: the ring, the step, then the picture asked for is kept.
     auto frames = [&](int n) {
         for (int i = 0; i < n; ++i) {
-            ring.before_frame();
-            game.dir.step(engine::testing::test_game::frame_time);
+            scoop::run_step(game.dir, {.focus = &ring});
             in_window->after_drawing(save);
         }
     };
@@ -367,7 +364,7 @@ TEST_F(Window, ASecondPictureHoldsNoSignAndAPictureNotKeptGetsNone) {
     EXPECT_EQ(game.find("share_note"), nullptr) << "gone before the frame is drawn and kept";
     std::string lost;
     in_window->after_drawing([&](const std::string& path) { return lost = path, false; });
-    game.frames(1);
+    game.steps(1);
     EXPECT_EQ(game.find("share_note"), nullptr);
     EXPECT_EQ(game.find("share_flash"), nullptr);
     EXPECT_EQ(effect_count("camera_click.mp3"), 1);

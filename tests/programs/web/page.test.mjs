@@ -854,6 +854,32 @@ test('a picture or sound whose fetch fails is tried again, and one given up come
     }
 });
 
+// The pictures whose loss once left the child with nothing to press: the server has none of them,
+// and the demo still plays the whole road (their sizes come from the page's list of files), then
+// goes round again for the next flavour.
+test('with pictures the server does not have, the demo still finishes the ice cream', async () => {
+    const own = await chromium.launch({executablePath: chromiumOnPath(), headless: true, args: OWN_BROWSER_ARGS});
+    try {
+        const page = await own.newPage({viewport: {width: 768, height: 1024}});
+        const log = [];
+        page.on('console', (m) => log.push(m.text()));
+        const absent = new Set(['Play-Button.png', 'next.png', 'done.png', 'PopUp_Close.png', 'handle_01.png', 'switch_02.png']);
+        await page.route('**/assets/**', (r) => {
+            const name = decodeURIComponent(new URL(r.request().url()).pathname.split('/').pop());
+            if (absent.has(name)) return r.fulfill({status: 404, body: 'not here'});
+            return r.continue();
+        });
+        await page.goto(url + '?manual&demo=1');
+        await page.waitForFunction(() => window.scoopKitchen !== undefined, null, {timeout: 60000});
+        const g = {page};
+        await G.stepUntil(g, 'icecream_decoration_playarea', 60 * 120);
+        await G.stepUntil(g, 'level_screen', 60 * 60);
+        check(log.some((l) => l.includes('cannot load picture "Play-Button.png"')), 'the missing play button was not logged');
+    } finally {
+        await own.close();
+    }
+});
+
 test('after one visit the page opens with the network off and a finger starts the road', async () => {
     const server = await pageServer();
     const g = await open('', undefined, server.url);

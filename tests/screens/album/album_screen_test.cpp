@@ -24,7 +24,7 @@ protected:
             kept.book.keep({});
         show(HelloWorld::scene());
         tap("album_button");
-        game.frames(1);
+        game.steps(1);
         return screen<album_screen>();
     }
     std::vector<std::string> shown() const {
@@ -107,7 +107,7 @@ TEST_F(AlbumScreen, TheEmptyAlbumShowsAConeThatLeadsToPlay) {
     ASSERT_EQ(running_class(), "album_screen");
     EXPECT_EQ(offered(), (std::vector<std::string>{"home_button", ">empty_album"}));
     tap("empty_album");
-    game.frames(1);
+    game.steps(1);
     EXPECT_EQ(running_class(), "level_screen");
 }
 
@@ -130,6 +130,26 @@ TEST_F(AlbumScreen, PagesShowTheNewestFirstFourAPageAndTheArrowsTurnThem) {
     tap("album_back");
     EXPECT_EQ(s->page(), 0);
     EXPECT_EQ(shown().front(), "album/icecream-000006.png");
+}
+
+TEST_F(AlbumScreen, APictureKeptAtTheEarlierSmallerSizeIsShownAsLargeAsTheOthers) {
+    // Kept before the album kept its pictures at the size it shows them large.
+    kept.memory.files["icecream-000001.png"] =
+        *album::marked(scoop_test::bare_png(album::earlier_width, album::earlier_height));
+    album_screen* s = open_with(1);
+    ASSERT_EQ(s->pictures().size(), 2u);
+    auto width = [&](const char* name) {
+        const auto box = game.find(name)->world_box();
+        return box.max_x - box.min_x;
+    };
+    EXPECT_NEAR(width("album_picture[1]"), width("album_picture[2]"), 0.5f);
+    for (const char* photo : {"album_picture[1]", "album_picture[2]"}) {
+        SCOPED_TRACE(photo);
+        tap(photo);
+        game.advance(0.5f);
+        EXPECT_NEAR(width("large_picture"), album::picture_width, 0.5f);
+        tap("large_picture");
+    }
 }
 
 TEST_F(AlbumScreen, ATapShowsAPictureLargeAndATapOrTheBackKeyTakesItBack) {
@@ -160,14 +180,14 @@ TEST_F(AlbumScreen, ATapShowsAPictureLargeAndATapOrTheBackKeyTakesItBack) {
     EXPECT_EQ(s->large(), "") << "the back key closes the large view first";
     EXPECT_EQ(running_class(), "album_screen");
     game.press_back();
-    game.frames(1);
+    game.steps(1);
     EXPECT_EQ(running_class(), "HelloWorld");
 }
 
 TEST_F(AlbumScreen, HomeLeadsBackToTheMenu) {
     open_with(1);
     tap("home_button");
-    game.frames(1);
+    game.steps(1);
     EXPECT_EQ(running_class(), "HelloWorld");
 }
 

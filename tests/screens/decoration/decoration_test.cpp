@@ -67,11 +67,11 @@ TEST_F(Decoration, TheChoiceAsksForAnAdAndItsFallingPictureOpensTheDecoration) {
     EXPECT_EQ(host.count("showFullAd"), 1);
     game.advance(1.0f);
     tap("decoration_button");
-    game.frames(1);
+    game.steps(1);
     EXPECT_EQ(running_class(), "icecream_decoration_playarea");
     EXPECT_EQ(host.count("showFullAd"), 1) << "the decoration itself asks for no ad";
     game.press_back();
-    game.frames(1);
+    game.steps(1);
     EXPECT_EQ(running_class(), "decoration_level_screen");
     EXPECT_EQ(host.count("showFullAd"), 2) << "built anew, it asks again";
 }
@@ -142,7 +142,7 @@ TEST_F(Decoration, TwoQuickNextTapsPushThePagePastTheEnd) {
     // Two fingers in the same frame, before the arrow has moved away.
     game.dir.queue_touch(engine::touch_phase::begin, 0, arrow);
     game.dir.queue_touch(engine::touch_phase::begin, 1, arrow);
-    game.frames(1);
+    game.steps(1);
     EXPECT_EQ(m->page(), 2);
     game.advance(1.05f);
     EXPECT_EQ(shown("fruits_items", 12), (std::vector<int>{7, 8, 9, 10, 11, 12}));
@@ -190,7 +190,7 @@ TEST_F(Decoration, ArrowsEndInTheirPlaceWhateverTheRhythmOfTheTaps) {
         bool played = true;
         for (const auto& s : r.taps) {
             for (int i = 0; i < 120 && !on_screen(s.target); ++i)
-                game.frames(1);
+                game.steps(1);
             played = on_screen(s.target);
             if (!played) {
                 ADD_FAILURE() << s.target << " never comes";

@@ -88,11 +88,11 @@ TEST_F(Front, AVideoTapLocksInputSoAPlayTapIsLost) {
     EXPECT_TRUE(game.logged("showVideo"));
     game.advance(0.5f);
     tap("play_button");
-    game.frames(2);
+    game.steps(2);
     EXPECT_EQ(running_class(), "HelloWorld");
     game.advance(0.3f);
     tap("play_button");
-    game.frames(1);
+    game.steps(1);
     EXPECT_EQ(running_class(), "level_screen");
     EXPECT_EQ(game.effects(), (std::vector<std::string>{"click.mp3", "play_btn.mp3"}));
 }
@@ -360,11 +360,11 @@ TEST_F(Front, ACardTestedOnTheSlidStripLeavesTheTouchPointInTheFramesPoints) {
 TEST_F(Front, TheHomeButtonAndTheBackKeyLeadToTheMenu) {
     show(level_screen::scene());
     tap("home_button");
-    game.frames(1);
+    game.steps(1);
     EXPECT_EQ(running_class(), "HelloWorld");
     show(level_screen::scene());
     game.press_back();
-    game.frames(1);
+    game.steps(1);
     EXPECT_EQ(running_class(), "HelloWorld");
 }
 

@@ -60,12 +60,12 @@ TEST_F(Machine, TheChoiceAsksForAnAdBeforeAnyNodeAndTheFallingMachineCanBeTapped
     game.advance(0.5f); // still falling
     EXPECT_GT(node("machine_button")->position().y, 512);
     tap("machine_button");
-    game.frames(1);
+    game.steps(1);
     EXPECT_EQ(running_class(), "icecream_machine_playarea");
     show(machine_level_screen::scene());
     EXPECT_EQ(host.count("showFullAd"), 2) << "once per visit";
     game.press_back();
-    game.frames(1);
+    game.steps(1);
     EXPECT_EQ(running_class(), "level_screen");
 }
 
@@ -123,7 +123,7 @@ TEST_F(Machine, TheWholeRunOnItsClock) {
 
     float low = 10, high = 0;
     for (int i = 0; i < 150; ++i) {
-        game.frames(1);
+        game.steps(1);
         low = std::min(low, node("next_button")->scale_x());
         high = std::max(high, node("next_button")->scale_x());
     }
@@ -164,7 +164,7 @@ TEST_F(Machine, ASecondHandleTapRestartsTheFramesButTheFillingStillEndsOnce) {
     game.advance(1.0f);
     EXPECT_EQ(picture(node("cream_fill", 2)), "cream_greentea_03.png");
     tap("handle");
-    game.frames(1);
+    game.steps(1);
     EXPECT_EQ(picture(node("cream_fill", 2)), "cream_greentea_01.png")
         << "from the first picture again";
     EXPECT_EQ(picture(node("crush_stream", 2)), "green_crush_01.png");
@@ -185,7 +185,7 @@ TEST_F(Machine, ASecondHandleTapAnyTimeInTheFillingStillEndsWithTheConeFull) {
         tap("switch_button");
         game.advance(2.1f);
         tap("handle");
-        game.advance(second - 2 * engine::testing::test_game::frame_time);
+        game.advance(second - 2 * engine::testing::test_game::step_time);
         tap("handle");
         ASSERT_EQ(picture(node("cream_fill", 4)), "cream_strawberry_01.png") << "the second pull";
         game.advance(2.5f);
@@ -226,7 +226,7 @@ TEST_F(Machine, EachFlavourFillsWithItsOwnPictures) {
         EXPECT_EQ(picture(node("crush_stream", slot)), r.crush);
         carry_bowl();
         game.advance(1.5f);
-        game.frames(1);
+        game.steps(1);
         EXPECT_EQ(picture(node("pour_stream")), r.pour_first);
         game.advance(1.3f);
         EXPECT_EQ(picture(node("pour_stream")), "machine__down_icecream_anim.png");
@@ -255,7 +255,7 @@ TEST_F(Machine, LeavingWhileTheMachineRunsStopsItsHum) {
             tap("items[2]");
             game.advance(0.5f);
         }
-        game.frames(1);
+        game.steps(1);
         EXPECT_EQ(running_class(), by_back_key ? "machine_level_screen" : "level_screen");
         EXPECT_EQ(count_op("stop_effect"), 1) << "the hum does not follow the child";
     }

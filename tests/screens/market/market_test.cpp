@@ -102,7 +102,7 @@ TEST_F(Market, TheArrowComesThreeSecondsAfterTheLastItemAndPulses) {
     EXPECT_NEAR(node("next_button")->position().y, 850, 1e-3);
     float low = 10, high = 0;
     for (int i = 0; i < 200; ++i) {
-        game.frames(1);
+        game.steps(1);
         low = std::min(low, node("next_button")->scale_x());
         high = std::max(high, node("next_button")->scale_x());
     }
@@ -199,7 +199,7 @@ TEST_F(Market, ACloseTapWhileTheListStillGrowsLeavesItClosed) {
         auto* m = open(1);
         r.before();
         for (int i = 0; i < 180 && node("close_button")->world_box().empty(); ++i)
-            game.frames(1);
+            game.steps(1);
         ASSERT_FALSE(node("close_button")->world_box().empty());
         tap("close_button");
         game.advance(3.0f);
@@ -259,7 +259,7 @@ TEST_F(Market, TheVideoButtonLocksEverythingForAMoment) {
 TEST_F(Market, TheBackKeyLeadsToTheFlavourChoice) {
     open(1);
     game.press_back();
-    game.frames(1);
+    game.steps(1);
     EXPECT_EQ(running_class(), "level_screen");
 }
 

@@ -51,7 +51,7 @@ protected:
         auto* s = dynamic_cast<engine::sprite*>(n);
         std::vector<std::string> seen{s->picture_name()};
         for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-            game.frames(1);
+            game.steps(1);
             if (s->picture_name() != seen.back()) seen.push_back(s->picture_name());
         }
         return seen;
@@ -96,7 +96,7 @@ TEST_F(Mixing, ThePourHappensDuringTheDragAndAReleaseAwayKeepsItHeld) {
     game.touch_up({150, 300});
     EXPECT_EQ(node("milk_bottle")->position(), home) << "back home at once";
     EXPECT_EQ(m->state_of("milk"), M::hold::held) << "still held";
-    game.frames(120);
+    game.steps(120);
     EXPECT_EQ(node("milk_bottle")->running_actions(), 0) << "the hop does not start again";
 
     // Another finger's move, anywhere, brings it back, and it pours from there.
@@ -374,7 +374,7 @@ TEST_F(Mixing, TheBackKeyLeadsToTheFlavourChoice) {
     open(1);
     pour("milk_bottle");
     game.press_back();
-    game.frames(1);
+    game.steps(1);
     EXPECT_EQ(running_class(), "level_screen");
 }
 

@@ -55,11 +55,11 @@ TEST_F(Panels, AStagesPanelGlobalIsClearedWhenItsSceneGoes) {
                             held_by{stage::machine, &state::Setting_Playarea_machine},
                             held_by{stage::decoration, &state::Setting_Playarea_decoration}}) {
         go_to(h.at);
-        game.frames(1);
+        game.steps(1);
         ASSERT_NE(*h.global, nullptr);
         EXPECT_EQ(*h.global, game.find("Setting_Playarea"));
         go_to(stage::flavour_choice);
-        game.frames(1);
+        game.steps(1);
         EXPECT_EQ(*h.global, nullptr) << static_cast<int>(h.at);
     }
 }
@@ -220,7 +220,7 @@ TEST_F(Panels, ALanguageButtonStoresItsNumberAndTheNewMenuShowsItsTitle) {
         tap("language_button");
         game.advance(1.1f);
         tap("language_items[" + std::to_string(k) + "]");
-        game.frames(1);
+        game.steps(1);
         EXPECT_EQ(game.dir.store().get_int("set_language"), k + 1);
         EXPECT_EQ(state::LanguageID, k);
         EXPECT_TRUE(game.logged("lang_id" + std::to_string(k)));
@@ -262,7 +262,7 @@ TEST_F(Panels, TapsDuringTheChoosersFirstSecondReachNothing) {
     // The first language button lies hidden; beneath it, and under the play button, the backdrop.
     game.tap({180, 740});
     game.tap(play);
-    game.frames(2);
+    game.steps(2);
     EXPECT_EQ(running_class(), "HelloWorld");
     EXPECT_EQ(game.dir.store().get_int("set_language"), 0);
 }
@@ -272,7 +272,7 @@ TEST_F(Panels, TheChooserAsksForTheBannerAndItsAnswerLowersLaterTouches) {
     host.scale_answer = [&] { return ++asked == 3 ? 0.9f : 1.0f; };
     show(HelloWorld::scene());
     tap("language_button");
-    game.frames(10);
+    game.steps(10);
     EXPECT_EQ(asked, 3);
     auto* chooser = game.find_as<LanguageSelection>("LanguageSelection");
     ASSERT_NE(chooser, nullptr);
@@ -294,11 +294,11 @@ TEST_F(Panels, ClosedChoosersStopAskingForTheBannerSoTheHostIsAskedOnceAFrame) {
         tap("language_button");
         game.advance(2.1f); // until the close button shows
         const int before = host.count("getScaleLevel");
-        game.frames(30);
+        game.steps(30);
         EXPECT_EQ(host.count("getScaleLevel") - before, 30) << "one chooser open, one ask a frame";
         tap("close_item");
         const int closed = host.count("getScaleLevel");
-        game.frames(30);
+        game.steps(30);
         EXPECT_EQ(host.count("getScaleLevel"), closed) << "a closed chooser asks nothing";
     }
 }

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
 // SPDX-License-Identifier: MIT
 // The script language: what each line means, and where and why a bad line is refused.
-#include "programs/desktop/script.h"
+#include "road/script.h"
 
 #include "engine/director.h"
 
@@ -9,7 +9,7 @@
 
 namespace {
 
-using namespace scoop::desktop;
+using namespace scoop;
 
 std::vector<script_command> parsed(const std::string& text) {
     auto r = parse_script(text);
@@ -60,7 +60,8 @@ TEST(script, each_command_reads_its_arguments) {
     EXPECT_EQ(c[7].a.at, (engine::vec2{1, 2}));
     EXPECT_EQ(c[7].b.node, "cone");
     EXPECT_EQ(c[7].count, 30);
-    EXPECT_EQ(c[8].op, script_op::key_back);
+    EXPECT_EQ(c[8].op, script_op::key);
+    EXPECT_EQ(c[8].id, engine::key_back);
     EXPECT_EQ(c[9].op, script_op::background);
     EXPECT_EQ(c[10].op, script_op::foreground);
     EXPECT_EQ(c[11].op, script_op::host_scale);
@@ -80,7 +81,7 @@ TEST(script, a_cancel_names_its_finger_or_finger_zero) {
     EXPECT_EQ(c[0].op, script_op::cancel);
     EXPECT_EQ(c[0].id, 0);
     EXPECT_EQ(c[1].id, 4);
-    EXPECT_STREQ(script_op_name(script_op::cancel), "cancel");
+    EXPECT_EQ(script_name(c[0]), "cancel");
 }
 
 TEST(script, times_round_to_whole_frames) {
@@ -117,13 +118,53 @@ TEST(script, a_key_may_be_only_pressed_or_released_and_and_joins_a_frame) {
     ASSERT_EQ(c.size(), 5u);
     EXPECT_EQ(c[0].id, engine::key_down);
     EXPECT_EQ(c[0].half, half::press);
-    EXPECT_EQ(c[1].op, script_op::key_back);
+    EXPECT_EQ(c[1].id, engine::key_back);
     EXPECT_EQ(c[1].half, half::release);
     EXPECT_TRUE(c[2].joined);
     EXPECT_EQ(c[2].id, 1001);
     EXPECT_FALSE(c[3].joined);
     EXPECT_TRUE(c[4].joined) << "past a command that lets no frame pass";
     EXPECT_EQ(c[4].half, half::both);
+}
+
+// A recording writes its lines from the same rows the parser reads: every command, written, reads
+// back as itself, and a key of no name is not written at all.
+TEST(script, every_command_written_reads_back_as_itself) {
+    const auto c = parsed("wait 1.25\nframes 7\ntap 100.5 -2\ntap @play_button\n"
+                          "down 1001 0.333333343 1023.99902\nand move 3 @items[3]\n"
+                          "background\nhost scale 0.899999976\nhost reward\nand up 0 5 6\n"
+                          "cancel 4\ndrag 1 2 @cone 0.5\nkey back press\nkey tab release\n"
+                          "key backtab\nkey space\nand key enter\nkey left\nkey right\nkey up\n"
+                          "key down\nforeground\nhost lacks displayVideoAds\ndump\nstore\nalbum\n"
+                          "screenshot shots/the ice cream.png\nquit\n");
+    ASSERT_EQ(c.size(), 28u);
+    std::string written;
+    for (const script_command& command : c)
+        written += script_line(command) + "\n";
+    const auto again = parsed(written);
+    ASSERT_EQ(again.size(), c.size()) << written;
+    for (size_t i = 0; i < c.size(); ++i) {
+        SCOPED_TRACE(script_line(c[i]));
+        EXPECT_EQ(again[i].op, c[i].op);
+        EXPECT_EQ(again[i].id, c[i].id);
+        EXPECT_EQ(again[i].count, c[i].count);
+        EXPECT_EQ(again[i].seconds, c[i].seconds);
+        EXPECT_EQ(again[i].value, c[i].value);
+        EXPECT_EQ(again[i].a.at, c[i].a.at);
+        EXPECT_EQ(again[i].a.node, c[i].a.node);
+        EXPECT_EQ(again[i].b.node, c[i].b.node);
+        EXPECT_EQ(again[i].text, c[i].text);
+        EXPECT_EQ(again[i].half, c[i].half);
+        EXPECT_EQ(again[i].joined, c[i].joined);
+    }
+    EXPECT_EQ(written.substr(0, written.find('\n')), "wait 1.25");
+    EXPECT_NE(written.find("and move 3 @items[3]\n"), std::string::npos) << written;
+    EXPECT_TRUE(script_names_key(engine::key_back));
+    EXPECT_FALSE(script_names_key('x'));
+    script_command unnamed;
+    unnamed.op = script_op::key;
+    unnamed.id = 'x';
+    EXPECT_EQ(script_line(unnamed), "");
 }
 
 TEST(script, a_bad_line_is_refused_with_its_number_and_why) {
