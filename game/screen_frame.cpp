@@ -15,6 +15,8 @@
 
 namespace scoop {
 
+screen_frame::screen_frame(stage at, float banner_k) : screen_frame(screen_name(at), banner_k) {}
+
 screen_frame::screen_frame(const char* class_name, float banner_k) : banner_k_(banner_k) {
     set_name(class_name);
     engine::key_listener keys;

@@ -11,6 +11,7 @@
 #include "engine/node.h"
 #include "engine/particles.h"
 #include "engine/sprite.h"
+#include "game/stages.h"
 
 #include <memory>
 #include <string>
@@ -102,8 +103,11 @@ public:
     bool is_away(const engine::node& n) const { return n.position().x >= away().x - 1; }
 
 protected:
-    // class_name: the screen's class, carried as the layer's name; banner_k: how far a touch
+    // The screen of a stage, its layer named by the stage's row; banner_k: how far a touch
     // that begins is lowered while the host shows a banner (0 for none).
+    screen_frame(stage at, float banner_k);
+    // A layer of the frame that is no stage's screen (a panel, the language chooser), named by
+    // its class.
     screen_frame(const char* class_name, float banner_k);
 
     // The frame part of the build step: the layer's anchor at the middle of its top edge, the

@@ -20,6 +20,12 @@ int index_of(stage s) {
 }
 } // namespace
 
+std::optional<stage> stage_named(std::string_view screen) {
+    for (const stage_row& row : stage_rows)
+        if (screen == row.screen) return row.at;
+    return std::nullopt;
+}
+
 void set_stage_factory(stage s, stage_factory make) {
     factories()[index_of(s)] = make;
 }

@@ -78,26 +78,24 @@ demo_player::demo_player(int flavour, bool loop)
 
 // The demo's plan on each screen it plays; the splash is let be.
 const demo_player::screen_plan demo_player::plans[] = {
-    {.screen = "HelloWorld",
+    {.screen = stage::main_menu,
      .first = &demo_player::close_chooser,
      .settle = 1.5,
      .play = &demo_player::play_way_on,
      .then = 1.0f},
-    {.screen = "level_screen", .settle = 0.8, .play = &demo_player::play_flavour_choice},
-    {.screen = "market_playarea", .play = &demo_player::play_market},
-    {.screen = "icecream_making_playarea", .play = &demo_player::play_mixing},
-    {.screen = "machine_level_screen",
+    {.screen = stage::flavour_choice, .settle = 0.8, .play = &demo_player::play_flavour_choice},
+    {.screen = stage::market, .play = &demo_player::play_market},
+    {.screen = stage::mixing, .play = &demo_player::play_mixing},
+    {.screen = stage::machine_choice,
      .settle = 2.2,
      .play = &demo_player::play_way_on,
      .then = 1.0f},
-    {.screen = "icecream_machine_playarea", .settle = 1.0, .play = &demo_player::play_machine},
-    {.screen = "decoration_level_screen",
+    {.screen = stage::machine, .settle = 1.0, .play = &demo_player::play_machine},
+    {.screen = stage::decoration_choice,
      .settle = 2.2,
      .play = &demo_player::play_way_on,
      .then = 1.0f},
-    {.screen = "icecream_decoration_playarea",
-     .settle = 0.5,
-     .play = &demo_player::play_decoration},
+    {.screen = stage::decoration, .settle = 0.5, .play = &demo_player::play_decoration},
 };
 
 void demo_player::wait(float seconds) {
@@ -155,9 +153,9 @@ void demo_player::plan(engine::director& d) {
     }
     screen_frame* screen = running_screen(d);
     const screen_plan* row = nullptr;
-    if (screen)
+    if (const std::optional<stage> at = screen ? stage_named(screen->name()) : std::nullopt)
         for (const screen_plan& p : plans)
-            if (screen->name() == p.screen) row = &p;
+            if (p.screen == *at) row = &p;
     if (!row) return wait(0.5f); // the splash
     const std::vector<tappable> list = screen->tappables();
     if (row->first && (this->*row->first)(*screen, list)) return;

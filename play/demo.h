@@ -8,6 +8,7 @@
 #pragma once
 
 #include "engine/director.h"
+#include "game/stages.h"
 #include "play/finger.h"
 
 #include <deque>
@@ -33,11 +34,11 @@ public:
     // screen, what it offers now, and the wait after a way on that the screen's row gives.
     using plan_fn = void (demo_player::*)(const screen_frame& screen,
                                           const std::vector<tappable>& list, float then);
-    // How the demo plays one screen, by the screen's name: what it does over the screen before
-    // it has settled (true: something was done), how long it lets the screen settle (looking
-    // again every 0.2 s), its plan, and how long it waits after taking a way on.
+    // How the demo plays one screen, by its stage (whose row names the screen): what it does over
+    // the screen before it has settled (true: something was done), how long it lets the screen
+    // settle (looking again every 0.2 s), its plan, and how long it waits after taking a way on.
     struct screen_plan {
-        const char* screen;
+        stage screen;
         bool (demo_player::*first)(const screen_frame& screen,
                                    const std::vector<tappable>& list) = nullptr;
         double settle = 0;

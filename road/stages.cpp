@@ -7,6 +7,7 @@
 #include "screens/decoration/decoration_level_screen.h"
 #include "screens/decoration/icecream_decoration_playarea.h"
 #include "screens/front/HelloWorld.h"
+#include "screens/front/Loading_Screen.h"
 #include "screens/front/level_screen.h"
 #include "screens/machine/icecream_machine_playarea.h"
 #include "screens/machine/machine_level_screen.h"
@@ -22,6 +23,7 @@ struct stage_screen {
     stage_factory make;
 };
 constexpr stage_screen road[] = {
+    {stage::splash, &Loading_Screen::scene},
     {stage::main_menu, &HelloWorld::scene},
     {stage::flavour_choice, &level_screen::scene},
     {stage::market, &market_playarea::scene},

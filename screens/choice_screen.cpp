@@ -10,7 +10,7 @@
 namespace scoop {
 
 choice_screen::choice_screen(const design_values& values, engine::node*& button)
-    : screen_frame(values.class_name, 40), values_(values), button_(button) {}
+    : screen_frame(values.at, 40), values_(values), button_(button) {}
 
 bool choice_screen::init() {
     set_keypad_enabled(true);

@@ -14,7 +14,7 @@ namespace scoop {
 class choice_screen : public screen_frame {
 public:
     struct design_values {
-        const char* class_name;
+        stage at;                // the stage of the choice, whose row names the screen
         const char* button_name; // the member's name of the falling picture
         const char* button_file;
         stage next; // the stage the picture opens

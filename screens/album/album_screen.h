@@ -23,7 +23,7 @@ namespace scoop {
 
 class album_screen : public screen<album_screen> {
 public:
-    album_screen() : screen("album_screen", 40) {}
+    album_screen() : screen(stage::album, 40) {}
     bool init();
 
     static constexpr int per_page = 4;

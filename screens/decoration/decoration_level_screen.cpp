@@ -7,7 +7,7 @@
 namespace scoop {
 
 namespace {
-const choice_screen::design_values decoration_choice{"decoration_level_screen", "decoration_button",
+const choice_screen::design_values decoration_choice{stage::decoration_choice, "decoration_button",
                                                      "decoration_level.png", stage::decoration};
 }
 

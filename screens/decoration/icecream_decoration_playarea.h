@@ -57,7 +57,7 @@ public:
     icecream_decoration_playarea() : icecream_decoration_playarea(game_catalogue()) {}
     // A decoration on another catalogue (more or fewer items in a category).
     explicit icecream_decoration_playarea(const catalogue_rows& rows)
-        : screen("icecream_decoration_playarea", 50), rows_(rows) {}
+        : screen(stage::decoration, 50), rows_(rows) {}
     bool init();
 
     std::vector<tappable> tappables() const override;

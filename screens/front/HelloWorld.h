@@ -11,7 +11,7 @@ namespace scoop {
 
 class HelloWorld : public screen<HelloWorld> {
 public:
-    HelloWorld() : screen("HelloWorld", 40) {}
+    HelloWorld() : screen(stage::main_menu, 40) {}
     bool init();
 
     // Picks the title picture from the stored language.

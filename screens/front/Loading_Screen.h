@@ -10,7 +10,7 @@ namespace scoop {
 
 class Loading_Screen : public screen<Loading_Screen> {
 public:
-    Loading_Screen() : screen("Loading_Screen", 0) {}
+    Loading_Screen() : screen(stage::splash, 0) {}
     bool init();
 
     // Replaces the running scene with a new main menu.

@@ -16,7 +16,7 @@ namespace scoop {
 
 class level_screen : public screen<level_screen> {
 public:
-    level_screen() : screen("level_screen", 40) {}
+    level_screen() : screen(stage::flavour_choice, 40) {}
     bool init();
 
     void next_clicked(engine::menu_item_image*);

@@ -11,7 +11,7 @@ namespace scoop {
 
 class icecream_machine_playarea : public screen<icecream_machine_playarea, playarea> {
 public:
-    icecream_machine_playarea() : screen("icecream_machine_playarea", 40) {}
+    icecream_machine_playarea() : screen(stage::machine, 40) {}
     ~icecream_machine_playarea() override;
     bool init();
 

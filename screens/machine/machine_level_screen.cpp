@@ -7,7 +7,7 @@
 namespace scoop {
 
 namespace {
-const choice_screen::design_values machine_choice{"machine_level_screen", "machine_button",
+const choice_screen::design_values machine_choice{stage::machine_choice, "machine_button",
                                                   "machine_level.png", stage::machine};
 }
 

@@ -12,7 +12,7 @@ namespace scoop {
 
 class market_playarea : public screen<market_playarea, playarea> {
 public:
-    market_playarea() : screen("market_playarea", 40) {}
+    market_playarea() : screen(stage::market, 40) {}
     bool init();
 
     // One ingredient of the shop (the table of ten lives in the source).

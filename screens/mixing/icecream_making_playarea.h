@@ -13,7 +13,7 @@ namespace scoop {
 
 class icecream_making_playarea : public screen<icecream_making_playarea, playarea> {
 public:
-    icecream_making_playarea() : screen("icecream_making_playarea", 50) {}
+    icecream_making_playarea() : screen(stage::mixing, 50) {}
     bool init();
 
     // The timed steps: the hop of the next ingredient, and the celebration.
