@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 
@@ -87,6 +88,10 @@ void append_quad(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices,
     }
 }
 
+bool same_colour(rgba a, rgba b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
 Uint8 to_byte(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
@@ -149,6 +154,52 @@ void sdl_renderer::begin_frame() {
     // Whole pixels: what the frame draws covers its area exactly.
     view_ = {static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(a.width),
              static_cast<int>(a.height)};
+    // The frame's drawings are gathered and go to the target at its end (end_frame).
+    out_w_ = w;
+    out_h_ = h;
+    frame_.clear();
+}
+
+static_assert(sizeof(SDL_Vertex) == 5 * sizeof(float), "a vertex without padding");
+
+bool sdl_renderer::frame_calls::operator==(const frame_calls& o) const {
+    // A vertex is floats and bytes with no padding: the same bytes are the same drawing.
+    return calls == o.calls && indices == o.indices && vertices.size() == o.vertices.size() &&
+           (vertices.empty() || std::memcmp(vertices.data(), o.vertices.data(),
+                                            vertices.size() * sizeof(SDL_Vertex)) == 0);
+}
+
+void sdl_renderer::end_frame() {
+    if (!target_) return;
+    // Nothing on screen changed: the same calls on the same output, with no texture made since
+    // (a texture freed and made again may come back at the same address). A window that holds
+    // such frames shows the last one again instead.
+    const bool same = !redraw_ && frame_ == shown_ && out_w_ == shown_w_ && out_h_ == shown_h_ &&
+                      loaded_ == shown_loaded_ && same_colour(bars_, shown_bars_) &&
+                      same_colour(clear_, shown_clear_);
+    std::swap(frame_, shown_);
+    shown_w_ = out_w_;
+    shown_h_ = out_h_;
+    shown_loaded_ = loaded_;
+    shown_bars_ = bars_;
+    shown_clear_ = clear_;
+    redraw_ = false;
+    unchanged_ = same;
+    if (same && hold_unchanged_) {
+        held_ = true;
+        return;
+    }
+    held_ = false;
+    issue(shown_);
+}
+
+void sdl_renderer::draw_held() {
+    if (!held_ || !target_) return;
+    held_ = false;
+    issue(shown_);
+}
+
+void sdl_renderer::issue(const frame_calls& f) {
     // The bars over the whole output, then the frame's own ground inside its area, to which
     // every drawing of the frame is kept.
     SDL_RenderSetClipRect(target_, nullptr);
@@ -159,6 +210,42 @@ void sdl_renderer::begin_frame() {
     SDL_SetRenderDrawColor(target_, clear_.r, clear_.g, clear_.b, clear_.a);
     SDL_RenderFillRect(target_, &view_);
     SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+    for (const draw_call& c : f.calls) {
+        if (c.bars) {
+            // The bars around the frame, beyond its clip.
+            const SDL_Rect& v = view_;
+            const SDL_Rect bars[4] = {
+                {0, 0, out_w_, v.y},
+                {0, v.y + v.h, out_w_, out_h_ - v.y - v.h},
+                {0, v.y, v.x, v.h},
+                {v.x + v.w, v.y, out_w_ - v.x - v.w, v.h},
+            };
+            SDL_RenderSetClipRect(target_, nullptr);
+            SDL_SetRenderDrawColor(target_, c.fill.r, c.fill.g, c.fill.b, c.fill.a);
+            for (const SDL_Rect& bar : bars)
+                if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(target_, &bar);
+            SDL_RenderSetClipRect(target_, &view_);
+            continue;
+        }
+        if (c.additive) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_ADD);
+        SDL_RenderGeometry(target_, c.texture, f.vertices.data() + c.first_vertex, c.vertex_count,
+                           f.indices.data() + c.first_index, c.index_count);
+        if (c.additive) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+    }
+}
+
+void sdl_renderer::add_call(SDL_Texture* tex, bool additive) {
+    // The pieces gathered in vertices_ and indices_ since the last call, as one call.
+    draw_call c;
+    c.texture = tex;
+    c.additive = additive;
+    c.first_vertex = static_cast<int>(frame_.vertices.size());
+    c.vertex_count = static_cast<int>(vertices_.size());
+    c.first_index = static_cast<int>(frame_.indices.size());
+    c.index_count = static_cast<int>(indices_.size());
+    frame_.vertices.insert(frame_.vertices.end(), vertices_.begin(), vertices_.end());
+    frame_.indices.insert(frame_.indices.end(), indices_.begin(), indices_.end());
+    frame_.calls.push_back(c);
 }
 
 void sdl_renderer::quad(SDL_Texture* tex, const affine& world, size2 size, SDL_Color colour) {
@@ -172,8 +259,7 @@ void sdl_renderer::quad(SDL_Texture* tex, const affine& world, size2 size, SDL_C
     vertices_.clear();
     indices_.clear();
     append_quad(vertices_, indices_, v);
-    SDL_RenderGeometry(target_, tex, vertices_.data(), static_cast<int>(vertices_.size()),
-                       indices_.data(), static_cast<int>(indices_.size()));
+    add_call(tex, false);
 }
 
 void sdl_renderer::draw_picture(const picture& pic, const affine& world, size2 size,
@@ -197,20 +283,11 @@ void sdl_renderer::draw_cover(rgba colour, float opacity) {
     // frame's clip.
     draw_rect(affine{}, design_, colour, opacity);
     const float alpha = static_cast<float>(colour.a) / 255.0f * opacity;
-    int w = 0, h = 0;
-    if (alpha <= 0 || SDL_GetRendererOutputSize(target_, &w, &h) != 0) return;
-    const SDL_Rect& f = view_;
-    const SDL_Rect bars[4] = {
-        {0, 0, w, f.y},
-        {0, f.y + f.h, w, h - f.y - f.h},
-        {0, f.y, f.x, f.h},
-        {f.x + f.w, f.y, w - f.x - f.w, f.h},
-    };
-    SDL_RenderSetClipRect(target_, nullptr);
-    SDL_SetRenderDrawColor(target_, colour.r, colour.g, colour.b, to_byte(alpha));
-    for (const SDL_Rect& bar : bars)
-        if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(target_, &bar);
-    SDL_RenderSetClipRect(target_, &view_);
+    if (alpha <= 0) return;
+    draw_call c;
+    c.bars = true;
+    c.fill = SDL_Color{colour.r, colour.g, colour.b, to_byte(alpha)};
+    frame_.calls.push_back(c);
 }
 
 void sdl_renderer::draw_particles(const picture& texture, const particle_vertex* particles,
@@ -237,11 +314,8 @@ void sdl_renderer::draw_particles(const picture& texture, const particle_vertex*
         };
         append_quad(vertices_, indices_, v);
     }
-    if (blend == blend_mode::additive) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_ADD);
     // One call for the whole system.
-    SDL_RenderGeometry(target_, tex, vertices_.data(), static_cast<int>(vertices_.size()),
-                       indices_.data(), static_cast<int>(indices_.size()));
-    if (blend == blend_mode::additive) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    add_call(tex, blend == blend_mode::additive);
 }
 
 } // namespace engine

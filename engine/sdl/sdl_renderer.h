@@ -40,6 +40,21 @@ public:
     SDL_Rect frame_pixels() const { return view_; }
 
     void begin_frame() override;
+    // The frame's drawings go to the target here, all at once.
+    void end_frame() override;
+
+    // A window holds a frame in which nothing on screen changed (the same pictures at the same
+    // places on an output of the same size): end_frame sends nothing to the target, and the
+    // window shows the last frame again (sdl_window::present skips). A still screen then costs
+    // the walk through the tree alone.
+    void set_hold_unchanged(bool on) { hold_unchanged_ = on; }
+    // Whether the last frame was the same as the one before it, and whether it was held.
+    bool unchanged() const { return unchanged_; }
+    bool held() const { return held_; }
+    // A held frame sent to the target after all (a picture of the screen is to be read back).
+    void draw_held();
+    // The next frame goes to the target whatever it holds (the window lost what it showed).
+    void redraw_next() { redraw_ = true; }
     void draw_picture(const picture& pic, const affine& world, size2 size, float opacity) override;
     void draw_rect(const affine& world, size2 size, rgba colour, float opacity) override;
     void draw_cover(rgba colour, float opacity) override;
@@ -54,7 +69,36 @@ public:
     int textures_loaded() const { return loaded_; }
 
 private:
+    // One SDL_RenderGeometry call of a frame, or the bars beside the frame filled.
+    struct draw_call {
+        SDL_Texture* texture = nullptr;
+        bool additive = false;
+        bool bars = false;
+        SDL_Color fill{0, 0, 0, 0};
+        int first_vertex = 0, vertex_count = 0, first_index = 0, index_count = 0;
+        bool operator==(const draw_call& o) const {
+            return texture == o.texture && additive == o.additive && bars == o.bars &&
+                   fill.r == o.fill.r && fill.g == o.fill.g && fill.b == o.fill.b &&
+                   fill.a == o.fill.a && first_vertex == o.first_vertex &&
+                   vertex_count == o.vertex_count && first_index == o.first_index &&
+                   index_count == o.index_count;
+        }
+    };
+    struct frame_calls {
+        std::vector<draw_call> calls;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+        void clear() {
+            calls.clear();
+            vertices.clear();
+            indices.clear();
+        }
+        bool operator==(const frame_calls& o) const;
+    };
+
     void quad(SDL_Texture* tex, const affine& world, size2 size, SDL_Color colour);
+    void add_call(SDL_Texture* tex, bool additive);
+    void issue(const frame_calls& f);
 
     asset_source& assets_;
     SDL_Renderer* target_ = nullptr;
@@ -69,6 +113,11 @@ private:
     std::vector<SDL_Vertex> vertices_; // reused by every draw
     std::vector<int> indices_;
     int loaded_ = 0;
+    // The frame being gathered, and the last one (sent, or held).
+    frame_calls frame_, shown_;
+    int out_w_ = 0, out_h_ = 0, shown_w_ = 0, shown_h_ = 0, shown_loaded_ = -1;
+    rgba shown_bars_{}, shown_clear_{};
+    bool hold_unchanged_ = false, unchanged_ = false, held_ = false, redraw_ = false;
 };
 
 } // namespace engine

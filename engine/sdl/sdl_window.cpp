@@ -21,9 +21,15 @@ SDL_Point fit_portrait(int usable_width, int usable_height) {
 }
 
 sdl_window::sdl_window(sdl_renderer& renderer, window_options options)
-    : renderer_(renderer), options_(options) {}
+    : renderer_(renderer), options_(options) {
+    // A frame in which nothing on screen changed is not drawn again: the window keeps showing
+    // the last one.
+    renderer_.set_hold_unchanged(true);
+}
 
 sdl_window::~sdl_window() {
+    if (window_) SDL_DelEventWatch(&sdl_window::watch, this);
+    renderer_.set_hold_unchanged(false);
     renderer_.set_target(nullptr);
     if (sdl_renderer_) SDL_DestroyRenderer(sdl_renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -73,6 +79,7 @@ void sdl_window::open(const std::string& view_name) {
         return;
     }
     SDL_SetWindowMinimumSize(window_, 96, 128);
+    SDL_AddEventWatch(&sdl_window::watch, this);
     sdl_renderer_ =
         SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!sdl_renderer_) sdl_renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -112,7 +119,29 @@ void sdl_window::toggle_fullscreen() {
 }
 
 void sdl_window::present() {
-    if (sdl_renderer_) SDL_RenderPresent(sdl_renderer_);
+    // A held frame is the one on screen already.
+    if (sdl_renderer_ && !renderer_.held()) SDL_RenderPresent(sdl_renderer_);
+}
+
+int sdl_window::watch(void* self, SDL_Event* event) {
+    // Called as the events are queued: by SDL_PumpEvents, which the input calls on the game
+    // thread, the one that draws. A window that lost what it showed (uncovered, shown again,
+    // resized) draws its next frame whatever it holds.
+    auto* w = static_cast<sdl_window*>(self);
+    if (event->type != SDL_WINDOWEVENT || !w->window_ ||
+        event->window.windowID != SDL_GetWindowID(w->window_))
+        return 0;
+    switch (event->window.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        w->renderer_.redraw_next();
+        break;
+    default:
+        break;
+    }
+    return 0;
 }
 
 } // namespace engine

@@ -43,7 +43,8 @@ public:
     SDL_Renderer* sdl() const { return sdl_renderer_; }
     // Whether presenting waits for the display's refresh.
     bool vsync() const { return vsync_; }
-    // Shows the frame drawn since the last one.
+    // Shows the frame drawn since the last one; a frame the renderer held (nothing on screen
+    // changed) is already on screen.
     void present();
     // The picture the desktop shows for the window (its taskbar and title bar), from PNG bytes.
     void set_icon(const std::string& png);
@@ -51,6 +52,8 @@ public:
     void toggle_fullscreen();
 
 private:
+    static int watch(void* self, SDL_Event* event);
+
     sdl_renderer& renderer_;
     window_options options_;
     SDL_Window* window_ = nullptr;

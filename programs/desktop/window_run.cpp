@@ -219,7 +219,9 @@ int run_window(const program_options& o, const application::surface_attributes& 
                 [&] {
                     in_window.after_drawing([&](const std::string& path) {
                         // The child's picture is the frame, without the bars beside it, at a
-                        // name nothing stands at yet.
+                        // name nothing stands at yet (a frame held as unchanged is drawn first,
+                        // to be read back).
+                        painter.draw_held();
                         const SDL_Rect frame = painter.frame_pixels();
                         const auto png = engine::png_of(window.sdl(), &frame);
                         if (!png) return false;

@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -310,6 +311,46 @@ TEST_F(render_test, a_layer_that_covers_the_output_shades_the_bars_too) {
     expect_near(rgb(wide.pixel(390, 190)), {0, 0, 127}, "the right bar, shaded");
     expect_near(rgb(wide.pixel(130, 5)), {127, 0, 0}, "the frame's corner, shaded");
     expect_near(rgb(wide.pixel(200, 100)), {127, 0, 0}, "the frame's middle, shaded once");
+}
+
+TEST_F(render_test, a_window_holds_a_frame_in_which_nothing_changed) {
+    painter.set_hold_unchanged(true);
+    auto* square = add_sprite(*root, "red.png", {100, 100});
+    const auto red_shown = [&](vec2 p) { return at(p).r > 200 && at(p).g < 50; };
+    draw();
+    EXPECT_FALSE(painter.held()) << "the first frame";
+    draw();
+    EXPECT_TRUE(painter.held()) << "nothing changed";
+    EXPECT_TRUE(red_shown({100, 100})) << "what the target shows stays";
+    // Whatever changes what is on screen draws the frame: a move, a new picture, a fade.
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } changes[] = {
+        {"moved", [&] { square->set_position(300, 300); }},
+        {"another picture",
+         [&] {
+             add_sprite(*root, "halves.png", {600, 600});
+         }},
+        {"faded", [&] { square->set_opacity(100); }},
+        {"the window lost its picture", [&] { painter.redraw_next(); }},
+    };
+    for (const auto& c : changes) {
+        c.change();
+        draw();
+        EXPECT_FALSE(painter.held()) << c.what;
+        draw();
+        EXPECT_TRUE(painter.held()) << c.what << ", then nothing";
+    }
+    // A held frame is drawn after all when the screen is to be read back, as it was.
+    SDL_FillRect(frame.surface(), nullptr, 0);
+    painter.draw_held();
+    expect_near(at({300, 300}), {100, 0, 0}, "the faded square, drawn again");
+    // Without holding (a headless run's screenshots) every frame is drawn.
+    painter.set_hold_unchanged(false);
+    draw();
+    EXPECT_FALSE(painter.held());
+    EXPECT_TRUE(painter.unchanged());
 }
 
 TEST_F(render_test, textures_load_once_and_missing_pictures_draw_nothing) {
