@@ -50,7 +50,7 @@ protected:
     std::vector<std::string> pictures_over(engine::node* n, float seconds) {
         auto* s = dynamic_cast<engine::sprite*>(n);
         std::vector<std::string> seen{s->picture_name()};
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+        for (int i = 0; i < static_cast<int>(seconds * engine::steps_per_second); ++i) {
             game.steps(1);
             if (s->picture_name() != seen.back()) seen.push_back(s->picture_name());
         }
@@ -154,7 +154,8 @@ TEST_F(Mixing, AFirstEggPouredBeforeItsHopKeepsOnePendingCallThatMakesTheSecondH
     pour("sugar_jar"); // asks for the egg hop in 2 s
     game.advance(0.5f);
     pour("egg1"); // asks again in 1 s: the pending call stays as it was
-    EXPECT_NEAR(m->time_until(&M::egg_jump_method), 2.0f - 0.5f - 3.0f / 60, 0.02f);
+    EXPECT_NEAR(m->time_until(&M::egg_jump_method), 2.0f - 0.5f - 3 * engine::frame_interval,
+                0.02f);
     game.advance(1.4f);
     EXPECT_EQ(node("egg2")->running_actions(), 0);
     game.advance(0.1f);
