@@ -23,7 +23,7 @@
 
 namespace {
 // The most game time a script may ask for here: long enough to reach the market.
-constexpr long most_frames = 60 * 12;
+constexpr long most_frames = engine::steps_in(12);
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
