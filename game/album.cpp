@@ -57,7 +57,9 @@ std::optional<engine::size2> header_size(const std::string& bytes) {
 
 bool album_sized(const std::string& bytes) {
     const auto size = header_size(bytes);
-    return size && size->width == album::picture_width && size->height == album::picture_height;
+    return size &&
+           ((size->width == album::picture_width && size->height == album::picture_height) ||
+            (size->width == album::earlier_width && size->height == album::earlier_height));
 }
 
 std::string mark_chunk() {

@@ -344,6 +344,33 @@ TEST_F(Mixing, TheRecipeCardShowsAScoopOfTheChosenFlavourOnly) {
     }
 }
 
+TEST_F(Mixing, TheBowlsFrontIsDrawnOverWhatIsDippedIntoIt) {
+    // The flavour's container tipping out, the whisk's head and the eggs go behind the bowl's
+    // front wall, for every flavour; the wall lies exactly on the bowl.
+    const char* const items[] = {"vanilla_bottle", "chocolate_box", "greentea_box", "cookie_box",
+                                 "berry_bowl_front"};
+    for (int level = 1; level <= 5; ++level) {
+        SCOPED_TRACE(level);
+        open(level);
+        engine::node* front = node("bowl_front");
+        ASSERT_NE(front, nullptr);
+        const auto& order = front->parent()->children();
+        auto place = [&](const std::string& name) {
+            for (size_t i = 0; i < order.size(); ++i)
+                if (order[i]->name() == name) return static_cast<int>(i);
+            ADD_FAILURE() << name << " is not beside the bowl's front";
+            return -1;
+        };
+        for (const char* name :
+             {"whisk", "egg1", "egg2", "milk_bottle", "sugar_jar", items[level - 1]})
+            EXPECT_LT(place(name), place("bowl_front")) << name;
+        EXPECT_LT(place("bowl_front"), place("next_button")) << "the next arrow stays on top";
+        EXPECT_EQ(front->world_box().min_x, node("bowl")->world_box().min_x);
+        EXPECT_EQ(front->world_box().min_y, node("bowl")->world_box().min_y);
+        EXPECT_EQ(front->world_box().max_x, node("bowl")->world_box().max_x);
+    }
+}
+
 TEST_F(Mixing, TheBackKeyLeadsToTheFlavourChoice) {
     open(1);
     pour("milk_bottle");
