@@ -71,11 +71,11 @@ void whole_road_headless(benchmark::State& state) {
         state::reset();
         native_start().applicationDidFinishLaunching();
         demo_player demo(flavour++ % 5 + 1);
-        int frames = 0;
-        while (!demo.finished() && frames++ < 60 * 300) {
+        long steps = 0;
+        while (!demo.finished() && steps++ < engine::steps_in(300)) {
             scoop::run_step(game.dir, {.demo = &demo});
         }
-        state.counters["frames"] = frames;
+        state.counters["steps"] = static_cast<double>(steps);
     }
 }
 BENCHMARK(whole_road_headless)->Unit(benchmark::kMillisecond);

@@ -57,7 +57,9 @@ std::optional<engine::size2> header_size(const std::string& bytes) {
 
 bool album_sized(const std::string& bytes) {
     const auto size = header_size(bytes);
-    return size && size->width == album::picture_width && size->height == album::picture_height;
+    return size &&
+           ((size->width == album::picture_width && size->height == album::picture_height) ||
+            (size->width == album::earlier_width && size->height == album::earlier_height));
 }
 
 std::string mark_chunk() {
@@ -204,8 +206,11 @@ std::optional<album::kept_picture> album::keep(const std::vector<const engine::n
         told_unwritable_ = true;
         tell("kept_for_run", file);
     }
+    // The oldest go first, only ever the album's own, counted again now that the new one is
+    // there: another game keeping into the same folder meanwhile has added and dropped pictures
+    // of its own, and both must end with the newest sixty, not each drop one from its own count.
+    files = own_files();
     files[number] = file;
-    // The oldest go first, only ever the album's own.
     while (static_cast<int>(files.size()) > most_kept) {
         const std::string oldest = files.begin()->second;
         files.erase(files.begin());

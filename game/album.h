@@ -35,8 +35,13 @@ public:
     using picture_taker = std::function<std::optional<std::string>(
         int width, int height, const std::vector<const engine::node*>& nodes)>;
 
-    static constexpr int picture_width = 384;
-    static constexpr int picture_height = 512;
+    // The size the album shows a picture large at (in design points), so it is sharp there; the
+    // page shows it smaller.
+    static constexpr int picture_width = 672;
+    static constexpr int picture_height = 896;
+    // The size the album kept its pictures at before: those are shown still, fitted as the others.
+    static constexpr int earlier_width = 384;
+    static constexpr int earlier_height = 512;
     // The newest are kept, the oldest go first.
     static constexpr int most_kept = 60;
     // What the pictures are called in the picture cache: the prefix, then the shelf's name.

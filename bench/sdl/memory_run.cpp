@@ -13,6 +13,8 @@
 #include "game/game_state.h"
 #include "play/demo.h"
 #include "road/application.h"
+#include "road/frame.h"
+#include "road/running_game.h"
 
 #include <SDL.h>
 
@@ -46,8 +48,10 @@ int main() {
     engine::recording_sound sound(&assets);
     engine::memory_store store;
     engine::offscreen_frame frame(768, 1024);
-    engine::sdl_renderer painter(assets, frame.renderer());
-    engine::director dir(assets, sound, store);
+    // The game as the programs make it, on this run's files, sound and store.
+    scoop::running_game game({.files = assets, .sound = sound, .store = store, .focus = false});
+    engine::director& dir = game.dir();
+    engine::sdl_renderer painter(game.assets(), frame.renderer());
     scoop::native_start();
     const long base = resident_kb();
 
@@ -57,11 +61,10 @@ int main() {
     // picture of every animation (the shortest is shown for 12 frames) at a quarter of the cost.
     for (int flavour : {1, 5}) {
         scoop::state::reset();
-        scoop::application::instance()->applicationDidFinishLaunching();
+        game.launch();
         scoop::demo_player demo(flavour);
-        for (int i = 0; i < 60 * 300 && !demo.finished(); ++i, ++frames) {
-            demo.before_step(dir);
-            dir.step();
+        for (long i = 0; i < engine::steps_in(300) && !demo.finished(); ++i, ++frames) {
+            scoop::run_step(dir, {.demo = &demo});
             if (i % 4 == 0) dir.draw(painter);
             largest_scene = std::max(largest_scene, dir.pictures().decoded_bytes());
         }

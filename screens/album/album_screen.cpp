@@ -16,9 +16,12 @@ constexpr engine::vec2 home_at{70, 958.25061f};
 // The four places of a page, in reading order: two above, two below.
 constexpr engine::vec2 slot_at[album_screen::per_page] = {
     {214, 680}, {554, 680}, {214, 350}, {554, 350}};
-// A kept picture on the page, and shown large, against its full size.
-constexpr float photo_factor = 0.5f;
-constexpr float large_factor = 1.75f;
+// How wide a kept picture is on the page, and shown large (design points): large is the size the
+// album keeps its pictures at, one pixel a point; one kept at the earlier, smaller size is fitted.
+constexpr float photo_width = 192;
+constexpr float large_width = album::picture_width;
+// The close sign at the large picture's top right corner.
+constexpr engine::vec2 close_at{384 + 336 - 14, 512 + 448 - 14};
 constexpr engine::vec2 back_at{90, 100};
 constexpr engine::vec2 next_at{678, 100};
 constexpr engine::vec2 empty_at{384, 540};
@@ -37,8 +40,8 @@ bool album_screen::init() {
     for (int i = 0; i < per_page; ++i) {
         frames_[static_cast<size_t>(i)] =
             add_picture(numbered("album_frame[%d]", i + 1), frame_file, slot_at[i], 1, 1);
-        photos_[static_cast<size_t>(i)] = add_picture(numbered("album_picture[%d]", i + 1),
-                                                      frame_file, slot_at[i], photo_factor, 2);
+        photos_[static_cast<size_t>(i)] =
+            add_picture(numbered("album_picture[%d]", i + 1), frame_file, slot_at[i], 1, 2);
     }
 
     empty_album = add_picture("empty_album", "album_empty.png", empty_at, 1, 2);
@@ -66,8 +69,10 @@ bool album_screen::init() {
         "large_backdrop", 200);
     large_backdrop->set_position(0, 0);
     large_backdrop->set_visible(false);
-    large_picture = add_picture("large_picture", frame_file, {384, 512}, large_factor, 201);
+    large_picture = add_picture("large_picture", frame_file, {384, 512}, 1, 201);
     large_picture->set_visible(false);
+    large_close = add_picture("large_close", "PopUp_Close.png", close_at, 1, 202);
+    large_close->set_visible(false);
 
     show_page(0);
     register_touch_listener();
@@ -87,6 +92,8 @@ void album_screen::show_page(int p) {
         const bool filled = first + i < pictures_.size();
         // An empty place shows its frame alone; the picture it showed before is let go of.
         photos_[i]->set_picture(filled ? pictures_[first + i] : frame_file);
+        const float k = fit(*photos_[i], photo_width);
+        photos_[i]->set_scale(k * scale_x, k * scale_y);
         photos_[i]->set_visible(filled);
         frames_[i]->set_visible(filled);
     }
@@ -95,6 +102,11 @@ void album_screen::show_page(int p) {
     back_menu->set_position(page_ > 0 ? design(back_at.x, back_at.y) : away());
     next_menu->set_position(page_ + 1 < pages() ? design(next_at.x, next_at.y) : away());
     let_go_of_unshown();
+}
+
+float album_screen::fit(const engine::sprite& s, float width) const {
+    const float w = s.content_size().width;
+    return w > 0 ? width / w : 1;
 }
 
 void album_screen::let_go_of_unshown() {
@@ -120,10 +132,15 @@ void album_screen::open_large(int slot) {
     // The same picture as on the page: nothing more is decoded for it.
     large_picture->set_picture(large_);
     large_picture->set_scale(0.2f * uniform_scale());
-    large_picture->run_action(engine::ease_back_out(
-        engine::scale_to(0.3f, large_factor * scale_x, large_factor * scale_y)));
+    const float k = fit(*large_picture, large_width);
+    large_picture->run_action(
+        engine::ease_back_out(engine::scale_to(0.3f, k * scale_x, k * scale_y)));
     large_picture->set_visible(true);
     large_backdrop->set_visible(true);
+    large_close->set_scale(0);
+    large_close->run_action(engine::sequence(
+        engine::delay(0.2f), engine::ease_back_out(engine::scale_to(0.2f, uniform_scale()))));
+    large_close->set_visible(true);
     // The arrows stay under the picture, deaf to the taps on it.
     back_menu->set_visible(false);
     next_menu->set_visible(false);
@@ -136,6 +153,8 @@ void album_screen::close_large() {
     large_picture->set_picture(frame_file);
     large_picture->set_visible(false);
     large_backdrop->set_visible(false);
+    large_close->stop_all_actions();
+    large_close->set_visible(false);
     back_menu->set_visible(true);
     next_menu->set_visible(true);
 }

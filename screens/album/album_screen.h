@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
 // SPDX-License-Identifier: MIT
 // The child's album: the ice creams kept so far, newest first, four to a page, paged with two
-// arrows; a tap on one shows it large and a tap again goes back to the page. With none kept
+// arrows; a tap on one shows it large, with a close sign at its corner, and a tap again goes back
+// to the page. With none kept
 // yet the page shows an empty album with a cone that leads to play. Home and the back key go
 // back to the main menu. Only the page on show has its pictures decoded.
 #pragma once
@@ -49,6 +50,8 @@ private:
     void close_large();
     void page_forward(engine::menu_item_image*);
     void page_back(engine::menu_item_image*);
+    // The factor (times the design scale) that shows a sprite's picture `width` design points wide.
+    float fit(const engine::sprite& s, float width) const;
     // Lets the picture cache drop the pictures no node shows any more.
     static void let_go_of_unshown();
 
@@ -67,6 +70,7 @@ private:
     engine::menu_item_image* next_item = nullptr;
     engine::node* large_backdrop = nullptr;
     engine::sprite* large_picture = nullptr;
+    engine::node* large_close = nullptr;
 };
 
 } // namespace scoop

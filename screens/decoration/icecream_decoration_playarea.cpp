@@ -13,7 +13,9 @@
 #include "screens/panels/settings_panel.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
+#include <memory>
 #include <string>
 
 namespace scoop {
@@ -435,10 +437,42 @@ void icecream_decoration_playarea::keep_in_album() {
     const engine::vec2 sign_at = design(660, 130);
     const float full = engine::design_size.width / static_cast<float>(album::picture_width);
     auto* picture = add_picture("kept_picture", kept->name, {384, 512}, full, 6001);
-    picture->run_action(engine::sequence(engine::delay(0.3f),
-                                         engine::ease_back_in(engine::move_to(0.6f, sign_at))));
-    picture->run_action(
-        engine::sequence(engine::delay(0.3f), engine::scale_to(0.6f, 0.05f * u), engine::hide()));
+    // A photo: a white border with a soft shadow round the picture (children behind it, in the
+    // picture's own pixels, so they move and shrink with it) ...
+    const float border = 18;
+    const engine::size2 size = picture->content_size();
+    const engine::size2 framed{size.width + 2 * border, size.height + 2 * border};
+    picture
+        ->add_child(std::make_unique<engine::colour_layer>(engine::rgba{60, 30, 60, 70}, framed),
+                    -2)
+        ->set_position(-border + 8, -border - 10);
+    picture
+        ->add_child(
+            std::make_unique<engine::colour_layer>(engine::rgba{255, 255, 255, 255}, framed), -1)
+        ->set_position(-border, -border);
+    // ... taken with a flash: it steps back from the screen it covered, tilts, and flies into
+    // the album as the sign nods.
+    picture->run_action(engine::sequence(
+        engine::delay(0.08f), engine::ease_back_out(engine::scale_to(0.25f, 0.78f * full * u)),
+        engine::delay(0.17f), engine::scale_to(0.5f, 0.05f * u), engine::hide()));
+    picture->run_action(engine::sequence(engine::delay(0.08f), engine::rotate_to(0.25f, -4),
+                                         engine::delay(0.17f), engine::rotate_to(0.5f, -18)));
+    picture->run_action(engine::sequence(engine::delay(0.5f),
+                                         engine::ease_back_in(engine::move_to(0.5f, sign_at))));
+    auto* flash = add_named(std::make_unique<engine::colour_layer>(engine::rgba{255, 255, 255, 255},
+                                                                   engine::design_size),
+                            "kept_flash", 6002);
+    flash->set_position(0, 0);
+    std::vector<engine::action_ptr> fading;
+    for (std::uint8_t alpha : {200, 140, 80, 30}) {
+        fading.push_back(engine::delay(0.05f));
+        fading.push_back(engine::call([flash, alpha] {
+            flash->set_colour({255, 255, 255, alpha});
+        }));
+    }
+    fading.push_back(engine::delay(0.05f));
+    fading.push_back(engine::hide());
+    flash->run_action(engine::sequence_of(std::move(fading)));
     kept_picture_ = *kept;
     keeping_waited_ = 0;
     show_album_sign(0);

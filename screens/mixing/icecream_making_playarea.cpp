@@ -254,6 +254,9 @@ bool icecream_making_playarea::init() {
     if (berries)
         add_table_picture(&M::berry_bowl_front, "berry_bowl_front", "strawberry_bowl_01.png",
                           {535, 300});
+    // The bowl's front wall, over what is dipped into the bowl: the flavour's container as it tips
+    // out, the whisk's head, the eggs.
+    add_picture("bowl_front", "ice_make_bowl_front.png", {384, 512});
     // Invisible: its box is the drop target over the bowl.
     add_table_picture(&M::drop_star, "drop_star", "1471709227_Star Red.png",
                       {383.999573f, 620.821289f})

@@ -104,7 +104,7 @@ TEST(Director, PauseStopsEverythingAndResumeHasNoTimeJump) {
     game.dir.pause();
     game.steps(100);
     EXPECT_NEAR(n->position().x, 10, 1e-3);
-    EXPECT_NEAR(game.dir.time(), 10.0 / 60, 1e-6);
+    EXPECT_NEAR(game.dir.time(), 10.0 * frame_interval, 1e-6);
     game.dir.resume();
     game.dir.step(); // the first step after the return is one step long, as every step
     EXPECT_NEAR(n->position().x, 11, 1e-3);

@@ -4,6 +4,7 @@
 // listed or left out, never a crash; what it lists has the album's size; what it marks it knows
 // as its own; and what the PNG reader decodes is never larger than it reads.
 #include "engine/headless/headless.h"
+#include "engine/log.h"
 #include "engine/sdl/png_file.h"
 #include "game/album.h"
 
@@ -13,6 +14,11 @@
 #include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const bool quiet = [] {
+        engine::set_log_to_stderr(false);
+        return true;
+    }();
+    (void)quiet;
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     engine::memory_shelf shelf;
     shelf.files["icecream-000001.png"] = bytes;

@@ -10,8 +10,9 @@
 #include "host/desktop/desktop_host.h"
 #include "host/host_bridge.h"
 #include "programs/desktop/script_runner.h"
-#include "programs/desktop/start_game.h"
 #include "programs/desktop/trace.h"
+#include "road/application.h"
+#include "road/running_game.h"
 #include "road/script.h"
 
 #include <cstddef>
@@ -22,13 +23,13 @@
 
 namespace {
 // The most game time a script may ask for here: long enough to reach the market.
-constexpr long most_frames = 60 * 12;
+constexpr long most_frames = engine::steps_in(12);
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool quiet = [] {
         engine::set_log_to_stderr(false);
-        scoop::desktop::prepare_game();
+        scoop::native_start();
         return true;
     }();
     (void)quiet;
@@ -45,30 +46,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (frames > most_frames) return 0;
 
     engine::folder_assets files(SCOOP_ASSETS_DIR);
-    engine::layered_assets assets(files);
     engine::memory_shelf shelf;
-    scoop::album book(shelf, [](int w, int h, const std::vector<const engine::node*>&) {
-        return std::optional<std::string>(); // no pictures are drawn headless here
-    });
-    assets.add(scoop::album::prefix, book);
-    scoop::set_album(&book);
-    engine::recording_sound sound(&assets);
+    engine::recording_sound sound(&files);
     engine::memory_store store;
+    scoop::host::desktop_host host({1.0f, true, false, 1.0});
     std::ostringstream out;
     int code = 0;
     {
-        engine::director dir(assets, sound, store);
-        scoop::desktop::trace tr(out, dir);
-        scoop::host::desktop_host host({1.0f, true, false, 1.0});
-        scoop::host::set_host(&host);
-        scoop::desktop::traced_runner runner(dir, host, tr);
-        scoop::desktop::start_game(dir);
+        // No pictures are drawn here: the album keeps none, but its pages are read.
+        scoop::running_game game({.files = files,
+                                  .sound = sound,
+                                  .store = store,
+                                  .host = &host,
+                                  .shelf = &shelf,
+                                  .picture_taker = {},
+                                  .demo = 0,
+                                  .demo_loops = false,
+                                  .focus = true,
+                                  .scan = 0});
+        scoop::desktop::trace tr(out, game.dir());
+        scoop::desktop::traced_runner runner(game.dir(), host, tr);
+        runner.players = game.players();
+        game.launch();
         std::ostringstream err;
         code = runner.run(*commands, err);
-        scoop::host::set_host(nullptr);
     }
-    scoop::set_album(nullptr);
-    assets.remove(book);
     if (code != 0 && code != 2) std::abort();
     return 0;
 }

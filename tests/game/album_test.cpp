@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -114,11 +115,14 @@ TEST_F(Album, TwoGamesKeepingAtOnceBothKeep) {
             album book(folder, [](int w, int h, const std::vector<const engine::node*>&) {
                 return std::optional<std::string>(scoop_test::bare_png(w, h));
             });
+            std::ofstream names(scratch / ("kept" + std::to_string(game_number)));
             int kept = 0;
             for (int i = 0; i < 50; ++i) {
                 const auto k = book.keep({});
                 kept += k && !k->for_this_run;
+                if (k) names << k->name << '\n';
             }
+            names.close();
             ::_exit(kept == 50 ? 0 : 1);
         }
         children.push_back(child);
@@ -126,11 +130,23 @@ TEST_F(Album, TwoGamesKeepingAtOnceBothKeep) {
     for (const pid_t child : children) {
         int status = 0;
         ::waitpid(child, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "each kept all fifty";
     }
+    // No name was kept twice: neither wrote over the other's picture.
+    std::set<std::string> kept;
+    for (const char* file : {"kept0", "kept1"}) {
+        std::ifstream in(scratch / file);
+        for (std::string name; std::getline(in, name);)
+            EXPECT_TRUE(kept.insert(name).second) << name << " kept twice";
+    }
+    EXPECT_EQ(kept.size(), 100u);
+    // Both trimming at once may leave one or two over the sixty; the next keep trims again.
     engine::picture_folder folder(where);
     scoop_test::test_album a(game, &folder);
-    EXPECT_EQ(a.book.pictures().size(), 60u) << "a hundred kept, the newest sixty stay";
+    for (const std::string& name : folder.names())
+        EXPECT_TRUE(kept.count(album::prefix + name)) << name << " is one of theirs";
+    ASSERT_TRUE(a.book.keep({}));
+    EXPECT_EQ(a.book.pictures().size(), 60u) << "the newest sixty stay";
     EXPECT_EQ(folder.names().size(), 60u) << "and nothing else is left in the folder";
 }
 

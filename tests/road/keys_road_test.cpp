@@ -101,7 +101,7 @@ protected:
         int presses = 0;
         // Looked at only after a frame: until then the screen running may be the finished ice
         // cream of the flavour played before, which the launch replaces on its first frame.
-        for (int frame = 0; frame < 60 * 600; ++frame) {
+        for (long step = 0; step < engine::steps_in(600); ++step) {
             scoop::run_step(game.dir, {.focus = &ring});
             if (finished()) break;
             if (game.dir.time() < next_press || ring.busy()) continue;

@@ -193,7 +193,7 @@ TEST_F(Monkey, AHundredThousandRandomEventsNeverBreakTheGame) {
 
         if (!game.dir.dispatcher().enabled()) {
             if (deaf_since < 0) deaf_since = game.dir.time();
-            ASSERT_LE(game.dir.time() - deaf_since, 1.0 + 2.5 / 60)
+            ASSERT_LE(game.dir.time() - deaf_since, 1.0 + 2.5 * engine::frame_interval)
                 << "input left off too long in " << running_class();
         } else {
             deaf_since = -1;

@@ -30,7 +30,7 @@ protected:
         game.dir.set_monitor(&scenes);
         native_start().applicationDidFinishLaunching();
         demo_player demo(flavour);
-        for (int frame = 0; frame < 60 * 300 && !demo.finished(); ++frame) {
+        for (long step = 0; step < engine::steps_in(300) && !demo.finished(); ++step) {
             scoop::run_step(game.dir, {.demo = &demo});
         }
         game.dir.set_monitor(nullptr);
@@ -99,7 +99,8 @@ TEST_F(Road, AChildsPressLandsWhileTheDemoPlays) {
             }
         };
         frames(1); // the splash takes over
-        for (int frame = 0; frame < 60 * 60 && running_class() != "market_playarea"; ++frame)
+        for (long step = 0; step < engine::steps_in(60) && running_class() != "market_playarea";
+             ++step)
             frames(1);
         ASSERT_EQ(running_class(), "market_playarea");
         frames(120); // the demo shops

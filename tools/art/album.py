@@ -7,7 +7,7 @@ a cone that calls the child to make the first ice cream.  Wordless, like the
 rest of the game."""
 
 import food
-from buttons import PINK, YELLOW
+from buttons import GREEN, YELLOW
 from core import Pic, circle, flat, heart, line, poly, rrect_c, shade, shadow, star_pts
 from icons import ICON_OUT, button_disc, round_button
 from reg import picture
@@ -111,5 +111,5 @@ picture("album_button.png", album_button)
 picture("album_frame.png", album_frame)
 picture("album_sign.png", album_sign)
 picture("album_empty.png", album_empty)
-picture("album_next.png", round_button, 110, PINK, "next")
-picture("album_back.png", round_button, 110, PINK, "back")
+picture("album_next.png", round_button, 110, GREEN, "next")  # green, as every arrow
+picture("album_back.png", round_button, 110, GREEN, "back")

@@ -30,8 +30,10 @@ ROUND = [
     ("Menu-Button.png", 96, ORANGE, "menu"),
     ("PopUp_Close.png", 68, RED, "cross"),
     ("done.png", 64, GREEN, "check"),
-    ("Next_Arrow.png", 80, PINK, "down"),
-    ("Prew_Arrow.png", 80, PINK, "up"),
+    # every arrow of the game is green, the paging ones too (the flavour choice pages with the
+    # green next and back)
+    ("Next_Arrow.png", 80, GREEN, "down"),
+    ("Prew_Arrow.png", 80, GREEN, "up"),
     # the desktop's question before the game closes: staying is the big, bright answer, as
     # the menu's green play button, big enough for a whole small hand; leaving is a small grey
     # door, there for the grown-up who looks for it
@@ -119,8 +121,9 @@ def done_frame(size=96):
     p = Pic(size, size)
     cr = p.cr
     r = size / 2
-    shadow(cr, r, r - 4, r, r, 0.3)
-    smooth(cr, star_pts(r, r, r * 0.98, r * 0.8, n=12), k=0.5)
+    shadow(cr, r, r - 4, r * 0.9, r * 0.9, 0.3)
+    # the rays' tips rounded off well inside the picture, so none looks cut at its edge
+    smooth(cr, star_pts(r, r, r * 0.9, r * 0.74, n=12), k=0.5)
     shade(cr, YELLOW, lw=3)
     circle(cr, r, r, r * 0.7)
     flat(cr, "#fff6d0")

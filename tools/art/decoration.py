@@ -10,6 +10,8 @@ sprinkles and fruit stack into one ice cream."""
 import math
 import random
 
+import cairo
+
 import food
 from core import (CRUMB, TAU, Pic, circle, dark, ellipse, flat, gloss, heart, line, poly, radial,
                  rrect, rrect_c, shade, shadow, smooth, star_pts, vgrad)
@@ -85,15 +87,22 @@ CREAMS = [  # shape, colours (bottom to top), bits
 
 
 def collar(cr, colour, half, join_y):
-    """The scoop's lower lip, pressed into the cone's mouth: it runs down from
-    the scoop's side at join_y and wraps the cone's rim from end to end, so
-    no rim pokes out beside a round scoop."""
+    """The scoop's lower part, pressed into the cone's mouth: it leaves the
+    scoop at its widest (half, at join_y) and falls in one convex curve to the
+    cone's rim, which it wraps from end to end.  So no rim pokes out beside a
+    round scoop, and nothing sticks out of the scoop's outline either (a lip
+    that left the scoop lower down showed as a tab on each side)."""
     x, rim = 384, CONE_W / 2 + 3
-    pts = [(x - half, join_y), (x - rim - 2, RIM_Y + 14), (x - rim, RIM_Y - 8)]
+    drop = join_y - RIM_Y
+    cr.move_to(x - half, join_y)
+    cr.curve_to(x - half, join_y - drop * 0.55, x - rim - 1, RIM_Y + drop * 0.3, x - rim - 1, RIM_Y - 2)
+    cr.curve_to(x - rim - 1, RIM_Y - 7, x - rim + 3, RIM_Y - 10, x - rim + 8, RIM_Y - 10)
     for k in range(1, 8):  # a soft, wavy lower edge over the cone
-        pts.append((x - rim + k * 2 * rim / 8, RIM_Y - 10 - (8 if k % 2 else 0)))
-    pts += [(x + rim, RIM_Y - 8), (x + rim + 2, RIM_Y + 14), (x + half, join_y), (x, join_y + 30)]
-    smooth(cr, pts, k=0.35)
+        px, py = x - rim + k * 2 * rim / 8, RIM_Y - 10 - (8 if k % 2 else 0)
+        cr.curve_to(px - rim / 8, py, px - rim / 16, py, px, py)
+    cr.curve_to(x + rim - 3, RIM_Y - 10, x + rim + 1, RIM_Y - 7, x + rim + 1, RIM_Y - 2)
+    cr.curve_to(x + rim + 1, RIM_Y + drop * 0.3, x + half, join_y - drop * 0.55, x + half, join_y)
+    cr.close_path()
     shade(cr, colour, lw=5, hi=0.35, lo=0.25)
 
 
@@ -101,9 +110,9 @@ def draw_cream(cr, i):
     shape, cols, bits = CREAMS[i - 1]
     x = 384
     if shape == "scoops":
-        collar(cr, cols[0], 120, 646)
+        collar(cr, cols[0], 122, 650)
     elif shape == "scoop":
-        collar(cr, cols[0], 128, 650)
+        collar(cr, cols[0], 140, 690)
     if shape == "swirl":
         food.soft_serve(cr, x, CREAM_BASE, SWIRL_W, SWIRL_H, cols[0], lw=5)
     elif shape == "rainbow":
@@ -250,7 +259,7 @@ def sprinkle_params(i):
     return shapes, PALETTES[(i - 1) // 6], size, n
 
 
-def one_sprinkle(cr, shape, x, y, s, a, col):
+def one_sprinkle(cr, shape, x, y, s, a, col, rim=True):
     cr.save()
     cr.translate(x, y)
     cr.rotate(a)
@@ -268,11 +277,17 @@ def one_sprinkle(cr, shape, x, y, s, a, col):
         rrect_c(cr, 0, 0, s * 0.6, s * 0.6, s * 0.1)
     else:
         smooth(cr, [(0, s * 0.45), (s * 0.4, -s * 0.3), (-s * 0.4, -s * 0.3)], k=0.3)
+    # a thin light rim, so that a sprinkle shows on a sauce of its own colour (red ones vanished
+    # on the red sauce); the white thumbnails need none
+    if rim:
+        cr.set_source_rgba(1, 1, 1, 0.9)
+        cr.set_line_width(lw + 3.5)
+        cr.stroke_preserve()
     shade(cr, col, outline=o, lw=lw)
     cr.restore()
 
 
-def scatter(cr, i, cx, cy, rx, ry, n=None, s=None, k=1.0):
+def scatter(cr, i, cx, cy, rx, ry, n=None, s=None, k=1.0, rim=True):
     """Item i's sprinkles spread over an ellipse; n and s, when given, replace
     the item's own count and size (k scales its size)."""
     shapes, pal, size, count = sprinkle_params(i)
@@ -284,7 +299,7 @@ def scatter(cr, i, cx, cy, rx, ry, n=None, s=None, k=1.0):
         a = j * 2.39996 + rnd.random() * 0.5
         d = min(1.0, math.sqrt((j + 0.5) / n) + (rnd.random() - 0.5) * 0.12)
         one_sprinkle(cr, shapes[j % len(shapes)], cx + rx * d * math.cos(a), cy + ry * d * math.sin(a),
-                     s * (0.85 + 0.3 * rnd.random()), rnd.random() * TAU, pal[j % len(pal)])
+                     s * (0.85 + 0.3 * rnd.random()), rnd.random() * TAU, pal[j % len(pal)], rim)
 
 
 def draw_sprinkles(cr, i):
@@ -369,10 +384,16 @@ def draw_bg(cr, i):
             line(cr, "#ffffff", 7, 0.9)
     elif i == 4:  # night
         vgrad(cr, 0, 0, W, H, [(0, "#2a2a6a"), (1, "#6a5ab0")])
+        # a crescent moon: the moon with its shadowed part cut out, so the sky shows there (a
+        # disc of a fixed colour over it read as a lighter or darker bite)
+        cr.save()
         circle(cr, 600, 880, 70)
+        cr.clip()
+        cr.rectangle(0, 0, W, H)
+        circle(cr, 634, 902, 60)
+        cr.set_fill_rule(cairo.FILL_RULE_EVEN_ODD)
         flat(cr, "#fff6c0")
-        circle(cr, 630, 900, 60)
-        flat(cr, "#3a3a80")
+        cr.restore()
         rnd = random.Random(4)
         for k in range(40):
             smooth(cr, star_pts(rnd.random() * W, 300 + rnd.random() * 720, 9, 4), k=0.1)
@@ -496,7 +517,7 @@ def thumbnail(cat, i):
         food.scoop(cr, 384, 742, 100, "#fff6e0", lw=5)
         draw_topping(cr, i)
     elif cat == "sprinkle":
-        scatter(cr, i, s / 2, s / 2, 34, 34, max(9, sprinkle_params(i)[3] // 3), None, 0.85)
+        scatter(cr, i, s / 2, s / 2, 34, 34, max(9, sprinkle_params(i)[3] // 3), None, 0.85, rim=False)
     elif cat == "fruit":
         food.fruit(cr, food.FRUITS[i - 1], s / 2, s / 2 - 4, 62)
     elif cat == "bg":

@@ -265,8 +265,30 @@ def flavour_badge(cr, flavour, x, y, s):
     elif flavour == "cookie":
         food.cookie(cr, x, y, s * 0.45)
     elif flavour == "greentea":
-        food.leaf(cr, x - s * 0.15, y, s * 0.9, 0.5, colour="#6cbf3a")
-        food.leaf(cr, x + s * 0.18, y - 2, s * 0.8, -0.5, colour="#8fd14f")
+        # a steaming cup of green tea with a leaf beside it: two leaves on top of the round
+        # green scoops made an apple of them
+        top, bottom, half = y + s * 0.1, y - s * 0.42, s * 0.5
+        for k in (-1, 1):  # the steam
+            cr.move_to(x + k * 12, top + 10)
+            cr.curve_to(x + k * 12 - 10, top + 22, x + k * 12 + 10, top + 32, x + k * 12, top + 46)
+            line(cr, "#3f7a2a", 9)
+            cr.move_to(x + k * 12, top + 10)
+            cr.curve_to(x + k * 12 - 10, top + 22, x + k * 12 + 10, top + 32, x + k * 12, top + 46)
+            line(cr, "#ffffff", 4.5)
+        cr.new_sub_path()
+        cr.arc(x + half - 2, (top + bottom) / 2 + 4, s * 0.17, -1.5, 1.5)  # the handle
+        line(cr, "#3f7a2a", 11)
+        cr.new_sub_path()
+        cr.arc(x + half - 2, (top + bottom) / 2 + 4, s * 0.17, -1.5, 1.5)
+        line(cr, "#ffffff", 5)
+        cr.move_to(x - half, top)
+        cr.curve_to(x - half, bottom + 6, x - half * 0.6, bottom, x, bottom)
+        cr.curve_to(x + half * 0.6, bottom, x + half, bottom + 6, x + half, top)
+        cr.close_path()
+        shade(cr, "#ffffff", outline="#3f7a2a", lw=4, hi=0, lo=0.12)
+        ellipse(cr, x, top, half, s * 0.1)
+        shade(cr, "#7cc24a", outline="#3f7a2a", lw=4, hi=0.35)
+        food.leaf(cr, x - half - s * 0.08, bottom + s * 0.12, s * 0.5, 1.0, colour="#5cb83a")
     else:
         food.strawberry(cr, x, y, s * 0.9)
 

@@ -230,16 +230,31 @@ def stand(with_cone):
     rim, tip = RIM_Y + dy, TIP_Y + dy
     rrect(cr, sx + 36, sy - 80, 22, 130, 8)
     shade(cr, "#c9d6e8", outline="#3f5f8a", lw=4, horizontal=True)
+
+    def ring(a0, a1):
+        # the holder's ring, or the part of it between two angles
+        cr.save()
+        cr.translate(sx, sy + 2)
+        cr.scale(58, 16)
+        cr.new_sub_path()
+        cr.arc(0, 0, 1, a0, a1)
+        cr.restore()
+        cr.set_line_width(12)
+        cr.set_source_rgb(*rgb("#3f5f8a"))
+        cr.stroke_preserve()
+        cr.set_source_rgb(*rgb(TRIM))
+        cr.set_line_width(7)
+        cr.stroke()
+
     if with_cone:
+        # the cone stands in the ring: the ring's far half behind it, the
+        # near half in front, so the cone is held and not covered
+        ring(0, math.pi)
         cone_back_draw(cr, sx, rim)
         cone_front_draw(cr, sx, rim, tip)
-    ellipse(cr, sx, sy + 2, 58, 16)
-    cr.set_line_width(12)
-    cr.set_source_rgb(*rgb("#3f5f8a"))
-    cr.stroke_preserve()
-    cr.set_source_rgb(*rgb(TRIM))
-    cr.set_line_width(7)
-    cr.stroke()
+        ring(math.pi, 2 * math.pi)
+    else:
+        ring(0, 2 * math.pi)
     return p
 
 
@@ -398,8 +413,10 @@ def pour_stream(flavour, k):
     smooth(cr, pts_l + list(reversed(pts_r)), k=0.4)
     shade(cr, col, lw=3.5, horizontal=True)
     if k == 1:
-        circle(cr, x0 - 4, y0 - 6, 20)
-        shade(cr, col, lw=3.5)
+        # the first gush spreads where it lands, with a few splashes
+        for dx, dy, r in ((-27, 5, 5), (26, 7, 4.5), (-19, 16, 3), (19, 18, 2.5)):
+            circle(cr, x1 + dx, y1 + dy, r)
+            shade(cr, col, lw=2)
     if k == 3:
         for i, dy in enumerate((-14, -34, -52)):
             circle(cr, x1 + 2, y0 + dy - 30, 5 - i)
@@ -410,9 +427,17 @@ def pour_stream(flavour, k):
 
 
 def pour_end():
-    """The last picture of the pour stays on screen over the closing lid:
-    the stream has run out, so it is empty."""
-    return Pic(*POUR_SIZE, *POUR)
+    """The last picture of the pour stays on screen, over the open mouth and
+    then over the lid that closes it, for every flavour: the stream has run
+    out, and a few white twinkles over the mouth say that all of the mix went
+    in."""
+    p = Pic(*POUR_SIZE, *POUR)
+    cr = p.cr
+    x, y = OPENING
+    for dx, dy, r in ((-34, 66, 13), (30, 84, 9), (4, 112, 6)):
+        smooth(cr, star_pts(x + dx, y + dy, r, r * 0.32, n=4), k=0.15)
+        shade(cr, "#ffffff", outline="#8fb8e0", lw=2.5, hi=0, lo=0.05)
+    return p
 
 
 # ----------------------------------------------------------------- scene

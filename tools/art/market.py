@@ -9,7 +9,7 @@ import cairo
 
 import food
 from core import (FLAVOURS, Pic, circle, ellipse, flat, gloss, line, rrect, rrect_c, shade, shadow,
-                 vgrad, smooth, star_pts)
+                 vgrad, smooth, star_pts, rgb, light, dark)
 from reg import picture
 
 W, H = 768, 1024
@@ -68,8 +68,10 @@ def item(cr, name, x, y, k=1.0):
     cr.save()
     cr.translate(x, y)
     cr.scale(k, k)
-    lw = 3.5
+    lw = 4.5  # about 4 px on the shelf, as the outlines of the other screens
     if name == "bowl":
+        # the mixing table's bowl, small: its inside a shaded hollow, dark under
+        # the back rim and lit at the front, not a flat blue pool
         cr.move_to(-44, 14)
         cr.curve_to(-44, -20, -24, -29, 0, -29)
         cr.curve_to(24, -29, 44, -20, 44, 14)
@@ -77,8 +79,15 @@ def item(cr, name, x, y, k=1.0):
         shade(cr, "#8fd0ff", horizontal=True, lw=lw, hi=0.5)
         ellipse(cr, 0, 14, 44, 12)
         shade(cr, "#cfeeff", lw=lw)
-        ellipse(cr, 0, 13, 36, 8)
-        flat(cr, "#7ab8e6")
+        ellipse(cr, 0, 13.5, 37, 8.5)
+        g = cairo.LinearGradient(0, 22, 0, 5)
+        g.add_color_stop_rgb(0, *rgb(dark("#8fd0ff", 0.22)))
+        g.add_color_stop_rgb(0.5, *rgb(light("#8fd0ff", 0.45)))
+        g.add_color_stop_rgb(1, *rgb(light("#8fd0ff", 0.75)))
+        cr.set_source(g)
+        cr.fill()
+        ellipse(cr, 0, 11, 16, 3.5)
+        flat(cr, "#ffffff", 0.5)
         gloss(cr, -26, -4, 6, 12, 0.6, -0.4)
     elif name == "milk":
         food.milk_bottle(cr, 0, 0, 50, 82, lw=lw)

@@ -6,6 +6,8 @@ on the bowl's own canvas (centre 384, 512), so it fits when centred there."""
 
 import math
 
+import cairo
+
 import food
 from core import (CRUMB, FLAVOUR_ORDER, FLAVOURS, TAU, Pic, circle, dark, ellipse, flat, gloss, heart,
                   line, mix, outline_of, poly, radial, rrect_c, shade, shadow, smooth, star_pts, vgrad)
@@ -59,6 +61,28 @@ def draw_bowl(cr):
 def bowl():
     p = Pic(*BOWL_SIZE, *BOWL_C)
     draw_bowl(p.cr)
+    return p
+
+
+def bowl_front():
+    """The bowl's front wall and the near half of its rim, laid over whatever is
+    dipped into the bowl (a container tipping out, the whisk's head, an egg):
+    their lower part goes behind the wall, as into a real bowl, instead of
+    being drawn over it.  The same drawing as the bowl, without its shadow,
+    cut at the rim's widest line and with the mouth left open."""
+    p = Pic(*BOWL_SIZE, *BOWL_C)
+    cr = p.cr
+    ox, oy, orx, ory = opening()
+    cr.save()
+    cr.rectangle(p.left, p.bottom, p.w, BOWL_RIM_Y - p.bottom)
+    cr.clip()
+    cr.rectangle(p.left, p.bottom, p.w, p.h)
+    ellipse(cr, ox, oy, orx, ory)
+    cr.set_fill_rule(cairo.FILL_RULE_EVEN_ODD)
+    cr.clip()
+    cr.set_fill_rule(cairo.FILL_RULE_WINDING)
+    food.bowl_3q(cr, 384, 462, BOWL_W, BOWL_BODY_H, BOWL_COLOUR, rim_y=BOWL_RIM_Y)
+    cr.restore()
     return p
 
 
@@ -184,10 +208,10 @@ def flavour_layer(flavour):
         shade(cr, base, lw=3, hi=0.3)
         food.crumbs(cr, sx, sy + 6, 60, 16, n=30, colour=dark(base, 0.25), size=3)
     elif flavour == "cookie":
-        food.crumbs(cr, sx, sy, 130, 42, n=60, colour=base, size=10, seed=1)
-        food.crumbs(cr, sx, sy, 130, 42, n=40, colour=CRUMB, size=6, seed=2)
+        cookie_pieces(cr, sx, sy, 150, 46, n=26, size=11, seed=1)
         food.cookie(cr, sx - 30, sy + 8, 26, lw=3)
         food.cookie(cr, sx + 44, sy - 6, 22, lw=3, seed=3)
+        cookie_pieces(cr, sx, sy, 120, 40, n=10, size=7, seed=5)
     if flavour in ("vanilla", "chocolate", "greentea", "cookie"):
         cr.restore()
         _rim_edge(cr, MILK_LEVEL)
@@ -212,6 +236,31 @@ def flavour_layer(flavour):
         for dx, dy, a in ((-78, 14, 0.4), (70, 16, 0.2), (-28, -12, -0.3), (30, -10, 0.9), (0, 48, -0.15)):
             food.strawberry(cr, sx + dx, sy + dy, 40, a, lw=3)
     return p
+
+
+def cookie_pieces(cr, cx, cy, rx, ry, n, size, seed):
+    """Broken bits of cookie floating on the milk: lumps of uneven size and
+    shape, each with a chip or two, strewn without a pattern (round crumbs of
+    one size laid on a spiral read as a ring of beads)."""
+    state = [seed * 7919 + 17]
+
+    def rnd():
+        state[0] = (state[0] * 1103515245 + 12345) % 2147483648
+        return state[0] / 2147483648.0
+
+    for _ in range(n):
+        a, d = rnd() * TAU, math.sqrt(rnd())
+        x, y = cx + rx * d * math.cos(a), cy + ry * d * math.sin(a)
+        r = size * (0.55 + 0.9 * rnd())
+        turn, corners = rnd() * TAU, 5 + int(rnd() * 3)
+        pts = [(x + r * (0.7 + 0.45 * rnd()) * math.cos(turn + j * TAU / corners),
+                y + r * 0.72 * (0.7 + 0.45 * rnd()) * math.sin(turn + j * TAU / corners))
+               for j in range(corners)]
+        smooth(cr, pts, k=0.25)
+        shade(cr, "#d9a066", outline="#8a5a32", lw=2, hi=0.4, lo=0.15)
+        if r > size * 0.8:
+            ellipse(cr, x + r * 0.2 * math.cos(turn), y + r * 0.12, r * 0.24, r * 0.17, turn)
+            flat(cr, CRUMB)
 
 
 MIX_T = [0.35, 0.55, 0.75, 1.0]
@@ -252,7 +301,7 @@ def mix_frame(flavour, k):
             line(cr, dark(base, 0.12), 4, 0.6)
         gloss(cr, cx - 60, cy + 24, 70, 12, 0.7)
     if flavour == "cookie":
-        food.crumbs(cr, cx, cy, 150, 56, n=36 + 4 * k, colour=CRUMB, size=5, seed=k)
+        cookie_pieces(cr, cx, cy, 160, 56, n=14 + 3 * k, size=8 - k, seed=10 + k)
     if flavour == "strawberry" and k < 4:
         for i in range(4 - k + 1):
             food.strawberry(cr, cx - 80 + i * 50, cy + 10 - 12 * (i % 2), 26 - 4 * k, i, lw=2.5, leaves=False)
@@ -361,21 +410,18 @@ def egg_frame(k):
                       (cx + 16, cy + 2), (cx + 28, cy + 10)], close=False)
             line(cr, "#8a5a3a", 4)
     elif k == 3:
-        circle(cr, cx, cy - 20, 12)
-        radial_yolk(cr, cx, cy - 20, 12)
-        for s in (-1, 1):
-            cr.save()
-            cr.translate(cx + s * 14, cy + 6)
-            cr.rotate(-s * 0.7)
-            cr.scale(0.8, 0.8)
-            cr.move_to(-20, 0)
-            cr.curve_to(-20, 26, 20, 26, 20, 0)
-            poly_z = [(20, 0), (12, -7), (4, 0), (-4, -7), (-12, 0), (-20, -6)]
-            for px, py in poly_z:
-                cr.line_to(px, py)
-            cr.close_path()
-            shade(cr, "#fff4e0", outline="#8a5a3a", lw=3.5)
-            cr.restore()
+        # The egg has slipped out of its shell onto the milk at the back of
+        # the bowl, with a ripple round it.  No shell is left: when the next
+        # egg's turn cuts the crack short here, this is what stays, and an
+        # open shell with a dangling yolk must not stay on the rim.
+        ey = cy - 22
+        ellipse(cr, cx, ey - 2, 31, 10)
+        line(cr, "#c8d8ec", 2.5, 0.9)
+        smooth(cr, [(cx - 26, ey - 1), (cx - 14, ey + 9), (cx + 6, ey + 10), (cx + 24, ey + 4),
+                    (cx + 22, ey - 8), (cx - 2, ey - 11), (cx - 20, ey - 9)], k=0.6)
+        shade(cr, "#ffffff", outline="#d0c8b8", lw=3, hi=0, lo=0.05)
+        ellipse(cr, cx, ey + 1, 12, 9)
+        radial_yolk(cr, cx, ey + 1, 11)
     else:
         smooth(cr, [(cx - 32, cy - 4), (cx - 18, cy + 22), (cx + 8, cy + 20), (cx + 30, cy + 8),
                     (cx + 26, cy - 18), (cx - 4, cy - 24), (cx - 26, cy - 20)], k=0.6)
@@ -492,8 +538,19 @@ def flavour_item(kind):
         vanilla_bottle(cr, x, y - 4, 70, 120)
     elif kind == "vanilla_02":
         vanilla_bottle(cr, x, y - 4, 70, 120, open_=True)
-        smooth(cr, [(x, y + 64), (x + 7, y + 52), (x, y + 46), (x - 7, y + 52)], k=0.7)
-        shade(cr, "#e8b04a", lw=2)
+        # A drip of extract running from the open mouth down the neck, ending in
+        # a round drop: liquid, as the bottle is held and as it tips over (a
+        # drop standing over the mouth read as a candle's flame).
+        nx, top = x - 15, y + 44
+        cr.move_to(nx + 4, top + 2)
+        cr.curve_to(nx - 1, top + 1, nx - 3, top - 4, nx - 3, top - 10)
+        cr.curve_to(nx - 3, top - 14, nx - 5, top - 17, nx - 7, top - 21)
+        cr.curve_to(nx - 11, top - 27, nx - 3, top - 33, nx + 1, top - 27)
+        cr.curve_to(nx + 2, top - 24, nx + 1, top - 20, nx + 1, top - 14)
+        cr.curve_to(nx + 1, top - 8, nx + 3, top - 3, nx + 8, top - 1)
+        cr.close_path()
+        shade(cr, "#f2c46a", outline="#6a3a1a", lw=2, hi=0.45)
+        gloss(cr, nx - 5, top - 24, 1.6, 2.6, 0.9)
     elif kind == "chocolate":  # the wrapped bar of the market, bigger
         market.item(cr, "chocolate", x, y - 24, 1.15)
     elif kind == "greentea":
@@ -681,6 +738,7 @@ picture("ice_make_bg.png", kitchen_bg)
 for _f, _file in RECIPE_SCOOP_FILES.items():
     picture(_file, recipe_scoop, _f)
 picture("ice_make_bowl.png", bowl)
+picture("ice_make_bowl_front.png", bowl_front)
 picture("bowl-milk.png", milk_layer)
 picture("bowl-suger.png", sugar_layer)
 picture("ice_make_egg_Bowl_01.png", egg_bowl, True)

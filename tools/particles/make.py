@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
 # SPDX-License-Identifier: MIT
 """Makes the kitchen's particle effects: the five descriptions of effects.tsv as assets/*.plist,
-the small white textures they name, and a preview frame of each in docs/art/particles.png.
+the textures they name, and a preview frame of each in docs/art/particles.png.
 
 Every output is checked before the script ends: each description is read back with an XML parser
 and must carry every key with the right type, each texture must exist at 32..64 px, and a short
@@ -35,15 +35,16 @@ PREVIEW_SHOTS = {
     "Orvelle_bg": (384, 512, 14.0),
     "Complete_Star_Blue_Particle": (384, 512, 0.8),
     "ToolCompleteParticle": (384, 420, 0.55),
-    "dress": (384, 560, 0.4),
+    "dress": (384, 620, 0.5),
     "like": (384, 480, 0.6),
 }
 # Longest time a burst may leave particles on screen, and the largest share of the screen that the
-# box around its live particles may cover at any moment. The finish is the one burst meant to fill
-# the screen: the end of the whole road. Its box must reach at least that share.
+# box around its live particles may cover at any moment. The bursts at the end of a stage (the
+# flavour chosen, the mix whisked, the ice cream out of the machine, the ice cream finished) are
+# the ones meant to fill the screen: their box must reach at least that share.
 BURST_MAX_SECONDS = 2.0
 BURST_MAX_SCREEN_SHARE = 0.6
-FILL_THE_SCREEN = {"Complete_Star_Blue_Particle"}
+FILL_THE_SCREEN = {"Complete_Star_Blue_Particle", "dress"}
 # The most particles a burst may have alive at once, kept low for the tablets the page runs on.
 BURST_MAX_PARTICLES = 80
 
@@ -126,7 +127,7 @@ def read_plist(path):
     return values
 
 
-# ---- textures: white shapes on transparent, so the description's colours tint them ----------
+# ---- textures: white shapes on transparent, which the descriptions tint, or pieces in their own colours
 
 def star_path(ctx, cx, cy, outer, inner, points):
     for i in range(points * 2):
@@ -136,31 +137,79 @@ def star_path(ctx, cx, cy, outer, inner, points):
     ctx.close_path()
 
 
-def draw_star(ctx, s):
-    """A fat star with three confetti bits flying off it: a whole handful of celebration in one
-    particle, tinted by the description's colours."""
-    star_path(ctx, s * 0.45, s * 0.53, s * 0.4, s * 0.19, 5)
-    ctx.set_source_rgba(1, 1, 1, 1)
-    ctx.fill()
-    for cx, cy, a in ((0.87, 0.14, 0.6), (0.88, 0.8, -0.5), (0.12, 0.9, 1.1)):
-        ctx.save()
-        ctx.translate(cx * s, cy * s)
-        ctx.rotate(a)
-        ctx.rectangle(-s * 0.1, -s * 0.045, s * 0.2, s * 0.09)
+# Candy colours of the celebrations' confetti, drawn into their textures: the descriptions of
+# these tint them white, so each piece keeps its own colour, opaque and clear on light and dark
+# screens alike (colours mixed by the tint's variance came out olive, brown and grey).
+CANDY = {"pink": (1.0, 0.31, 0.55), "yellow": (1.0, 0.82, 0.2), "blue": (0.22, 0.66, 1.0),
+         "green": (0.33, 0.84, 0.45), "purple": (0.66, 0.45, 1.0), "orange": (1.0, 0.55, 0.2)}
+COLOURED_TEXTURES = {"particle_star.png", "particle_confetti.png"}
+
+
+def edge(colour):
+    return [c * 0.78 for c in CANDY[colour]]
+
+
+def piece(ctx, colour, x, y, angle, shape, r):
+    """One piece of confetti of `shape`, about r px from its centre, with a thin darker edge."""
+    ctx.save()
+    ctx.translate(x, y)
+    ctx.rotate(angle)
+    if shape == "wave":  # a curled ribbon
+        ctx.move_to(-r, 0)
+        ctx.curve_to(-r * 0.5, -r * 0.8, r * 0.5, r * 0.8, r, 0)
+        ctx.set_line_cap(cairo.LINE_CAP_ROUND)
+        ctx.set_line_width(r * 0.55)
+        ctx.set_source_rgb(*edge(colour))
+        ctx.stroke_preserve()
+        ctx.set_line_width(r * 0.36)
+        ctx.set_source_rgb(*CANDY[colour])
+        ctx.stroke()
         ctx.restore()
-        ctx.set_source_rgba(1, 1, 1, 0.95)
-        ctx.fill()
+        return
+    if shape == "star":
+        star_path(ctx, 0, 0, r, r * 0.47, 5)
+    elif shape == "strip":
+        ctx.rectangle(-r, -r * 0.36, 2 * r, r * 0.72)
+    elif shape == "dot":
+        ctx.arc(0, 0, r * 0.72, 0, 2 * math.pi)
+    elif shape == "triangle":
+        ctx.move_to(0, -r)
+        ctx.line_to(r * 0.9, r * 0.6)
+        ctx.line_to(-r * 0.9, r * 0.6)
+        ctx.close_path()
+    elif shape == "heart":
+        ctx.move_to(0, r * 0.8)
+        ctx.curve_to(-r * 1.1, 0, -r * 0.6, -r * 0.95, 0, -r * 0.35)
+        ctx.curve_to(r * 0.6, -r * 0.95, r * 1.1, 0, 0, r * 0.8)
+        ctx.close_path()
+    ctx.set_source_rgb(*CANDY[colour])
+    ctx.fill_preserve()
+    ctx.set_line_width(max(1.0, r * 0.12))
+    ctx.set_source_rgb(*edge(colour))
+    ctx.stroke()
+    ctx.restore()
 
 
-def draw_sparkle(ctx, s):
-    glow = cairo.RadialGradient(s / 2, s / 2, 0, s / 2, s / 2, s * 0.3)
-    glow.add_color_stop_rgba(0, 1, 1, 1, 0.9)
-    glow.add_color_stop_rgba(1, 1, 1, 1, 0)
-    ctx.set_source(glow)
-    ctx.paint()
-    star_path(ctx, s / 2, s / 2, s * 0.48, s * 0.1, 4)
-    ctx.set_source_rgba(1, 1, 1, 1)
-    ctx.fill()
+def draw_star(ctx, s):
+    """A fat yellow star with pieces of confetti of other colours and shapes flying off it: a
+    whole handful of celebration in one particle."""
+    piece(ctx, "yellow", s * 0.45, s * 0.53, 0.0, "star", s * 0.34)
+    piece(ctx, "pink", s * 0.84, s * 0.16, 0.6, "strip", s * 0.1)
+    piece(ctx, "blue", s * 0.86, s * 0.8, 0.0, "dot", s * 0.1)
+    piece(ctx, "green", s * 0.14, s * 0.88, 1.1, "triangle", s * 0.09)
+    piece(ctx, "purple", s * 0.12, s * 0.14, -0.4, "heart", s * 0.09)
+
+
+def draw_confetti(ctx, s):
+    """A handful of confetti: six pieces of six colours and shapes, so that a burst of a few dozen
+    particles shows a few hundred pieces."""
+    for colour, x, y, a, shape, r in (("pink", 0.3, 0.26, 0.5, "strip", 0.14),
+                                      ("yellow", 0.73, 0.25, 0.2, "star", 0.16),
+                                      ("blue", 0.24, 0.7, -0.3, "wave", 0.15),
+                                      ("green", 0.55, 0.52, 0.9, "triangle", 0.12),
+                                      ("purple", 0.8, 0.74, 0.0, "heart", 0.14),
+                                      ("orange", 0.5, 0.87, 0.0, "dot", 0.1)):
+        piece(ctx, colour, x * s, y * s, a, shape, r * s)
 
 
 def draw_heart(ctx, s):
@@ -175,43 +224,27 @@ def draw_heart(ctx, s):
     ctx.fill()
 
 
-def draw_bubble(ctx, s):
+def draw_twinkle(ctx, s):
+    """A soft glow with a little four-pointed glint: a twinkle that reads as magic on the menus
+    and as a star on the night and space backgrounds, where soap bubbles did not belong."""
     c = s / 2
-    body = cairo.RadialGradient(c, c, 0, c, c, s * 0.46)
-    body.add_color_stop_rgba(0, 1, 1, 1, 0.12)
-    body.add_color_stop_rgba(0.75, 1, 1, 1, 0.3)
-    body.add_color_stop_rgba(0.92, 1, 1, 1, 0.85)
-    body.add_color_stop_rgba(1, 1, 1, 1, 0)
+    glow = cairo.RadialGradient(c, c, 0, c, c, s * 0.46)
+    glow.add_color_stop_rgba(0, 1, 1, 1, 0.75)
+    glow.add_color_stop_rgba(0.35, 1, 1, 1, 0.3)
+    glow.add_color_stop_rgba(1, 1, 1, 1, 0)
     ctx.arc(c, c, s * 0.46, 0, 2 * math.pi)
-    ctx.set_source(body)
+    ctx.set_source(glow)
     ctx.fill()
-    shine = cairo.RadialGradient(s * 0.36, s * 0.34, 0, s * 0.36, s * 0.34, s * 0.12)
-    shine.add_color_stop_rgba(0, 1, 1, 1, 1)
-    shine.add_color_stop_rgba(1, 1, 1, 1, 0)
-    ctx.arc(s * 0.36, s * 0.34, s * 0.12, 0, 2 * math.pi)
-    ctx.set_source(shine)
-    ctx.fill()
-
-
-def draw_confetti(ctx, s):
-    w, h, r = s * 0.8, s * 0.42, s * 0.08
-    x, y = (s - w) / 2, (s - h) / 2
-    ctx.new_sub_path()
-    ctx.arc(x + w - r, y + r, r, -math.pi / 2, 0)
-    ctx.arc(x + w - r, y + h - r, r, 0, math.pi / 2)
-    ctx.arc(x + r, y + h - r, r, math.pi / 2, math.pi)
-    ctx.arc(x + r, y + r, r, math.pi, 3 * math.pi / 2)
-    ctx.close_path()
+    star_path(ctx, c, c, s * 0.36, s * 0.07, 4)
     ctx.set_source_rgba(1, 1, 1, 1)
     ctx.fill()
 
 
 TEXTURES = {  # file name: (size in px, drawing)
     "particle_star.png": (64, draw_star),
-    "particle_sparkle.png": (64, draw_sparkle),
     "particle_heart.png": (64, draw_heart),
-    "particle_bubble.png": (64, draw_bubble),
-    "particle_confetti.png": (32, draw_confetti),
+    "particle_twinkle.png": (64, draw_twinkle),
+    "particle_confetti.png": (64, draw_confetti),
 }
 
 
@@ -324,6 +357,7 @@ def simulate(d, ex, ey, until, seed, on_frame=None, dt=1 / 60):
 
 def draw_frame(ctx, d, particles, texture, scale):
     size = texture.get_width()
+    coloured = d["textureFileName"] in COLOURED_TEXTURES
     additive = d.get("blendFuncDestination") == 1
     for p in particles:
         r, g, b, a = p.color
@@ -335,8 +369,12 @@ def draw_frame(ctx, d, particles, texture, scale):
         k = p.size * scale / size
         ctx.scale(k, k)
         ctx.set_operator(cairo.OPERATOR_ADD if additive else cairo.OPERATOR_OVER)
-        ctx.set_source_rgba(r, g, b, a)
-        ctx.mask_surface(texture, -size / 2, -size / 2)
+        if coloured:  # tinted white: the texture as it is
+            ctx.set_source_surface(texture, -size / 2, -size / 2)
+            ctx.paint_with_alpha(a)
+        else:
+            ctx.set_source_rgba(r, g, b, a)
+            ctx.mask_surface(texture, -size / 2, -size / 2)
         ctx.restore()
 
 
@@ -402,6 +440,12 @@ def check(effects, all_keys):
             image = cairo.ImageSurface.create_from_png(texture)
             if not (32 <= image.get_width() <= 64 and 32 <= image.get_height() <= 64):
                 problems.append(f"{name}: texture is {image.get_width()} x {image.get_height()} px")
+        if d["textureFileName"] in COLOURED_TEXTURES:
+            tint = [d[f"{k}Color{c}"] for k in ("start", "finish") for c in ("Red", "Green", "Blue")]
+            spread = [d[f"{k}ColorVariance{c}"] for k in ("start", "finish")
+                      for c in ("Red", "Green", "Blue", "Alpha")]
+            if tint != [1.0] * 6 or any(spread):
+                problems.append(f"{name}: its coloured texture must be tinted plain white")
         if d["duration"] < 0:
             continue
         # A burst: follow it until it must be over; it must die out and stay compact.

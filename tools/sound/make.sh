@@ -105,8 +105,8 @@ make_effects() {
 }
 
 # ---- voices --------------------------------------------------------------------------------
-# say WORDS: festival turns the words into phone labels with their context ($work/said.lab);
-# its own waveform is not used. HOME points at the work folder, so no personal festival setup
+# say WORDS [PHONE FACTOR ...]: festival turns the words into phone labels with their context
+# ($work/said.lab); its own waveform is not used. HOME points at the work folder, so no personal festival setup
 # changes the result.
 say() {
   local text=${1//\\/\\\\}
@@ -119,14 +119,28 @@ SCHEME
   HOME=$work festival --batch "$work/say.scm"
   hts_engine -m "$VOICE_MODEL" -g "$VOICE_HEADROOM" -fm "$VOICE_PITCH" -a "$VOICE_WARP" \
     -r "$VOICE_SPEED" -jf "$VOICE_MELODY" -od "$work/said.times" -ow "$work/said.wav" "$work/said.lab"
+  [[ -n ${2:-} ]] || return 0
+  # Phones of the line said longer or shorter (pairs "PHONE FACTOR"): the voice's own timing,
+  # which hts_engine has just written, with those phones' lengths scaled (on its 5 ms frames),
+  # spoken again to that timing.
+  awk -v scale="$2" 'BEGIN { n = split(scale, f, " "); for (i = 1; i < n; i += 2) k[f[i]] = f[i + 1] }
+    { split($3, a, "[-+]"); d = $2 - $1; if (a[2] in k) d = int(d * k[a[2]] / 50000 + 0.5) * 50000
+      printf "%d %d %s\n", t, t + d, $3; t += d }' "$work/said.times" >"$work/said.timed.lab"
+  hts_engine -m "$VOICE_MODEL" -g "$VOICE_HEADROOM" -fm "$VOICE_PITCH" -a "$VOICE_WARP" \
+    -jf "$VOICE_MELODY" -vp -od "$work/said.times" -ow "$work/said.wav" "$work/said.timed.lab"
 }
 
 make_voices() {
-  local file peak words top start end
+  local file peak words phones top start end
   [[ -f $VOICE_MODEL ]] || { echo "sound: no voice model $VOICE_MODEL (festvox-us-slt-hts)" >&2; exit 1; }
   while read -r file peak words; do
     [[ -z $file || $file == '#'* ]] && continue
-    say "$words"
+    phones=""
+    if [[ $words == *'|'* ]]; then
+      phones=${words#*|} words=${words%%|*}
+      words=${words% }
+    fi
+    say "$words" "$phones"
     top=$(sox "$work/said.wav" -n stat 2>&1 | awk '/^Maximum amplitude/ {hi = $3} /^Minimum amplitude/ {lo = -$3}
                                                   END {print (hi > lo ? hi : lo)}')
     if awk -v t="$top" 'BEGIN { exit !(t > 0.95) }'; then

@@ -35,11 +35,11 @@ hear() { # WAV16 -> the words heard
 measure() {
   local mp3=$1 want pad level heard hits=0 tries=0
   want=$(tr '[:upper:]' '[:lower:]' <<<"$2" | tr -cd 'a-z \n' | tr -s ' ')
-  sox -V1 "$mp3" -r 16000 -c 1 -b 16 -e signed-integer "$work/16k.wav"
+  sox -R -V1 "$mp3" -r 16000 -c 1 -b 16 -e signed-integer "$work/16k.wav"
   heard=$(hear "$work/16k.wav")
   for level in $LEVELS; do
     for pad in $PADS; do
-      sox -V1 "$mp3" -r 16000 -c 1 -b 16 -e signed-integer "$work/16k.wav" gain -n "$level" pad "$pad" "$pad"
+      sox -R -V1 "$mp3" -r 16000 -c 1 -b 16 -e signed-integer "$work/16k.wav" gain -n "$level" pad "$pad" "$pad"
       [[ $(hear "$work/16k.wav") == "$want" ]] && hits=$((hits + 1))
       tries=$((tries + 1))
     done
@@ -63,6 +63,8 @@ echo "$header"
 echo "$rule"
 while read -r file _ words; do
   [[ -z $file || $file == '#'* ]] && continue
+  words=${words%%|*} # the words, without the phones said longer or shorter
+  words=${words% }
   now=$(measure "$root/assets/$file" "$words")
   row="| $words | \`$file\` |"
   if [[ -n $rev ]]; then

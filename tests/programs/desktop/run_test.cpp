@@ -360,14 +360,15 @@ TEST_F(run_test, a_finished_ice_cream_is_kept_without_its_buttons_and_shown_in_t
     ASSERT_TRUE(picture && background);
     SDL_Surface* p = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_Surface* b = SDL_ConvertSurfaceFormat(background, SDL_PIXELFORMAT_RGBA32, 0);
-    EXPECT_EQ(p->w, 384);
-    EXPECT_EQ(p->h, 512);
+    // As large as the album shows it, so it is sharp there.
+    EXPECT_EQ(p->w, 672);
+    EXPECT_EQ(p->h, 896);
     auto at = [](SDL_Surface* s, int x, int y) {
         return static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
     };
     // Where the done button and the settings button stand, the picture shows the background.
     for (const auto& [x, y] : {std::pair{60, 850}, std::pair{60, 960}}) {
-        const Uint8* kept_pixel = at(p, x / 2, (1024 - y) / 2);
+        const Uint8* kept_pixel = at(p, x * p->w / 768, (1024 - y) * p->h / 1024);
         const Uint8* bg_pixel = at(b, x, 1024 - y);
         for (int c = 0; c < 3; ++c)
             EXPECT_NEAR(kept_pixel[c], bg_pixel[c], 24) << "at " << x << "," << y;

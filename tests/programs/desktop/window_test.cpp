@@ -220,7 +220,7 @@ TEST_F(Window, OneSwitchAnswersTheQuestionWithTheRingScanning) {
     scoop::focus_ring ring(game.dir);
     ring.set_scan(1.0f);
     auto seconds = [&](float s) {
-        for (int i = 0; i < static_cast<int>(s * 60 + 0.5f); ++i) {
+        for (int i = 0; i < engine::steps_in(s); ++i) {
             scoop::run_step(game.dir, {.focus = &ring});
         }
     };

@@ -1050,7 +1050,7 @@ test('an ice cream a player finishes is kept in the browser and shown in the alb
         stored = await storedPictures(g);
         if (stored.length === 0) await g.page.waitForTimeout(250);
     }
-    check(JSON.stringify(stored) === JSON.stringify([{name: 'icecream-000001.png', width: 384, height: 512}]),
+    check(JSON.stringify(stored) === JSON.stringify([{name: 'icecream-000001.png', width: 672, height: 896}]),
           'the finished ice cream is stored as ' + JSON.stringify(stored) + ' (one picture, kept at the first finish only)');
     clean(g);
 

@@ -60,8 +60,20 @@ TEST_F(AlbumScreen, TheFirstFinishOfAVisitKeepsTheIceCreamAndNothingElse) {
     EXPECT_TRUE(game.find("album_sign")) << "the sign that it was kept";
     EXPECT_EQ(game.effects(), (std::vector<std::string>{"click.mp3", "well_done.mp3"}))
         << "the finish sounds as it did";
+    // Taken as a photo: a flash, and the picture in a white border wider than itself.
+    const engine::node* photo = game.find("kept_picture");
+    ASSERT_NE(photo, nullptr);
+    EXPECT_TRUE(game.find("kept_flash"));
+    bool framed = false;
+    for (const auto& c : photo->children())
+        if (const auto* l = dynamic_cast<const engine::colour_layer*>(c.get()))
+            framed |= l->colour().r == 255 && l->colour().g == 255 && l->colour().b == 255 &&
+                      l->content_size().width > photo->content_size().width;
+    EXPECT_TRUE(framed);
 
     game.advance(1.05f);
+    EXPECT_FALSE(game.find("kept_flash"));
+    EXPECT_FALSE(game.find("kept_picture")) << "in the album by now";
     tap("done_button");
     EXPECT_EQ(kept.taken.size(), 1u) << "a second tap on done keeps nothing more";
     EXPECT_EQ(game.store.content_.value_or(""), settings_before);
@@ -167,15 +179,47 @@ TEST_F(AlbumScreen, PagesShowTheNewestFirstFourAPageAndTheArrowsTurnThem) {
     EXPECT_EQ(shown().front(), "album/icecream-000006.png");
 }
 
+TEST_F(AlbumScreen, APictureKeptAtTheEarlierSmallerSizeIsShownAsLargeAsTheOthers) {
+    // Kept before the album kept its pictures at the size it shows them large.
+    kept.memory.files["icecream-000001.png"] =
+        *album::marked(scoop_test::bare_png(album::earlier_width, album::earlier_height));
+    album_screen* s = open_with(1);
+    ASSERT_EQ(s->pictures().size(), 2u);
+    auto width = [&](const char* name) {
+        const auto box = game.find(name)->world_box();
+        return box.max_x - box.min_x;
+    };
+    EXPECT_NEAR(width("album_picture[1]"), width("album_picture[2]"), 0.5f);
+    for (const char* photo : {"album_picture[1]", "album_picture[2]"}) {
+        SCOPED_TRACE(photo);
+        tap(photo);
+        game.advance(0.5f);
+        EXPECT_NEAR(width("large_picture"), album::picture_width, 0.5f);
+        tap("large_picture");
+    }
+}
+
 TEST_F(AlbumScreen, ATapShowsAPictureLargeAndATapOrTheBackKeyTakesItBack) {
     album_screen* s = open_with(3);
     tap("album_picture[2]");
     EXPECT_EQ(s->large(), "album/icecream-000002.png");
     EXPECT_EQ(game.find_as<engine::sprite>("large_picture")->picture_name(), s->large());
     EXPECT_EQ(offered(), (std::vector<std::string>{"large_picture"}));
+    game.advance(0.5f);
+    // Shown at its own size, one pixel a point, so nothing is stretched soft; a close sign at
+    // its top right corner says that a tap takes it back.
+    const auto* large = game.find("large_picture");
+    const auto box = large->world_box();
+    EXPECT_NEAR(box.max_x - box.min_x, large->content_size().width, 0.5f);
+    const auto* close = game.find("large_close");
+    ASSERT_NE(close, nullptr);
+    EXPECT_GT(close->world_box().centre().x, box.centre().x);
+    EXPECT_GT(close->world_box().centre().y, box.centre().y);
+    EXPECT_LT(close->world_box().min_x, box.max_x);
     tap("large_picture");
     EXPECT_EQ(s->large(), "");
     EXPECT_FALSE(game.find("large_picture"));
+    EXPECT_FALSE(game.find("large_close"));
 
     tap("album_picture[1]");
     ASSERT_EQ(s->large(), "album/icecream-000003.png");

@@ -50,7 +50,7 @@ protected:
     std::vector<std::string> pictures_over(engine::node* n, float seconds) {
         auto* s = dynamic_cast<engine::sprite*>(n);
         std::vector<std::string> seen{s->picture_name()};
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+        for (int i = 0; i < static_cast<int>(seconds * engine::steps_per_second); ++i) {
             game.steps(1);
             if (s->picture_name() != seen.back()) seen.push_back(s->picture_name());
         }
@@ -154,7 +154,8 @@ TEST_F(Mixing, AFirstEggPouredBeforeItsHopKeepsOnePendingCallThatMakesTheSecondH
     pour("sugar_jar"); // asks for the egg hop in 2 s
     game.advance(0.5f);
     pour("egg1"); // asks again in 1 s: the pending call stays as it was
-    EXPECT_NEAR(m->time_until(&M::egg_jump_method), 2.0f - 0.5f - 3.0f / 60, 0.02f);
+    EXPECT_NEAR(m->time_until(&M::egg_jump_method), 2.0f - 0.5f - 3 * engine::frame_interval,
+                0.02f);
     game.advance(1.4f);
     EXPECT_EQ(node("egg2")->running_actions(), 0);
     game.advance(0.1f);
@@ -340,6 +341,33 @@ TEST_F(Mixing, TheRecipeCardShowsAScoopOfTheChosenFlavourOnly) {
     for (int level : {0, 6}) {
         open(level);
         EXPECT_EQ(game.find_all("recipe_scoop").size(), 0u) << level;
+    }
+}
+
+TEST_F(Mixing, TheBowlsFrontIsDrawnOverWhatIsDippedIntoIt) {
+    // The flavour's container tipping out, the whisk's head and the eggs go behind the bowl's
+    // front wall, for every flavour; the wall lies exactly on the bowl.
+    const char* const items[] = {"vanilla_bottle", "chocolate_box", "greentea_box", "cookie_box",
+                                 "berry_bowl_front"};
+    for (int level = 1; level <= 5; ++level) {
+        SCOPED_TRACE(level);
+        open(level);
+        engine::node* front = node("bowl_front");
+        ASSERT_NE(front, nullptr);
+        const auto& order = front->parent()->children();
+        auto place = [&](const std::string& name) {
+            for (size_t i = 0; i < order.size(); ++i)
+                if (order[i]->name() == name) return static_cast<int>(i);
+            ADD_FAILURE() << name << " is not beside the bowl's front";
+            return -1;
+        };
+        for (const char* name :
+             {"whisk", "egg1", "egg2", "milk_bottle", "sugar_jar", items[level - 1]})
+            EXPECT_LT(place(name), place("bowl_front")) << name;
+        EXPECT_LT(place("bowl_front"), place("next_button")) << "the next arrow stays on top";
+        EXPECT_EQ(front->world_box().min_x, node("bowl")->world_box().min_x);
+        EXPECT_EQ(front->world_box().min_y, node("bowl")->world_box().min_y);
+        EXPECT_EQ(front->world_box().max_x, node("bowl")->world_box().max_x);
     }
 }
 
