@@ -7,7 +7,7 @@ programs/web/icons/:
 - icon-maskable-512.png: the same card within the middle 80 % (the part every launcher's mask
   keeps), the pink to the edges, so that a round or rounded launcher crops only pink;
 - icon-180.png: the touch icon of an iPad's home screen (which rounds its corners itself);
-- screenshot-*.png: a few of the game's screens (docs/screenshots/) at 432 x 576, for the
+- screenshot-*.png: a few of the game's screens (docs/screenshots/) at 360 x 480, for the
   install offer.
 Run by tools/make_assets.sh after the pictures, with /usr/bin/python3 (Debian's python3-cairo);
 the same input gives the same bytes.
@@ -33,7 +33,7 @@ PINK = (0xf4 / 255, 0x8f / 255, 0xb1 / 255)  # the web app manifest's theme colo
 ICONS = (("icon-192.png", 192, 0.88), ("icon-512.png", 512, 0.88),
          ("icon-maskable-512.png", 512, 0.62), ("icon-180.png", 180, 0.88))
 SCREENSHOTS = ("menu", "market_opening", "decoration_finished")
-SCREENSHOT_SIZE = (432, 576)
+SCREENSHOT_SIZE = (360, 480)
 
 
 def icon(size, card, share):
