@@ -116,7 +116,7 @@
         }
     };
     const showSigns = () => {
-        const shown = {offline: onMenu && stats.offline !== 'ready', update: onMenu && !!waitingVersion() && !takingUpdate};
+        const shown = {offline: onMenu && stats.offline === 'not ready', update: onMenu && !!waitingVersion() && !takingUpdate};
         for (const [name, sign] of Object.entries(signs)) {
             if (shown[name] && !sign.element.src) sign.element.src = sign.src; // asked for once shown
             sign.element.hidden = !shown[name];
@@ -143,8 +143,19 @@
     let registration = null;
     let takingUpdate = false; // the parent tapped the new version's sign
     let reloading = false;
-    stats.offline = 'not ready';
-    stats.offlineReason = 'not kept yet';
+    // A page the worker already keeps waits for its answer ('unknown', no sign), at most ten
+    // seconds; a first visit is not ready until its copy is made.
+    const controlled = !!(navigator.serviceWorker && navigator.serviceWorker.controller);
+    stats.offline = controlled ? 'unknown' : 'not ready';
+    stats.offlineReason = controlled ? 'not answered yet' : 'not kept yet';
+    if (controlled) {
+        setTimeout(() => {
+            if (stats.offline !== 'unknown') return;
+            stats.offline = 'not ready';
+            stats.offlineReason = 'the offline copy did not answer';
+            showSigns();
+        }, 10000);
+    }
     let refused = false;
     const waitingVersion = () => (registration && registration.active && registration.waiting) || null;
     const offlineIs = (state, reason) => {

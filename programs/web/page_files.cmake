@@ -33,11 +33,11 @@ foreach(name IN LISTS listed)
     endif()
 endforeach()
 # The page's own files, kept offline with the assets: the install screenshots too (a home
-# screen's install offer shows them, offline as well). The menu's two signs are not: neither
-# shows offline (a copy that plays offline is ready, and no new version is found offline), so
-# each is fetched only when it shows.
+# screen's install offer shows them, offline as well), and the menu's sign of a copy not ready
+# yet (shown while a first visit makes the copy, so already fetched). The new version's sign is
+# not: no new version is found offline, and it is fetched when it first shows.
 file(GLOB page_pictures RELATIVE "${PAGE}" "${PAGE}/icons/*.png")
-list(FILTER page_pictures EXCLUDE REGEX "^icons/sign-")
+list(FILTER page_pictures EXCLUDE REGEX "^icons/sign-update")
 list(SORT page_pictures)
 set(page_files index.html page.js scoop-kitchen.js scoop-kitchen.wasm manifest.webmanifest
     ${page_pictures} assets/manifest.txt)
@@ -230,7 +230,7 @@ row(r "of them, ${n_sounds} sounds" ${sounds})
 string(APPEND figures "${r}")
 row(r "of them, ${n_others} others (particle descriptions, the list of assets)" ${others})
 string(APPEND figures "${r}")
-row(r "the page's pictures in the offline copy (`icons/`: icons, install screenshots)" ${page_pictures})
+row(r "the page's pictures in the offline copy (`icons/`: icons, install screenshots, the not-ready sign)" ${page_pictures})
 string(APPEND figures "${r}")
 row(r "before the first frame: `${first_list}`" ${first})
 string(APPEND figures "${r}")
