@@ -62,7 +62,7 @@ public:
     // Every touch down ends without a lift, as if each were cancelled.
     void cancel_all(const std::vector<input_tree>& trees);
     // Hands the ends owed since the switch went off to those claimers whose tree hears input
-    // now, as cancels. The director calls it before the input of each frame.
+    // now, as cancels. The director calls it before the input of each step.
     void end_stranded(const std::vector<input_tree>& trees);
     void reset() {
         touches_.clear();

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
 // SPDX-License-Identifier: MIT
-// The input a backend or a program hands the director between two frames, kept in its order
-// until the next frame delivers it: a touch (with, for a press aimed at a thing, the question
+// The input a backend or a program hands the director between two steps, kept in its order
+// until the next step delivers it: a touch (with, for a press aimed at a thing, the question
 // whether the thing is still there), a key, or the end without a lift of every touch down.
 #pragma once
 
@@ -36,7 +36,7 @@ class input_queue {
 public:
     void push(input_event e) { events_.push_back(std::move(e)); }
     // Everything queued so far, the oldest first; the queue starts empty again, so that what
-    // the handlers queue while these are delivered waits for the next frame.
+    // the handlers queue while these are delivered waits for the next step.
     std::deque<input_event> take_all() {
         std::deque<input_event> out;
         out.swap(events_);

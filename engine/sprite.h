@@ -100,8 +100,8 @@ public:
     bool enabled() const { return enabled_; }
     void set_enabled(bool e);
     // How many times the menu has been switched off. Switching off drops the presses under way,
-    // so one who looks only between frames can still tell that it was off, even if it is on
-    // again by the end of the frame.
+    // so one who looks only between steps can still tell that it was off, even if it is on
+    // again by the end of the step.
     unsigned times_switched_off() const { return times_off_; }
 
 private:

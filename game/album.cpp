@@ -206,8 +206,11 @@ std::optional<album::kept_picture> album::keep(const std::vector<const engine::n
         told_unwritable_ = true;
         tell("kept_for_run", file);
     }
+    // The oldest go first, only ever the album's own, counted again now that the new one is
+    // there: another game keeping into the same folder meanwhile has added and dropped pictures
+    // of its own, and both must end with the newest sixty, not each drop one from its own count.
+    files = own_files();
     files[number] = file;
-    // The oldest go first, only ever the album's own.
     while (static_cast<int>(files.size()) > most_kept) {
         const std::string oldest = files.begin()->second;
         files.erase(files.begin());

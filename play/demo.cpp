@@ -99,7 +99,7 @@ const demo_player::screen_plan demo_player::plans[] = {
 };
 
 void demo_player::wait(float seconds) {
-    wait_frames_ = std::max(1, static_cast<int>(std::lround(seconds / engine::frame_interval)));
+    wait_steps_ = std::max(1, static_cast<int>(std::lround(seconds / engine::frame_interval)));
 }
 
 void demo_player::press_back() {
@@ -116,7 +116,7 @@ void demo_player::before_step(engine::director& d) {
         entered_ = now_;
         decoration_step_ = 0;
         finger_.clear();
-        wait_frames_ = 0;
+        wait_steps_ = 0;
     }
     if (!keys_.empty()) {
         d.queue_key(keys_.front(), true);
@@ -125,8 +125,8 @@ void demo_player::before_step(engine::director& d) {
         return;
     }
     if (!finger_.busy()) {
-        if (wait_frames_ > 0) {
-            --wait_frames_;
+        if (wait_steps_ > 0) {
+            --wait_steps_;
             return;
         }
         plan(d);

@@ -22,7 +22,7 @@ public:
     // finished ice cream it goes back and plays the next flavour, without end.
     explicit demo_player(int flavour, bool loop = false);
 
-    // Queues this frame's input on the director; call it before every director step.
+    // Queues this step's input on the director; call it before every director step.
     void before_step(engine::director& d);
 
     // The finished ice cream has been reached (and, without loop, the demo rests from then on,
@@ -68,8 +68,8 @@ private:
     int flavour_;
     bool loop_;
     finger finger_;
-    std::deque<int> keys_; // back key presses, one a frame
-    int wait_frames_ = 0;
+    std::deque<int> keys_; // back key presses, one a step
+    int wait_steps_ = 0;
     const engine::scene* scene_ = nullptr;
     double entered_ = 0;
     double now_ = 0;

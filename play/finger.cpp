@@ -25,7 +25,7 @@ std::shared_ptr<finger::press> finger::down(const screen_frame& on, const engine
                                             tappable::kind how) {
     const engine::vec2 c = centre(thing);
     auto p = std::make_shared<press>(press{thing, c, false});
-    frames_.push_back(
+    steps_.push_back(
         {{engine::touch_phase::begin, how == tappable::kind::button ? c : aim(on, c), p}});
     return p;
 }
@@ -35,15 +35,15 @@ void finger::moves(engine::vec2 from, engine::vec2 to, float seconds,
     const int steps = std::max(1, static_cast<int>(std::lround(seconds / engine::frame_interval)));
     for (int i = 1; i <= steps; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(steps);
-        frames_.push_back({{engine::touch_phase::move, from + (to - from) * t, of}});
+        steps_.push_back({{engine::touch_phase::move, from + (to - from) * t, of}});
     }
-    frames_.push_back({{engine::touch_phase::end, to, of}});
+    steps_.push_back({{engine::touch_phase::end, to, of}});
 }
 
 void finger::tap(const screen_frame& on, const engine::node* thing, tappable::kind how) {
     std::shared_ptr<press> p = down(on, thing, how);
     // The finger lifts where it came down.
-    frames_.push_back({{engine::touch_phase::end, frames_.back().front().at, p}});
+    steps_.push_back({{engine::touch_phase::end, steps_.back().front().at, p}});
 }
 
 void finger::drag(const screen_frame& on, const engine::node* thing, engine::vec2 to,
@@ -62,12 +62,12 @@ void finger::carry(engine::vec2 from, engine::vec2 to, float seconds) {
 }
 
 void finger::let_go(engine::vec2 at) {
-    frames_.push_back({{engine::touch_phase::end, at, nullptr}});
+    steps_.push_back({{engine::touch_phase::end, at, nullptr}});
 }
 
 void finger::before_step(engine::director& d) {
-    if (frames_.empty()) return;
-    for (const event& e : frames_.front()) {
+    if (steps_.empty()) return;
+    for (const event& e : steps_.front()) {
         if (!e.of) {
             d.queue_touch(e.phase, touch_id_, e.at);
             continue;
@@ -83,7 +83,7 @@ void finger::before_step(engine::director& d) {
             d.queue_touch(e.phase, touch_id_, e.at, [p] { return !p->dropped; });
         }
     }
-    frames_.pop_front();
+    steps_.pop_front();
 }
 
 } // namespace scoop

@@ -58,11 +58,11 @@ public:
     int touch_id() const { return touch_id_; }
 
     // A press on the thing, at its centre, as its kind wants: down and up on the next two
-    // frames, aimed through the banner lowering for the screen's own hit test, as it is for a
+    // steps, aimed through the banner lowering for the screen's own hit test, as it is for a
     // menu button. A dragged thing is tapped, as a child may tap it.
     void tap(const screen_frame& on, const engine::node* thing, tappable::kind how);
     // A whole drag as one press: down on the thing, carried to `to` over `seconds` one move a
-    // frame, let go there; the moves and the lift go with the press, or are dropped with it.
+    // step, let go there; the moves and the lift go with the press, or are dropped with it.
     void drag(const screen_frame& on, const engine::node* thing, engine::vec2 to, float seconds);
 
     // A drag in two steps, as the ring makes it. Down on the thing (a press: whether it was
@@ -73,13 +73,13 @@ public:
     void carry(engine::vec2 from, engine::vec2 to, float seconds);
     void let_go(engine::vec2 at);
 
-    // Queues this frame's part of the presses on the director; call it before every step.
+    // Queues this step's part of the presses on the director; call it before every step.
     void before_step(engine::director& d);
 
     // A press or a carry is still under way.
-    bool busy() const { return !frames_.empty(); }
+    bool busy() const { return !steps_.empty(); }
     // Forgets what was still to come (a new screen has taken over).
-    void clear() { frames_.clear(); }
+    void clear() { steps_.clear(); }
 
 private:
     struct event {
@@ -92,7 +92,7 @@ private:
     void moves(engine::vec2 from, engine::vec2 to, float seconds, const std::shared_ptr<press>& of);
 
     int touch_id_;
-    std::deque<std::vector<event>> frames_; // the touches of each coming frame
+    std::deque<std::vector<event>> steps_; // the touches of each coming step
 };
 
 } // namespace scoop

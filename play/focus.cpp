@@ -56,7 +56,7 @@ std::weak_ptr<engine::key_listener> focus_ring::listen_on(engine::node& n) {
 }
 
 bool focus_ring::follow_scene() {
-    // A screen about to take over gets the keys of the coming frame: they are listened for on
+    // A screen about to take over gets the keys of the coming step: they are listened for on
     // it already, so that a key pressed as it comes in counts.
     engine::scene* coming = director_.pending_scene();
     engine::scene* s = coming ? coming : director_.running_scene();
@@ -103,7 +103,7 @@ void focus_ring::before_step() {
         // takes then is what came.
         if (scan_ > 0 && !busy() && !on_.place.waiting()) {
             since_move_ += dt;
-            // A press already on its way to this frame is meant for what the ring is on now:
+            // A press already on its way to this step is meant for what the ring is on now:
             // the ring moves on once it has been taken.
             if (on_.shown && since_move_ + 1e-4f >= scan_ && director_.queued_input() == 0) {
                 if (engine::node* n = on_.place.next(offered())) ring(n);
@@ -254,7 +254,7 @@ void focus_ring::take() {
             // Put back: the finger lifts where it took the thing.
             finger_.let_go(on_.taken_at);
         } else {
-            // Carried along the way a finger would go, one move a frame, and let go there.
+            // Carried along the way a finger would go, one move a step, and let go there.
             finger_.carry(on_.taken_at, c, carry_seconds);
         }
         on_.places.clear();

@@ -37,7 +37,7 @@ public:
     float scan() const { return scan_; }
 
     // Call before every director step: keeps up with the running screen and what it offers,
-    // moves the ring on the scanning beat and queues this frame's part of a tap or a carry.
+    // moves the ring on the scanning beat and queues this step's part of a tap or a carry.
     void before_step();
 
     // The thing the ring is on, or null while no ring shows.
@@ -62,7 +62,7 @@ private:
     // and places a screen keeps hidden on purpose) and what lies outside the frame.
     std::vector<tappable> offered() const;
     // Keeps up with the running screen; false while another screen is about to take over (the
-    // keys of the coming frame are listened for on that one already).
+    // keys of the coming step are listened for on that one already).
     bool follow_scene();
     // Keeps up with the question before the game ends: its answers are the ring's list while
     // it shows, and the ring comes back to where it was on the screen once it is answered.
