@@ -24,8 +24,8 @@ icecream_decoration_playarea* open_decoration(engine::testing::test_game& game) 
 }
 
 void decoration_frame_at_rest(benchmark::State& state) {
-    std::unique_ptr<running_game> running; // the game as the programs make it
-    engine::testing::test_game game{SCOOP_ASSETS_DIR, scoop_test::built_game(running)};
+    // The game as the programs make it.
+    engine::testing::test_game game{SCOOP_ASSETS_DIR, scoop_test::built_game()};
     open_decoration(game);
     game.advance(1);
     for (auto _ : state)
@@ -34,8 +34,8 @@ void decoration_frame_at_rest(benchmark::State& state) {
 BENCHMARK(decoration_frame_at_rest)->Unit(benchmark::kMicrosecond);
 
 void decoration_frame_busy(benchmark::State& state) {
-    std::unique_ptr<running_game> running; // the game as the programs make it
-    engine::testing::test_game game{SCOOP_ASSETS_DIR, scoop_test::built_game(running)};
+    // The game as the programs make it.
+    engine::testing::test_game game{SCOOP_ASSETS_DIR, scoop_test::built_game()};
     auto* d = open_decoration(game);
     // Every category opened and an item put on, paging where there are pages.
     for (const char* button : {"cone_button", "cream_button", "caibain_button", "sprinkle_button",
@@ -64,8 +64,8 @@ void decoration_frame_busy(benchmark::State& state) {
 BENCHMARK(decoration_frame_busy)->Unit(benchmark::kMicrosecond);
 
 void whole_road_headless(benchmark::State& state) {
-    std::unique_ptr<running_game> running; // the game as the programs make it
-    engine::testing::test_game game{SCOOP_ASSETS_DIR, scoop_test::built_game(running)};
+    // The game as the programs make it.
+    engine::testing::test_game game{SCOOP_ASSETS_DIR, scoop_test::built_game()};
     int flavour = 0;
     for (auto _ : state) {
         state::reset();

@@ -20,10 +20,11 @@ test_game::test_game(const std::string& assets_folder, game_maker make)
 test_game::made_game test_game::own_game() {
     own_assets_ = std::make_unique<layered_assets>(assets);
     own_dir_ = std::make_unique<director>(*own_assets_, sound, store);
-    return {*own_assets_, *own_dir_};
+    return {*own_assets_, *own_dir_, nullptr};
 }
 
 test_game::~test_game() {
+    made_.owner.reset();
     set_log_to_stderr(true);
 }
 

@@ -28,6 +28,9 @@ public:
     struct made_game {
         layered_assets& assets;
         director& dir;
+        // What holds them; the kit lets go of it first, before the files, sound and store that
+        // the game stands on (a screen that goes stops its sounds).
+        std::shared_ptr<void> owner;
     };
     // Makes the game on the kit's files, sound and store.
     using game_maker = std::function<made_game(test_game& kit)>;

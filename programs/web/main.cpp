@@ -3,12 +3,11 @@
 // The game in a web page. The page (page.js) reads the list of the game's files, then starts the
 // game here and runs a frame at each of the browser's animation frames: the steps the time since
 // the last one holds, then one drawing (the pictures arrive as the screens draw them); the player's
-// input reaches the director from the backend's event handlers. A few read-only questions about the
-// running screen serve the page's debug hook.
+// input reaches the director from the backend's event handlers. The page's debug hook asks its
+// questions of the running game in debug_hook.cpp.
 #include "engine/director.h"
 #include "engine/platform_facts.h"
 #include "engine/random.h"
-#include "engine/sprite.h"
 #include "engine/web/web_backend.h"
 #include "engine/web/web_pictures.h"
 #include "game/album.h"
@@ -23,7 +22,6 @@
 #include "road/running_game.h"
 
 #include <emscripten.h>
-#include <nlohmann/json.hpp>
 
 #include <functional>
 #include <memory>
@@ -68,19 +66,12 @@ struct web_game {
     scoop::web::page_loop loop;
     std::unique_ptr<scoop::session_recording> recording; // with ?record
     std::string recorded;                                // the last text asked for
-    std::string answer; // the last answer to a question of the debug hook
     // A shared picture is offered once its frame is drawn, so that it leaves the ring out.
     std::function<void(const std::string&)> offer;
     std::string picture_to_offer;
 };
 
 web_game* game = nullptr;
-
-std::string picture_of(const engine::node& n) {
-    if (const auto* s = dynamic_cast<const engine::sprite*>(&n)) return s->picture_name();
-    if (const auto* m = dynamic_cast<const engine::menu_item_image*>(&n)) return m->picture_name();
-    return {};
-}
 
 // A shared picture is offered once the frame that left the ring out of it is drawn.
 void after_frame() {
@@ -175,41 +166,6 @@ EMSCRIPTEN_KEEPALIVE const char* scoop_web_recording() {
     if (!game || !game->recording) return "";
     game->recorded = game->recording->text();
     return game->recorded.c_str();
-}
-
-// The class of the running screen (the name of the scene's root layer), or "".
-EMSCRIPTEN_KEEPALIVE const char* scoop_web_scene_class() {
-    if (!game || !game->dir.running_scene() || game->dir.running_scene()->children().empty())
-        return "";
-    game->answer = game->dir.running_scene()->children().front()->name();
-    return game->answer.c_str();
-}
-
-// The topmost visible node of that name in the running screen or the overlays over it (the top
-// one first), as JSON: its kind, its box in design points [min x, min y, max x, max y] and its
-// picture; "" when there is none.
-EMSCRIPTEN_KEEPALIVE const char* scoop_web_node(const char* name) {
-    if (!game || !game->dir.running_scene() || !name) return "";
-    engine::node* n = nullptr;
-    const std::vector<engine::node*> overlays = game->dir.overlays();
-    for (auto o = overlays.rbegin(); o != overlays.rend() && !n; ++o)
-        n = engine::find_visible_named(**o, name);
-    if (!n) n = engine::find_visible_named(*game->dir.running_scene(), name);
-    if (!n) return "";
-    const engine::rect box = n->world_box();
-    nlohmann::json j = {{"kind", n->kind()},
-                        {"box", {box.min_x, box.min_y, box.max_x, box.max_y}},
-                        {"picture", picture_of(*n)}};
-    game->answer = j.dump();
-    return game->answer.c_str();
-}
-
-// The director's frame count, and whether its frame loop is paused.
-EMSCRIPTEN_KEEPALIVE double scoop_web_director_frame() {
-    return game ? static_cast<double>(game->dir.steps()) : 0;
-}
-EMSCRIPTEN_KEEPALIVE int scoop_web_paused() {
-    return game && game->dir.paused() ? 1 : 0;
 }
 
 } // extern "C"

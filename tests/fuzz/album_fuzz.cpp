@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Scoop Kitchen developers
 // SPDX-License-Identifier: MIT
 // Fuzzes how the album reads its files: any bytes under one of its names, marked or not, are
-// listed or left out, never a crash; what it lists has the album's size; what it marks it knows
-// as its own; and what the PNG reader decodes is never larger than it reads.
+// listed or left out, never a crash; what it lists has the album's size (or the size of before);
+// what it marks it knows as its own; and what the PNG reader decodes is never larger than it reads.
 #include "engine/headless/headless.h"
 #include "engine/log.h"
 #include "engine/sdl/png_file.h"
@@ -29,10 +29,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     scoop::album book(shelf, nullptr);
     for (const std::string& name : book.pictures()) {
+        // The album's size, or the size it kept its pictures at before (shown still).
         const auto picture = book.picture_size(name);
-        if (!picture || picture->width != scoop::album::picture_width ||
-            picture->height != scoop::album::picture_height)
-            std::abort();
+        const bool album_sized = picture && picture->width == scoop::album::picture_width &&
+                                 picture->height == scoop::album::picture_height;
+        const bool earlier_sized = picture && picture->width == scoop::album::earlier_width &&
+                                   picture->height == scoop::album::earlier_height;
+        if (!album_sized && !earlier_sized) std::abort();
     }
     if (!marked && !book.pictures().empty()) std::abort(); // nothing unmarked is the album's
 

@@ -13,18 +13,18 @@
 
 namespace scoop_test {
 
-// A maker for engine::testing::test_game: the running game goes into `running`, which must
-// outlive the kit (declare it before).
+// A maker for engine::testing::test_game: the kit holds the running game, and lets go of it
+// before its own files, sound and store.
 inline engine::testing::test_game::game_maker
-built_game(std::unique_ptr<scoop::running_game>& running,
-           scoop::host::host_activity* host = nullptr) {
-    return [&running, host](engine::testing::test_game& kit) {
-        running = std::make_unique<scoop::running_game>(scoop::game_platform{.files = kit.assets,
-                                                                             .sound = kit.sound,
-                                                                             .store = kit.store,
-                                                                             .host = host,
-                                                                             .focus = false});
-        return engine::testing::test_game::made_game{running->assets(), running->dir()};
+built_game(scoop::host::host_activity* host = nullptr) {
+    return [host](engine::testing::test_game& kit) {
+        auto running =
+            std::make_shared<scoop::running_game>(scoop::game_platform{.files = kit.assets,
+                                                                       .sound = kit.sound,
+                                                                       .store = kit.store,
+                                                                       .host = host,
+                                                                       .focus = false});
+        return engine::testing::test_game::made_game{running->assets(), running->dir(), running};
     };
 }
 

@@ -38,9 +38,6 @@ game_test::game_test() {
 }
 
 game_test::~game_test() {
-    // The game goes before the kit's sound and store that it stands on (members go in the
-    // reverse order: the kit first): a screen that stops its sounds as it goes finds them.
-    running.reset();
     scoop::host::set_host(nullptr);
     scoop::state::reset();
 }

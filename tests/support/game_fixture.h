@@ -66,8 +66,7 @@ protected:
 
     recording_host host;
     // The game as the programs make it (the kit's game comes from the same builder).
-    std::unique_ptr<scoop::running_game> running;
-    engine::testing::test_game game{SCOOP_ASSETS_DIR, built_game(running, &host)};
+    engine::testing::test_game game{SCOOP_ASSETS_DIR, built_game(&host)};
 };
 
 } // namespace scoop_test
