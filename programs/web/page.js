@@ -184,7 +184,9 @@
             // when there is room.
             if (worker.state === 'redundant' && !(registration && registration.active)) {
                 registration = null;
-                if (!refused) offlineIs('refused', 'the offline copy could not be made');
+                // The worker tells why in a message that may come just after; a moment is
+                // given to it before a reason of the page's own.
+                setTimeout(() => { if (!refused) offlineIs('refused', 'the offline copy could not be made'); }, 1000);
             }
             if (worker.state === 'installed' || worker.state === 'activated') {
                 if (registration && registration.active && worker.state === 'activated') askWorker(registration.active);
@@ -257,6 +259,13 @@
     };
     setInterval(tryAgain, 5000);
     if (navigator.serviceWorker && navigator.serviceWorker.controller) keep();
+    // A first visit makes its copy once the running screen has run for three seconds: filling
+    // the cache takes a slow tablet's second core for a couple of seconds, which the first
+    // screens' frames (the menu, the flavour choice, passed in a second or two) would lose.
+    const keepOnceSettled = () => {
+        if (screen && performance.now() - screen.startMs >= 3000) keep();
+        else setTimeout(keepOnceSettled, 250);
+    };
 
     web.onFirstPaint = () => {
         stats.firstFrameMs = performance.now();
@@ -275,7 +284,7 @@
         const pictures = web.fetchInBackground().then(() => { stats.allPicturesMs = performance.now(); });
         const sounds = Promise.all([first, pictures]).then(() => web.audio.loadAll()).then(() => { stats.allSoundsMs = performance.now(); });
         Promise.all([pictures, sounds]).then(() => {
-            if (!navigator.serviceWorker || !navigator.serviceWorker.controller) keep();
+            if (!navigator.serviceWorker || !navigator.serviceWorker.controller) keepOnceSettled();
         });
         // Put on the home screen, the page asks the browser to keep its storage (the album and
         // the offline copy) when short of room.

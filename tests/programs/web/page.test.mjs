@@ -1267,14 +1267,16 @@ test('at the decoration the renderer holds at most 150 MB: pictures are decoded 
 // A cheap tablet: 800 x 1280 CSS pixels at device pixel ratio 2, touch, the CPU slowed four
 // times, the canvas drawn in software. The game keeps to the clock there: the demo's road from the
 // menu to the decoration takes its game time in wall time (within 10 %); the canvas holds the art's
-// pixels; and every screen of the road keeps its frame rate. 55 frames a second is the goal, which
-// every screen holds on a quiet machine, on two cores too; the test fails below 45: the canvas
-// drawn at the screen's scale fell to 19-34, and turned particles filtered at every pixel took the
-// flavour choice to 48-55. A screen's frame rate is counted from half a second after it starts,
-// when its pictures are in, to half a second before the next one starts (which builds the next
-// screen and decodes its pictures: a hitch that belongs to neither).
+// pixels; and every screen of the road keeps its frame rate, its first settled second too. 55
+// frames a second is the goal, which every screen holds on a quiet machine, on two cores too; the
+// test fails below 50: the canvas drawn at the screen's scale fell to 19-34, turned particles
+// filtered at every pixel took the flavour choice to 48-55, and the offline copy made while the
+// first screens ran took the menu and the flavour choice to 41-55 on two cores. A screen's frame
+// rate is counted from half a second after it starts, when its pictures are in, to half a second
+// before the next one starts (which builds the next screen and decodes its pictures: a hitch that
+// belongs to neither).
 const TABLET_FPS_GOAL = 55;
-const TABLET_FPS_LEAST = 45;
+const TABLET_FPS_LEAST = 50;
 test('on a slow tablet the road keeps its pace and its frame rate, and the canvas holds the art\'s pixels', async () => {
     const own = await chromium.launch({executablePath: chromiumOnPath(), headless: true, args: OWN_BROWSER_ARGS});
     try {
@@ -1302,12 +1304,14 @@ test('on a slow tablet the road keeps its pace and its frame rate, and the canva
                     ' s (pace ' + p.pace.toFixed(3) + '); canvas ' + canvas.width + 'x' + canvas.height + ' for ' +
                     canvas.css.map((v) => v.toFixed(0)).join('x') + ' CSS px at ratio ' + canvas.dpr + '; a frame ' + step.toFixed(1) + ' ms');
         const slow = [];
-        for (const {scene, gaps} of await settledScreens(page)) {
+        for (const {scene, gaps, firstSecond} of await settledScreens(page)) {
             const fps = framesPerSecond(gaps);
+            const first = firstSecond.length ? framesPerSecond(firstSecond) : fps;
             const p95 = [...gaps].sort((a, b) => a - b)[Math.floor(0.95 * gaps.length)];
-            console.log('      ' + scene.padEnd(30) + fps.toFixed(1).padStart(5) + ' frames a second, 95 % of frames within ' +
-                        p95.toFixed(1) + ' ms' + (fps >= TABLET_FPS_GOAL ? '' : ' (under the goal of ' + TABLET_FPS_GOAL + ')'));
-            if (fps < TABLET_FPS_LEAST) slow.push(scene + ' ' + fps.toFixed(1));
+            console.log('      ' + scene.padEnd(30) + fps.toFixed(1).padStart(5) + ' frames a second (the first second ' +
+                        first.toFixed(1) + '), 95 % of frames within ' + p95.toFixed(1) + ' ms' +
+                        (Math.min(fps, first) >= TABLET_FPS_GOAL ? '' : ' (under the goal of ' + TABLET_FPS_GOAL + ')'));
+            if (Math.min(fps, first) < TABLET_FPS_LEAST) slow.push(scene + ' ' + fps.toFixed(1) + ' (first second ' + first.toFixed(1) + ')');
         }
         check(slow.length === 0, 'frames a second under ' + TABLET_FPS_LEAST + ': ' + slow.join(', '));
         check(p.pace >= 0.9 && p.pace <= 1.1, 'the road ran at ' + p.pace.toFixed(3) + ' of the wall clock');

@@ -1,0 +1,10 @@
+import {chromium} from 'playwright-core';
+const b = await chromium.launch({executablePath: '/usr/bin/chromium', headless: true, args: ['--headless','--disable-gpu']});
+const page = await b.newPage({viewport: {width: 800, height: 1280}, deviceScaleFactor: 2, hasTouch: true, isMobile: true});
+const cdp = await page.context().newCDPSession(page);
+await cdp.send('Emulation.setCPUThrottlingRate', {rate: 4});
+await page.goto('http://127.0.0.1:8934/?demo=1');
+await page.waitForFunction(() => window.scoopKitchen && scoopKitchen.scene() === 'market_playarea', null, {timeout: 120000, polling: 100});
+const s = await page.evaluate(() => scoopKitchen.stats);
+console.log(JSON.stringify({first: s.firstFrameMs, pics: s.allPicturesMs, sounds: s.allSoundsMs, kept: s.keptMs, screens: s.screens.map((x) => [x.scene, Math.round(x.startMs)])}));
+await b.close();
