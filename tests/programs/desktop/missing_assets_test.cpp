@@ -122,11 +122,12 @@ TEST(MissingAssetWindow, TheWindowsDemoFinishesTheRoadWithoutThePicturesItPresse
         copy.take_away(name);
     const fs::path trace = copy.dir / "trace.jsonl";
     // The first road takes about 75 s of game time; the window keeps to the clock.
-    const std::string cmd =
-        std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + SCOOP_PROGRAM +
-        "' --demo 1 --nosound --window 300x400 --store '" + (copy.dir / "settings.json").string() +
-        "' --album '" + (copy.dir / "album").string() + "' --assets '" + copy.assets().string() +
-        "' --trace '" + trace.string() + "' --quit-after 5000 2>/dev/null";
+    const std::string cmd = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") +
+                            SCOOP_PROGRAM + "' --demo 1 --nosound --window 300x400 --store '" +
+                            (copy.dir / "settings.json").string() + "' --album '" +
+                            (copy.dir / "album").string() + "' --assets '" +
+                            copy.assets().string() + "' --trace '" + trace.string() +
+                            "' --quit-after 5000 2>'" + (copy.dir / "stderr.txt").string() + "'";
     ASSERT_EQ(exit_code(std::system(cmd.c_str())), 0);
     const std::string text = read_file(trace);
     // After the finished ice cream the demo goes back to the flavours for the next one.

@@ -473,7 +473,8 @@ TEST_F(run_test, a_window_session_recorded_replays_headless_to_its_trace) {
     const std::string window = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") +
                                SCOOP_PROGRAM + "' --demo 1 --nosound --window 300x400 --store '" +
                                store.string() + "' --record '" + recording.string() +
-                               "' --trace '" + live.string() + "' --quit-after 420 2>/dev/null";
+                               "' --trace '" + live.string() + "' --quit-after 420 2>'" +
+                               (dir / "stderr.txt").string() + "'";
     ASSERT_EQ(std::system(window.c_str()), 0);
     std::stringstream text;
     text << std::ifstream(recording).rdbuf();
