@@ -14,6 +14,15 @@ trap 'rm -f "$script"' EXIT
 printf 'wait 9\nscreenshot %s/menu.png\n' "$out" > "$script"
 "$game" --headless --lang en --script "$script" > /dev/null
 
+# The keys' ring (docs/access.md): on the menu's play button after the first Tab, and drawn
+# inside the corner around the flavour choice's home button.
+{
+    echo "wait 9";   echo "key tab"; echo "wait 0.5"; echo "screenshot $out/focus_ring.png"
+    echo "tap @play_button"; echo "wait 2.5"; echo "key tab"; echo "wait 0.3"; echo "key tab"
+    echo "wait 0.5"; echo "screenshot $out/focus_ring_corner.png"
+} > "$script"
+"$game" --headless --lang en --script "$script" > /dev/null
+
 # The demo plays vanilla; each line waits until the moment of its picture (seconds from start).
 {
     echo "wait 9.3";  echo "screenshot $out/market_opening.png"
