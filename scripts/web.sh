@@ -10,6 +10,7 @@
 #   scripts/web.sh road-order     remakes programs/web/road_order.txt, the order in which the page
 #                                 fetches its files (the road's screens in turn), from the demo's road
 #   scripts/web.sh tablet-runs [N] the slowed tablet's frame rates by screen, N runs (10) on two cores
+#   scripts/web.sh screenshots    remakes the page's pictures in docs/screenshots/ (page_*.png)
 #   scripts/web.sh figures        the page's download size, and on the tablet (ratio 2 and 1, the CPU
 #                                 slowed 1x and 4x) its first frame on a slow link, pace,
 #                                 decoration frame time and frame rate by screen (software and
@@ -148,15 +149,30 @@ tablet_runs() {
     with_server "$out" sh -c 'taskset -c 0,1 node tests/programs/web/tablet_runs.mjs "$SCOOP_WEB_URL" "$0"' "${1:-10}"
 }
 
+# The page's pictures in docs/screenshots/ (tests/programs/web/screenshots.mjs), made as small as
+# the other screenshots.
+screenshots() {
+    build
+    local out=build-web/screenshots
+    mkdir -p "$out"
+    test_tools
+    with_server "$out" sh -c 'node tests/programs/web/screenshots.mjs "$SCOOP_WEB_URL" docs/screenshots'
+    python3 -c "
+import sys; sys.path.insert(0, 'tools'); import png_shrink
+for f in sys.argv[1:]: png_shrink.shrink(f)
+" docs/screenshots/page_settings_menu.png docs/screenshots/page_settings_market.png docs/screenshots/page_landscape.png
+}
+
 case "$mode" in
 build) build ;;
+screenshots) screenshots ;;
 road-order) road_order ;;
 tablet-runs) tablet_runs "$@" ;;
 serve) serve "$@" ;;
 test) test_page ;;
 figures) figures ;;
 *)
-    echo "usage: $0 build | serve [PORT] | test | figures | road-order | tablet-runs [RUNS]" >&2
+    echo "usage: $0 build | serve [PORT] | test | figures | road-order | tablet-runs [RUNS] | screenshots" >&2
     exit 2
     ;;
 esac
