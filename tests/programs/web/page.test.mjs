@@ -14,7 +14,7 @@ import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import {slowLink} from './slow_link.mjs';
-import {framesPerSecond, settledScreens, watchScreenFrames} from './screen_frames.mjs';
+import {finishBurstGaps, framesPerSecond, settledScreens, watchScreenFrames} from './screen_frames.mjs';
 
 const url = process.env.SCOOP_WEB_URL || 'http://127.0.0.1:8000/';
 const out = process.env.SCOOP_WEB_OUT || fs.mkdtempSync(path.join(os.tmpdir(), 'scoop-web-'));
@@ -1267,7 +1267,8 @@ test('at the decoration the renderer holds at most 150 MB: pictures are decoded 
 // A cheap tablet: 800 x 1280 CSS pixels at device pixel ratio 2, touch, the CPU slowed four
 // times, the canvas drawn in software. The game keeps to the clock there: the demo's road from the
 // menu to the decoration takes its game time in wall time (within 10 %); the canvas holds the art's
-// pixels; and every screen of the road keeps its frame rate, its first settled second too. 55
+// pixels; and every screen of the road keeps its frame rate, its first settled second too, and so
+// do the two seconds of the finish's burst of confetti over the whole screen. 55
 // frames a second is the goal, which every screen holds on a quiet machine, on two cores too; the
 // test fails below 50: the canvas drawn at the screen's scale fell to 19-34, turned particles
 // filtered at every pixel took the flavour choice to 48-55, and the offline copy made while the
@@ -1292,7 +1293,7 @@ test('on a slow tablet the road keeps its pace and its frame rate, and the canva
         await watchScreenFrames(page);
         await page.waitForFunction(() => scoopKitchen.scene() === 'icecream_decoration_playarea', null, {timeout: 300000, polling: 250});
         const p = await page.evaluate(() => scoopKitchen.pace());
-        await page.waitForTimeout(5000);
+        const finish = framesPerSecond(await finishBurstGaps(page));
         const canvas = await page.evaluate(() => {
             const c = document.getElementById('canvas');
             const r = c.getBoundingClientRect();
@@ -1313,6 +1314,8 @@ test('on a slow tablet the road keeps its pace and its frame rate, and the canva
                         (Math.min(fps, first) >= TABLET_FPS_GOAL ? '' : ' (under the goal of ' + TABLET_FPS_GOAL + ')'));
             if (Math.min(fps, first) < TABLET_FPS_LEAST) slow.push(scene + ' ' + fps.toFixed(1) + ' (first second ' + first.toFixed(1) + ')');
         }
+        console.log('      ' + 'the finish\'s burst (2 s)'.padEnd(30) + finish.toFixed(1).padStart(5) + ' frames a second');
+        if (!(finish >= TABLET_FPS_LEAST)) slow.push('the finish\'s burst ' + finish.toFixed(1));
         check(slow.length === 0, 'frames a second under ' + TABLET_FPS_LEAST + ': ' + slow.join(', '));
         check(p.pace >= 0.9 && p.pace <= 1.1, 'the road ran at ' + p.pace.toFixed(3) + ' of the wall clock');
         // The road's steps take their own game time in wall time: the players count steps.

@@ -6,8 +6,8 @@
 // decodes its pictures: a hitch that belongs to neither).
 export const SCREEN_SETTLES_MS = 500;
 
-// Starts keeping, on the page, each frame's time since its screen started and since the frame
-// before.
+// Starts keeping, on the page, each frame's time since its screen started, since the frame
+// before, and on the page's clock (performance.now()).
 export function watchScreenFrames(page) {
     return page.evaluate(() => {
         window.screenFrames = [];
@@ -19,7 +19,7 @@ export function watchScreenFrames(page) {
                 since = t;
                 window.screenFrames.push({scene, frames: []});
             }
-            if (last !== null) window.screenFrames[window.screenFrames.length - 1].frames.push([t - since, t - last]);
+            if (last !== null) window.screenFrames[window.screenFrames.length - 1].frames.push([t - since, t - last, t]);
             last = t;
             requestAnimationFrame(tick);
         };
@@ -45,3 +45,16 @@ export async function settledScreens(page) {
 
 // Frames a second over the gaps.
 export const framesPerSecond = (gaps) => 1000 * gaps.length / gaps.reduce((a, b) => a + b, 0);
+
+// The decoration's finish, its burst of confetti over the whole screen, as the demo reaches it:
+// waits for it and then for the burst's two seconds, and gives the gaps between the frames shown
+// in them (a finish takes two seconds to fly; the frames of a burst are the costliest of its screen).
+export const FINISH_BURST_MS = 2000;
+export async function finishBurstGaps(page) {
+    await page.waitForFunction(() => scoopKitchen.node('done_particle') !== null, null, {timeout: 120000, polling: 'raf'});
+    const from = await page.evaluate(() => performance.now());
+    await page.waitForTimeout(FINISH_BURST_MS + 500);
+    return page.evaluate(([a, b]) => window.screenFrames.flatMap(({frames}) => frames)
+                                         .filter(([, , t]) => t > a && t <= b).map(([, gap]) => gap),
+                         [from, from + FINISH_BURST_MS]);
+}
