@@ -8,8 +8,8 @@ and the cream grows out of the cone."""
 import math
 
 import food
-from core import (CRUMB, FLAVOURS, Pic, circle, dark, ellipse, flat, gloss, light, line, poly,
-                 radial, rgb, rrect, rrect_c, shade, shadow, smooth, star_pts, vgrad)
+from core import (CRUMB, FLAVOURS, Pic, circle, dark, ellipse, flat, gloss, light, line,
+                 outline_of, poly, radial, rgb, rrect, rrect_c, shade, shadow, smooth, star_pts, vgrad)
 from reg import picture
 
 W, H = 768, 1024
@@ -42,6 +42,8 @@ BOWL_SIZE = (204, 132)
 OPENING = (MARKER[0], 824)        # the hopper's mouth under the lid
 NOZZLE_TIP = (387, 640)
 RIM_Y, TIP_Y, CONE_W = 506, 398, 108   # the cone under the nozzle
+STREAM_END, STREAM_END_HALF = (387, 518), 10.5   # the stream's end, in the cone's mouth
+CURL_JOIN = 540                 # where the first curl's sides become the stream's
 BODY_COL = "#bfe6ff"
 TRIM = "#ff7aa8"
 
@@ -260,36 +262,91 @@ def stand(with_cone):
 
 # ----------------------------------------------------------------- stream and cream
 def crush(flavour, k):
-    """Ice cream running out of the nozzle: frame k moves the ripples down."""
+    """Ice cream running out of the nozzle: frame k moves the ripples down.
+    The rope of soft serve narrows a little and hangs straight at its end,
+    which is round; in the cone the first curl takes it up (STREAM_END)."""
     p = Pic(*CRUSH_SIZE, *CRUSH_AT)
     cr = p.cr
     col = fcol(flavour)
     x, top = NOZZLE_TIP
-    bot = 500
+    bot = STREAM_END[1]
+
+    def at(y):
+        # the rope's half width and sideways wobble at height y: the wobble
+        # dies out and the rope narrows towards the end, so that below
+        # CURL_JOIN it hangs still where the first curl meets it
+        s = (top - y) / (top - bot)
+        near = min(1.0, max(0.0, (y - CURL_JOIN) / 40))
+        return STREAM_END_HALF + (13 - STREAM_END_HALF) * near, 3 * math.sin(s * 14 - k * 2.1) * near
+
     pts_l, pts_r = [], []
     for i in range(13):
-        s = i / 12
-        y = top - (top - bot) * s
-        wob = 3 * math.sin(s * 14 - k * 2.1)
-        pts_l.append((x - 13 + wob, y))
-        pts_r.append((x + 13 + wob, y))
-    smooth(cr, pts_l + list(reversed(pts_r)), k=0.4)
+        y = top - (top - bot) * i / 12
+        half, wob = at(y)
+        pts_l.append((x - half + wob, y))
+        pts_r.append((x + half + wob, y))
+    e = STREAM_END_HALF
+    rope = pts_l + [(x - e * 0.7, bot - 5), (x, bot - 7.5), (x + e * 0.7, bot - 5)] + list(reversed(pts_r))
+    smooth(cr, rope, k=0.4)
     shade(cr, col, lw=3.5, horizontal=True, hi=0.45)
+    # the ripples and crumbs move down the rope and stay on it
+    cr.save()
+    smooth(cr, rope, k=0.4)
+    cr.clip()
     for i in range(4):
         y = top - 14 - ((i * 38 + k * 13) % 150)
-        cr.move_to(x - 9, y)
-        cr.curve_to(x - 3, y - 6, x + 3, y + 6, x + 9, y)
+        half, wob = at(y)
+        r = half - 4
+        cr.move_to(x + wob - r, y)
+        cr.curve_to(x + wob - r / 3, y - 6, x + wob + r / 3, y + 6, x + wob + r, y)
         line(cr, dark(col, 0.15), 3, 0.8)
     gloss(cr, x - 5, (top + bot) / 2, 3, 60, 0.6)
     if flavour == "cookie":
         for i in range(6):
             y = top - 20 - ((i * 27 + k * 11) % 130)
-            circle(cr, x - 5 + (i % 3) * 5, y, 2.8)
+            circle(cr, x + at(y)[1] - 5 + (i % 3) * 5, y, 2.8)
             flat(cr, CRUMB)
+    cr.restore()
     return p
 
 
 CREAM_H = [0.28, 0.55, 0.8, 1.0]
+
+
+def first_curl(cr, flavour, lw=4):
+    """The first curl of soft serve in the cone's mouth: the stream lands,
+    spreads a little and turns once.  It is low, less than half as wide as
+    the cone's rim, and it narrows into the stream's end without a seam, so
+    that before the cone is under the nozzle it reads as the stream folding
+    over at its end, not as a ball hung on the stream."""
+    col = fcol(flavour)
+    sx, b = STREAM_END[0], RIM_Y + 4
+    e = STREAM_END_HALF
+    join = CURL_JOIN
+    pts = [(-e, join - b), (-11.5, 24), (-15.5, 18), (-22, 13), (-25, 6), (-23, 0), (-12, -3),
+           (0, -3.5), (11, -3), (20, 0), (22.5, 6), (20.5, 12), (15, 18), (11.5, 24),
+           (e, join - b)]
+    pts = [(sx + u, b + v) for u, v in pts]
+    smooth(cr, pts + [(sx, join + 6)], k=0.55)
+    shade(cr, col, lw=0, horizontal=True, hi=0.45)
+    # the outline runs down one side, under the curl and up the other, and is
+    # open where the stream comes in
+    smooth(cr, pts, close=False, k=0.55)
+    line(cr, outline_of(col), lw)
+    cr.save()
+    smooth(cr, pts + [(sx, join + 6)], k=0.55)
+    cr.clip()
+    # the turn of the curl: a ridge round the mound, lit above it
+    for off, c, lwk, alpha in ((0, dark(col, 0.22), 1.0, 0.8), (-lw * 1.1, light(col, 0.6), 0.7, 0.7)):
+        cr.move_to(sx - 27, b + 10 + off)
+        cr.curve_to(sx - 12, b + 3 + off, sx + 8, b + 6 + off, sx + 25, b + 16 + off)
+        line(cr, c, lw * lwk, alpha)
+    if flavour == "cookie":
+        for dx, dy in ((-14, 3), (-2, 2), (11, 5), (17, 9), (-8, 11), (5, 17)):
+            circle(cr, sx + dx, b + dy, 2.6)
+            flat(cr, CRUMB)
+    gloss(cr, sx - 12, b + 6, 4, 4, 0.5, -0.3)
+    cr.restore()
 
 
 def cream_shape(cr, flavour, x, base, t, lw=4):
@@ -299,8 +356,7 @@ def cream_shape(cr, flavour, x, base, t, lw=4):
     h = full * t
     w = CONE_W * (0.84 + 0.1 * t)
     if t < 0.4:
-        ellipse(cr, x, base + h * 0.4, w * 0.42, h * 0.75)
-        shade(cr, col, lw=lw, hi=0.5)
+        first_curl(cr, flavour, lw=lw)
         return
     food.soft_serve(cr, x, base - 4, w, h, col, lw=lw, tip=t > 0.9, bits=bits)
 

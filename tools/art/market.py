@@ -62,13 +62,25 @@ SIGN_SCOOP = (320, 868)
 SIGN_SCOOP_FILES = {f: "sign_scoop_%s.png" % f for f in FLAVOURS}
 
 
-def item(cr, name, x, y, k=1.0):
+# The widths of an item's lines, in the item's own points: its outline, the
+# outlines of the parts inside it (eggs, cookies, berries), the finer lines
+# (the berry box's slats, the cookie on the box), the label's outline as a part
+# of the outline and the smallest marks (leaves, the vanilla flower).  On the
+# shelves and in the basket the items stand at ITEM_K, so SHELF_LINES gives
+# them the dark outline of about 4 px that every screen has; the mixing table
+# draws some of them larger with the thinner LINES.
+LINES = {"outline": 4.5, "part": 3, "fine": 2.5, "label": 0.7, "mark": 2}
+SHELF_LINES = {"outline": 5.2, "part": 4.5, "fine": 3.5, "label": 0.8, "mark": 2.5}
+
+
+def item(cr, name, x, y, k=1.0, lines=LINES):
     """Draw one shop item centred on (x, y) at size factor k (1 = the size
-    of its picture)."""
+    of its picture), with the line widths `lines`."""
     cr.save()
     cr.translate(x, y)
     cr.scale(k, k)
-    lw = 4.5  # about 4 px on the shelf, as the outlines of the other screens
+    lw = lines["outline"]
+    part, fine = lines["part"], lines["fine"]
     if name == "bowl":
         # the mixing table's bowl, small: its inside a shaded hollow, dark under
         # the back rim and lit at the front, not a flat blue pool
@@ -97,7 +109,7 @@ def item(cr, name, x, y, k=1.0):
         rrect_c(cr, 0, -14, 74, 30, 8)
         shade(cr, "#d9b38a", lw=lw)
         for dx in (-22, 0, 22):
-            food.egg(cr, dx, 8, 11, 17, lw=3)
+            food.egg(cr, dx, 8, 11, 17, lw=part)
         rrect_c(cr, 0, -12, 74, 26, 8)
         shade(cr, "#e8c9a0", lw=lw)
         for dx in (-24, -8, 8, 24):
@@ -106,7 +118,7 @@ def item(cr, name, x, y, k=1.0):
     elif name == "whisk":
         food.whisk(cr, -8, -10, 84, angle=0.55, lw=lw)
     elif name == "vanilla":
-        vanilla_bottle(cr, 0, 0, 48, 76, lw=lw)
+        vanilla_bottle(cr, 0, 0, 48, 76, lw=lw, label=lines["label"], mark=lines["mark"])
     elif name == "chocolate":
         food.choc_bar(cr, 8, 0, 70, 44, 0.12, lw=lw)
         rrect_c(cr, -22, -4, 40, 52, 6)
@@ -114,22 +126,22 @@ def item(cr, name, x, y, k=1.0):
         rrect_c(cr, -22, -4, 40, 14, 4)
         flat(cr, "#ffd84a")
     elif name == "greentea":
-        matcha_tin(cr, 0, 0, 58, 66, lw=lw)
+        matcha_tin(cr, 0, 0, 58, 66, lw=lw, label=lines["label"], mark=lines["mark"])
     elif name == "cookie":  # a blue box of cookies, some peeping out of its top
         for i, (dx, dy, r) in enumerate(((-20, 14, 14), (0, 20, 15), (20, 14, 14))):
-            food.cookie(cr, dx, dy, r, lw=3, seed=i)
+            food.cookie(cr, dx, dy, r, lw=part, seed=i)
         rrect_c(cr, 0, -6, 76, 46, 8)
         shade(cr, "#7ac3ff", outline="#2f6fa8", lw=lw)
-        food.cookie(cr, 0, -6, 15, lw=2.5)
+        food.cookie(cr, 0, -6, 15, lw=fine)
     elif name == "strawberry":
         rrect_c(cr, 0, -16, 84, 32, 8)
         shade(cr, "#ffffff", outline="#4aa3ff", lw=lw)
         for dx in (-28, -4, 20, 36):
             cr.move_to(dx, -30)
             cr.line_to(dx + 6, -2)
-        line(cr, "#4aa3ff", 2.5)
+        line(cr, "#4aa3ff", fine)
         for dx, dy, a in ((-22, 6, 0.3), (2, 11, -0.1), (24, 4, -0.4)):
-            food.strawberry(cr, dx, dy, 34, a, lw=3)
+            food.strawberry(cr, dx, dy, 34, a, lw=part)
         rrect_c(cr, 0, -18, 84, 26, 8)
         shade(cr, "#ffffff", outline="#4aa3ff", lw=lw, alpha=0.92)
     cr.restore()
@@ -143,12 +155,12 @@ def item_foot(name, k=ITEM_K):
     cr.scale(1, -1)  # y up, as on every canvas
     cr.set_line_join(cairo.LINE_JOIN_ROUND)
     cr.set_line_cap(cairo.LINE_CAP_ROUND)
-    item(cr, name, 0, 0, k)
+    item(cr, name, 0, 0, k, SHELF_LINES)
     _x, y, _w, h = rec.ink_extents()
     return y + h
 
 
-def vanilla_bottle(cr, x, y, w, h, lw=3.5, open_=False, angle=0.0):
+def vanilla_bottle(cr, x, y, w, h, lw=3.5, open_=False, angle=0.0, label=0.7, mark=2):
     cr.save()
     cr.translate(x, y)
     cr.rotate(angle)
@@ -163,21 +175,21 @@ def vanilla_bottle(cr, x, y, w, h, lw=3.5, open_=False, angle=0.0):
         ellipse(cr, 0, h * 0.4, w * 0.2, h * 0.035)
         flat(cr, "#5a2a10")
     rrect_c(cr, 0, -h * 0.12, w * 0.8, h * 0.36, 8)
-    shade(cr, "#fff6d0", outline="#6a3a1a", lw=lw * 0.7)
-    food.vanilla_flower(cr, 0, -h * 0.12, w * 0.5, lw=2)
+    shade(cr, "#fff6d0", outline="#6a3a1a", lw=lw * label)
+    food.vanilla_flower(cr, 0, -h * 0.12, w * 0.5, lw=mark)
     gloss(cr, -w * 0.28, -h * 0.05, w * 0.07, h * 0.22, 0.6)
     cr.restore()
 
 
-def matcha_tin(cr, x, y, w, h, lw=3.5):
+def matcha_tin(cr, x, y, w, h, lw=3.5, label=0.7, mark=2):
     rrect_c(cr, x, y - 4, w, h - 8, 8)
     shade(cr, "#6cbf3a", horizontal=True, lw=lw)
     rrect_c(cr, x, y + h / 2 - 6, w + 4, 14, 5)
     shade(cr, "#3f8f2a", lw=lw)
     rrect_c(cr, x, y - 6, w * 0.74, h * 0.44, 8)
-    shade(cr, "#fff6d0", outline="#3f7a2a", lw=lw * 0.7)
-    food.leaf(cr, x - 6, y - 6, h * 0.36, 0.5, colour="#5cb83a", lw=2)
-    food.leaf(cr, x + 8, y - 8, h * 0.3, -0.5, colour="#8fd14f", lw=2)
+    shade(cr, "#fff6d0", outline="#3f7a2a", lw=lw * label)
+    food.leaf(cr, x - 6, y - 6, h * 0.36, 0.5, colour="#5cb83a", lw=mark)
+    food.leaf(cr, x + 8, y - 8, h * 0.3, -0.5, colour="#8fd14f", lw=mark)
     gloss(cr, x - w * 0.32, y, w * 0.06, h * 0.25, 0.5)
 
 
@@ -185,7 +197,7 @@ def item_picture(name):
     w, h = ITEM_SIZE[name]
     dx, dy = ITEM_SHIFT.get(name, (0, 0))
     p = Pic(w + 2 * abs(dx), h + 2 * abs(dy))
-    item(p.cr, name, p.w / 2 + dx, p.h / 2 + dy, ITEM_K)
+    item(p.cr, name, p.w / 2 + dx, p.h / 2 + dy, ITEM_K, SHELF_LINES)
     return p
 
 
@@ -269,7 +281,7 @@ def market_bg():
         rrect(cr, cab[0] + 10, board - 14, cab[1] - cab[0] - 20, 14, 4)
         shade(cr, "#d99a68", outline="#7a4a2a", lw=3)
         shadow(cr, x + dx, board + 1, iw * 0.45, 6, 0.3)
-        item(cr, name, x + dx, y + dy, ITEM_K)
+        item(cr, name, x + dx, y + dy, ITEM_K, SHELF_LINES)
     # a poster of a sundae over the middle cabinet
     rrect_c(cr, 386, 676, 150, 140, 16)
     shade(cr, "#ffffff", outline="#7a4a2a", lw=6, hi=0, lo=0.05)
