@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <stdexcept>
 
 namespace engine::testing {
@@ -121,6 +122,14 @@ vec2 test_game::centre_of(const std::string& name) const {
     node* n = find(name);
     if (!n) throw std::runtime_error("no visible node named " + name);
     return n->world_box().centre();
+}
+
+std::vector<std::string> listed_assets(const std::string& assets_folder) {
+    std::ifstream in(assets_folder + "/manifest.txt");
+    std::vector<std::string> names;
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) names.push_back(line);
+    return names;
 }
 
 } // namespace engine::testing

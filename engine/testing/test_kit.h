@@ -97,4 +97,8 @@ public:
     static constexpr float step_time = frame_interval; // the engine's step
 };
 
+// The files an assets folder lists in its manifest.txt, one a line (the asset build writes it):
+// what tests take away or cut short in turn.
+std::vector<std::string> listed_assets(const std::string& assets_folder = SCOOP_ASSETS_DIR);
+
 } // namespace engine::testing

@@ -436,7 +436,9 @@ void icecream_decoration_playarea::keep_in_album() {
     const float u = uniform_scale();
     const engine::vec2 sign_at = design(660, 130);
     const float full = engine::design_size.width / static_cast<float>(album::picture_width);
-    auto* picture = add_picture("kept_picture", kept->name, {384, 512}, full, 6001);
+    // Under the finish's confetti (drawn at 5000), which rains over the photo from its first
+    // moment instead of waiting behind it; the flash is over everything.
+    auto* picture = add_picture("kept_picture", kept->name, {384, 512}, full, 4990);
     // A photo: a white border with a soft shadow round the picture (children behind it, in the
     // picture's own pixels, so they move and shrink with it) ...
     const float border = 18;

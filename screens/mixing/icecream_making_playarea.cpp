@@ -256,7 +256,7 @@ bool icecream_making_playarea::init() {
                           {535, 300});
     // The bowl's front wall, over what is dipped into the bowl: the flavour's container as it tips
     // out, the whisk's head, the eggs.
-    add_picture("bowl_front", "ice_make_bowl_front.png", {384, 512});
+    bowl_front_ = add_picture("bowl_front", "ice_make_bowl_front.png", {384, 512});
     // Invisible: its box is the drop target over the bowl.
     add_table_picture(&M::drop_star, "drop_star", "1471709227_Star Red.png",
                       {383.999573f, 620.821289f})
@@ -370,12 +370,15 @@ void icecream_making_playarea::pour(const ingredient_row& poured) {
     for (int i = 1; i <= row.frame_count; ++i)
         frames.push_back(numbered(row.frame_pattern, i));
     if (row.rest_frame) frames.emplace_back(row.rest_frame);
-    ingredient.run_action(engine::animate(std::move(frames), 0.2f));
+    constexpr float frame_seconds = 0.2f;
+    ingredient.run_action(engine::animate(std::move(frames), frame_seconds));
     const engine::vec2 then =
         row.goes == pour_row::then::home
             ? design(poured.home.x, poured.home.y)
             : sugar_layer->position() + design(row.into_bowl.x, row.into_bowl.y);
     ingredient.run_action(engine::sequence(engine::delay(row.wait), engine::move_to(0.5f, then)));
+    if (row.goes == pour_row::then::home)
+        clear_the_way_home(row.frame_count * frame_seconds, row.wait + 0.5f);
 
     if (row.bowl_layer)
         (this->*row.bowl_layer)
@@ -393,8 +396,16 @@ void icecream_making_playarea::pour_flavour_item(const ingredient_row& row) {
     item.run_action(engine::sequence(engine::rotate_to(0.5f, -90), engine::delay(0.5f),
                                      engine::rotate_to(0.5f, 0),
                                      engine::move_to(0.5f, design(row.home.x, row.home.y))));
+    clear_the_way_home(1.5f, 2.0f);
     (this->*f.layer)->run_action(engine::sequence(engine::delay(0), engine::scale_to(0.5f, 1)));
     schedule_once(&M::whisk_jump_method, 2.0f);
+}
+
+void icecream_making_playarea::clear_the_way_home(float from, float until) {
+    // Standing over the bowl and on its way home across the rim, it is out of the bowl: drawn
+    // behind the wall it would stand sunk in the milk and be cut off at the waist as it passes.
+    bowl_front_->run_action(engine::sequence(engine::delay(from), engine::hide(),
+                                             engine::delay(until - from), engine::show()));
 }
 
 void icecream_making_playarea::land_berry(const ingredient_row& row) {
@@ -441,6 +452,10 @@ void icecream_making_playarea::drop_whisk(const ingredient_row& row) {
         for (int n : f->mix_order)
             mix.push_back(std::string("mix_") + flavour_numbered(f->flavour)->word + "_" +
                           numbered("%02d", n) + ".png");
+        // The mix shows from this very step: the sugar, the eggs and the flavour went away in
+        // it, and an action takes its first step on the next one, so the bowl would show plain
+        // milk for a frame.
+        static_cast<engine::sprite*>(milk_layer)->set_picture(mix.front());
         milk_layer->run_action(engine::animate(std::move(mix), 0.3f));
     }
 

@@ -128,6 +128,11 @@ private:
     engine::node* berry3 = nullptr;
     engine::node* particle_node = nullptr;
     engine::node* next_button = nullptr;
+    // The bowl's front wall (a picture of our own over what is dipped into the bowl).
+    engine::node* bowl_front_ = nullptr;
+    // Lifts the bowl's front wall from the moment a poured ingredient stands up again over the
+    // bowl until it is back on the table, so that the wall does not cut it on its way.
+    void clear_the_way_home(float from, float until);
 };
 
 } // namespace scoop

@@ -6,6 +6,7 @@
 #include "engine/headless/headless.h"
 #include "engine/posix/file_store.h"
 #include "engine/random.h"
+#include "engine/testing/test_kit.h"
 #include "game_fixture.h"
 #include "play/demo.h"
 #include "road/application.h"
@@ -86,14 +87,6 @@ played play_road(engine::asset_source& assets, engine::store_file& store, int fl
         out.stuck_in = d.running_scene()->children().front()->name();
     state::reset();
     return out;
-}
-
-std::vector<std::string> manifest() {
-    std::ifstream in(std::string(SCOOP_ASSETS_DIR) + "/manifest.txt");
-    std::vector<std::string> names;
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty()) names.push_back(line);
-    return names;
 }
 
 } // namespace
@@ -195,7 +188,7 @@ class EveryAsset : public ::testing::TestWithParam<int> {};
 
 TEST_P(EveryAsset, MissingOrCutShortTheRoadStillPlays) {
     constexpr int shards = 4;
-    const auto names = manifest();
+    const auto names = engine::testing::listed_assets();
     ASSERT_GT(names.size(), 400u);
 
     // Which flavour's road asks for each asset (the first that does), so that each is missed

@@ -193,11 +193,11 @@ def piece(ctx, colour, x, y, angle, shape, r):
 def draw_star(ctx, s):
     """A fat yellow star with pieces of confetti of other colours and shapes flying off it: a
     whole handful of celebration in one particle."""
-    piece(ctx, "yellow", s * 0.45, s * 0.53, 0.0, "star", s * 0.34)
-    piece(ctx, "pink", s * 0.84, s * 0.16, 0.6, "strip", s * 0.1)
-    piece(ctx, "blue", s * 0.86, s * 0.8, 0.0, "dot", s * 0.1)
-    piece(ctx, "green", s * 0.14, s * 0.88, 1.1, "triangle", s * 0.09)
-    piece(ctx, "purple", s * 0.12, s * 0.14, -0.4, "heart", s * 0.09)
+    piece(ctx, "yellow", s * 0.46, s * 0.52, 0.0, "star", s * 0.28)
+    piece(ctx, "pink", s * 0.8, s * 0.18, 0.6, "strip", s * 0.15)
+    piece(ctx, "blue", s * 0.83, s * 0.8, 0.0, "dot", s * 0.15)
+    piece(ctx, "green", s * 0.17, s * 0.84, 1.1, "triangle", s * 0.14)
+    piece(ctx, "purple", s * 0.17, s * 0.17, -0.4, "heart", s * 0.14)
 
 
 def draw_confetti(ctx, s):

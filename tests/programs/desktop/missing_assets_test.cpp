@@ -4,6 +4,8 @@
 // leaves them: every asset of the manifest missing in turn, the headless demo of the flavour
 // whose road uses it still reaches the finished ice cream; and the window (SDL's dummy display)
 // plays its demo to the end with the pictures missing that once stranded a child.
+#include "engine/testing/test_kit.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -18,14 +20,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::vector<std::string> manifest() {
-    std::ifstream in(std::string(SCOOP_ASSETS_DIR) + "/manifest.txt");
-    std::vector<std::string> names;
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty()) names.push_back(line);
-    return names;
-}
 
 std::string read_file(const fs::path& p) {
     std::stringstream s;
@@ -77,7 +71,7 @@ constexpr int shards = 4;
 class MissingAsset : public ::testing::TestWithParam<int> {};
 
 TEST_P(MissingAsset, TheRealProgramStillFinishesTheRoadThatUsesIt) {
-    const std::vector<std::string> names = manifest();
+    const std::vector<std::string> names = engine::testing::listed_assets();
     ASSERT_GT(names.size(), 400u);
     asset_copy copy("shard" + std::to_string(GetParam()));
     const fs::path trace = copy.dir / "trace.jsonl", err = copy.dir / "err";

@@ -290,9 +290,8 @@ TEST_F(Mixing, EachFlavourMixesInItsOwnFrameOrder) {
         pour_flavour(r.level);
         game.touch_down(game.centre_of("whisk"));
         game.touch_move(star());
-        auto expected = mix_frames(r.flavour, r.order);
-        expected.insert(expected.begin(), "bowl-milk.png");
-        EXPECT_EQ(pictures_over(node("milk_layer"), 5.5f), expected);
+        // From the step the whisk lands in, with the other layers gone: no frame of plain milk.
+        EXPECT_EQ(pictures_over(node("milk_layer"), 5.5f), mix_frames(r.flavour, r.order));
         game.touch_up(star());
     }
 }
@@ -368,6 +367,35 @@ TEST_F(Mixing, TheBowlsFrontIsDrawnOverWhatIsDippedIntoIt) {
         EXPECT_EQ(front->world_box().min_x, node("bowl")->world_box().min_x);
         EXPECT_EQ(front->world_box().min_y, node("bowl")->world_box().min_y);
         EXPECT_EQ(front->world_box().max_x, node("bowl")->world_box().max_x);
+    }
+}
+
+TEST_F(Mixing, WhatGoesBackToTheTableIsNotCutByTheBowlsFront) {
+    // The milk, the sugar and the flavour's container stand up over the bowl once poured and go
+    // home across its rim: the front wall is lifted from then until they are home, and is there
+    // again for the next ingredient.
+    struct row {
+        const char* name;
+        float leaves; // seconds after the pour: upright again over the bowl
+    };
+    open(2);
+    const row rows[] = {{"milk_bottle", 1.6f}, {"sugar_jar", 1.4f}, {"chocolate_box", 1.5f}};
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        if (std::string(r.name) == "chocolate_box") {
+            pour("egg1");
+            game.advance(1.0f);
+            pour("egg2");
+            game.advance(1.0f);
+        }
+        pour(r.name);
+        game.advance(r.leaves - 0.1f);
+        EXPECT_TRUE(node("bowl_front")->visible()) << "the wall is there while it pours";
+        game.advance(0.3f);
+        EXPECT_FALSE(node("bowl_front")->visible()) << "out of the bowl";
+        game.advance(0.6f);
+        EXPECT_EQ(node(r.name)->running_actions(), 0) << "home";
+        EXPECT_TRUE(node("bowl_front")->visible()) << "home, and the wall is back";
     }
 }
 
