@@ -13,7 +13,7 @@ import random
 import cairo
 
 import food
-from core import (CRUMB, TAU, Pic, circle, dark, ellipse, flat, gloss, heart, line, poly, radial,
+from core import (CRUMB, TAU, Pic, circle, dark, ellipse, flat, gloss, heart, light, line, poly, radial,
                  rrect, rrect_c, shade, shadow, smooth, star_pts, vgrad)
 from reg import picture
 
@@ -86,33 +86,99 @@ CREAMS = [  # shape, colours (bottom to top), bits
 ]
 
 
-def collar(cr, colour, half, join_y):
-    """The scoop's lower part, pressed into the cone's mouth: it leaves the
-    scoop at its widest (half, at join_y) and falls in one convex curve to the
-    cone's rim, which it wraps from end to end.  So no rim pokes out beside a
-    round scoop, and nothing sticks out of the scoop's outline either (a lip
-    that left the scoop lower down showed as a tab on each side)."""
-    x, rim = 384, CONE_W / 2 + 3
-    drop = join_y - RIM_Y
-    cr.move_to(x - half, join_y)
-    cr.curve_to(x - half, join_y - drop * 0.55, x - rim - 1, RIM_Y + drop * 0.3, x - rim - 1, RIM_Y - 2)
-    cr.curve_to(x - rim - 1, RIM_Y - 7, x - rim + 3, RIM_Y - 10, x - rim + 8, RIM_Y - 10)
-    for k in range(1, 8):  # a soft, wavy lower edge over the cone
-        px, py = x - rim + k * 2 * rim / 8, RIM_Y - 10 - (8 if k % 2 else 0)
-        cr.curve_to(px - rim / 8, py, px - rim / 16, py, px, py)
-    cr.curve_to(x + rim - 3, RIM_Y - 10, x + rim + 1, RIM_Y - 7, x + rim + 1, RIM_Y - 2)
-    cr.curve_to(x + rim + 1, RIM_Y + drop * 0.3, x + half, join_y - drop * 0.55, x + half, join_y)
+def pressed_path(cr, cy, r, foot, low, seed=0):
+    """The outline of a scoop pressed into the cone's mouth: its round top, and
+    from its widest on each side a convex curve down to its foot, which covers
+    the end of the cone's rim and rounds off into a wavy lower edge lying over
+    the rim."""
+    x = 384
+    cr.save()
+    cr.translate(x, cy)
+    cr.scale(r, r * 0.92)
+    cr.new_sub_path()
+    cr.arc(0, 0, 1, 0, math.pi)
+    cr.restore()
+    a, b = r - foot, cy - low  # the corner's reach across and down
+    cr.curve_to(x - r, cy - 0.552 * b, x - foot - 0.552 * a, low, x - foot, low)
+    n = 6
+    x0, y0 = x - foot, low
+    for k in range(1, n + 1):
+        x1 = x - foot + k * 2 * foot / n
+        y1 = low - 9 - 3 * math.sin(k * 1.9 + seed) if k % 2 else low + 1
+        if k == n:
+            y1 = low
+        dx = x1 - x0
+        cr.curve_to(x0 + dx * 0.5, y0, x1 - dx * 0.5, y1, x1, y1)
+        x0, y0 = x1, y1
+    cr.curve_to(x + foot + 0.552 * a, low, x + r, cy - 0.552 * b, x + r, cy)
     cr.close_path()
-    shade(cr, colour, lw=5, hi=0.35, lo=0.25)
+
+
+PRESSED = {650: (94, 562), 690: (94, 562)}  # the scoop's middle: its foot's half width and height
+
+
+def pressed_scoop(cr, colour, cy, r, lw=5, seed=0):
+    """The bottom scoop, drawn as one shape with one outline, so the rim is
+    covered from end to end and nothing sticks out of the cream's outline (a
+    lip drawn as a second shape under a round scoop showed as a squared-off
+    tab on each side)."""
+    pressed_path(cr, cy, r, *PRESSED[cy], seed=seed)
+    radial(cr, colour, 384, cy, r, lw=lw)
+    gloss(cr, 384 - r * 0.35, cy + r * 0.4, r * 0.35, r * 0.18, 0.6, 0.4)
+
+
+def chips(cr, cx, cy, r, colour, n, seed, inside):
+    """Chips strewn over a scoop's face as they lie in chip ice cream: flakes of
+    uneven size and shape at every angle, spread without a pattern (chips laid
+    on a spiral read as a ring of beads).  `inside(x, y)` keeps each chip well
+    within the scoop's outline; a fixed seed keeps the picture the same from run
+    to run."""
+    rnd = random.Random(seed)
+    placed = []
+    tries = 0
+    while len(placed) < n and tries < n * 40:
+        tries += 1
+        px = cx + (rnd.random() * 2 - 1) * r
+        py = cy + (rnd.random() * 2 - 1) * r
+        if not inside(px, py) or any((px - qx) ** 2 + (py - qy) ** 2 < (r * 0.15) ** 2 for qx, qy in placed):
+            continue
+        placed.append((px, py))
+        size = r * (0.035 + 0.05 * rnd.random() ** 1.5)
+        turn = rnd.random() * TAU
+        stretch = 0.45 + 0.5 * rnd.random()
+        corners = 4 + int(rnd.random() * 3)
+        pts = []
+        for j in range(corners):
+            a = j * TAU / corners + (rnd.random() - 0.5) * 0.7
+            d = size * (0.65 + 0.55 * rnd.random())
+            u, v = d * math.cos(a), d * math.sin(a) * stretch
+            pts.append((px + u * math.cos(turn) - v * math.sin(turn), py + u * math.sin(turn) + v * math.cos(turn)))
+        smooth(cr, pts, k=0.3)
+        flat(cr, colour)
+        if size > r * 0.05:  # the bigger chips catch the light, which shows them on a dark scoop too
+            ellipse(cr, px - size * 0.2, py + size * 0.25, size * 0.3, size * 0.16, turn)
+            flat(cr, light(colour, 0.45), 0.8)
+
+
+def inside_scoop(cx, cy, r, margin, bottom=None, above=None):
+    """A test for a point well inside a scoop (and, when given, above its lower
+    edge and outside a scoop `above` that covers it)."""
+    def test(x, y):
+        u, v = (x - cx) / r, (y - cy) / (r * 0.92)
+        if y >= cy or bottom is None:
+            ok = u * u + v * v < (1 - margin) ** 2
+        else:
+            ok = abs(u) < 0.95 - margin and y > bottom + r * margin
+        if ok and above:
+            ax, ay, ar = above
+            ok = ((x - ax) / ar) ** 2 + ((y - ay) / (ar * 0.92)) ** 2 > 1.05
+        return ok
+    return test
 
 
 def draw_cream(cr, i):
     shape, cols, bits = CREAMS[i - 1]
     x = 384
-    if shape == "scoops":
-        collar(cr, cols[0], 122, 650)
-    elif shape == "scoop":
-        collar(cr, cols[0], 140, 690)
     if shape == "swirl":
         food.soft_serve(cr, x, CREAM_BASE, SWIRL_W, SWIRL_H, cols[0], lw=5)
     elif shape == "rainbow":
@@ -129,10 +195,15 @@ def draw_cream(cr, i):
         food.soft_serve(cr, x, CREAM_BASE, SWIRL_W, SWIRL_H, cols[2], lw=5)
         cr.restore()
     elif shape == "scoops":
-        food.scoop(cr, x, 650, 122, cols[0], lw=5, bits=bits, seed=1)
-        food.scoop(cr, x, TOP_SCOOP_Y, 96, cols[1], lw=5, bits=bits, seed=2)
+        pressed_scoop(cr, cols[0], 650, 122, seed=1)
+        if bits:
+            chips(cr, x, 650, 122, bits, 26, i * 10 + 1,
+                  inside_scoop(x, 650, 122, 0.16, PRESSED[650][1], (x, TOP_SCOOP_Y, 96)))
+        food.scoop(cr, x, TOP_SCOOP_Y, 96, cols[1], lw=5, seed=2)
+        if bits:
+            chips(cr, x, TOP_SCOOP_Y, 96, bits, 20, i * 10 + 2, inside_scoop(x, TOP_SCOOP_Y, 96, 0.16))
     elif shape == "scoop":
-        food.scoop(cr, x, 690, 140, cols[0], lw=5, seed=3)
+        pressed_scoop(cr, cols[0], 690, 140, seed=3)
     elif shape == "three":
         food.scoop(cr, x - 62, 642, 92, cols[0], lw=5, seed=1)
         food.scoop(cr, x + 62, 642, 92, cols[1], lw=5, seed=2)
@@ -338,6 +409,19 @@ def cloud(cr, x, y, s, alpha=1.0):
     cr.fill()
 
 
+def ring_arc(cr, cx, cy, rx, ry, angle, a0, a1):
+    """Part of a planet's ring, a tilted ellipse, with a dark edge."""
+    for colour, lw in (("#b87a10", 11), ("#ffd84a", 7)):
+        cr.save()
+        cr.translate(cx, cy)
+        cr.rotate(angle)
+        cr.scale(rx, ry)
+        cr.new_sub_path()
+        cr.arc(0, 0, 1, a0, a1)
+        cr.restore()
+        line(cr, colour, lw)
+
+
 def draw_bg(cr, i):
     if i == 0:  # the parlour the stage opens in
         vgrad(cr, 0, 0, W, H, [(0, "#ffe8f2"), (1, "#fff4e0")])
@@ -461,12 +545,16 @@ def draw_bg(cr, i):
         for k in range(60):
             circle(cr, rnd.random() * W, rnd.random() * H, 1.5 + rnd.random() * 2.5)
         flat(cr, "#ffffff", 0.9)
-        circle(cr, 150, 850, 70)
-        radial(cr, "#ff9f43", 150, 850, 70, lw=4)
-        ellipse(cr, 150, 850, 110, 22, -0.3)
-        line(cr, "#ffd84a", 8)
-        circle(cr, 640, 330, 50)
-        radial(cr, "#5cc8ff", 640, 330, 50, lw=4)
+        # the planets lie in the open sky the decoration leaves: the ringed one
+        # between the left panel and the cone, the blue one between the cone and
+        # the side panel, both clear of the buttons at the top and of the stand
+        px, py, pr = 224, 376, 58
+        ring_arc(cr, px, py, pr * 1.5, pr * 0.32, -0.3, 0, math.pi)  # the far half, behind
+        circle(cr, px, py, pr)
+        radial(cr, "#ff9f43", px, py, pr, lw=4)
+        ring_arc(cr, px, py, pr * 1.5, pr * 0.32, -0.3, math.pi, TAU)  # the near half, in front
+        circle(cr, 574, 446, 48)
+        radial(cr, "#5cc8ff", 574, 446, 48, lw=4)
     elif i == 12:  # sunset with hearts
         vgrad(cr, 0, 0, W, H, [(0, "#ff9a8a"), (0.6, "#ffc88a"), (1, "#fff0b0")])
         circle(cr, 384, 300, 160)
