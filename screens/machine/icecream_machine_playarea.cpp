@@ -206,6 +206,9 @@ void icecream_machine_playarea::bowl_down_method(float) {
         for (int i = 0; i < 3; ++i)
             frames.push_back(numbered(pour_frame_pattern, f->pour_from + i));
         frames.emplace_back("machine__down_icecream_anim.png");
+        // The pour's first frame shows with the tipped bowl, in this step: an action takes its
+        // first step on the next, and the stream's picture till then is the pour's end.
+        static_cast<engine::sprite*>(pour_stream)->set_picture(frames.front());
         pour_stream->run_action(engine::animate(std::move(frames), 0.3f));
     }
     machine_lid->run_action(

@@ -257,6 +257,7 @@ bool icecream_making_playarea::init() {
     // The bowl's front wall, over what is dipped into the bowl: the flavour's container as it tips
     // out, the whisk's head, the eggs.
     bowl_front_ = add_picture("bowl_front", "ice_make_bowl_front.png", {384, 512});
+    bowl_front_->set_visible(false); // nothing is in the bowl yet
     // Invisible: its box is the drop target over the bowl.
     add_table_picture(&M::drop_star, "drop_star", "1471709227_Star Red.png",
                       {383.999573f, 620.821289f})
@@ -377,8 +378,10 @@ void icecream_making_playarea::pour(const ingredient_row& poured) {
             ? design(poured.home.x, poured.home.y)
             : sugar_layer->position() + design(row.into_bowl.x, row.into_bowl.y);
     ingredient.run_action(engine::sequence(engine::delay(row.wait), engine::move_to(0.5f, then)));
-    if (row.goes == pour_row::then::home)
-        clear_the_way_home(row.frame_count * frame_seconds, row.wait + 0.5f);
+    // Milk and sugar tip out into the bowl and stand up again over it; an egg cracks into it
+    // and lies there once it has moved in.
+    dip_into_bowl(row.goes == pour_row::then::home ? row.frame_count * frame_seconds
+                                                   : row.wait + 0.5f);
 
     if (row.bowl_layer)
         (this->*row.bowl_layer)
@@ -396,16 +399,27 @@ void icecream_making_playarea::pour_flavour_item(const ingredient_row& row) {
     item.run_action(engine::sequence(engine::rotate_to(0.5f, -90), engine::delay(0.5f),
                                      engine::rotate_to(0.5f, 0),
                                      engine::move_to(0.5f, design(row.home.x, row.home.y))));
-    clear_the_way_home(1.5f, 2.0f);
+    dip_into_bowl(1.5f); // tipped out, until it stands up again
+    // A whisk dropped in while the container is still on its way home (0.5 s) gets its wall
+    // once the container is there: it goes home in front of the bowl.
+    bowl_front_->run_action(engine::sequence(engine::delay(2.0f), engine::call([this] {
+                                                 if (making_step_ == step::mixed) dip_into_bowl();
+                                             })));
     (this->*f.layer)->run_action(engine::sequence(engine::delay(0), engine::scale_to(0.5f, 1)));
     schedule_once(&M::whisk_jump_method, 2.0f);
 }
 
-void icecream_making_playarea::clear_the_way_home(float from, float until) {
-    // Standing over the bowl and on its way home across the rim, it is out of the bowl: drawn
-    // behind the wall it would stand sunk in the milk and be cut off at the waist as it passes.
-    bowl_front_->run_action(engine::sequence(engine::delay(from), engine::hide(),
-                                             engine::delay(until - from), engine::show()));
+void icecream_making_playarea::dip_into_bowl(float seconds) {
+    // The last dip rules: a pour that starts while the one before still shows the wall.
+    bowl_front_->stop_all_actions();
+    bowl_front_->set_visible(true);
+    if (seconds > 0)
+        bowl_front_->run_action(engine::sequence(engine::delay(seconds), engine::hide()));
+}
+
+void icecream_making_playarea::lift_bowl_front() {
+    bowl_front_->stop_all_actions();
+    bowl_front_->set_visible(false);
 }
 
 void icecream_making_playarea::land_berry(const ingredient_row& row) {
@@ -414,6 +428,7 @@ void icecream_making_playarea::land_berry(const ingredient_row& row) {
     this->*row.state = hold::used;
     play_effect("flavoreadd.mp3");
     (this->*row.node)->set_position(star_plus(row.landing.x, row.landing.y));
+    dip_into_bowl(); // the berries lie in the bowl until the third is in
     if (row.next_ready) {
         schedule_once(&M::flevore_jump_method, 0.5f);
         return;
@@ -426,6 +441,7 @@ void icecream_making_playarea::land_berry(const ingredient_row& row) {
         send_away(*(this->*berry->node));
     }
     strawberry_layer->run_action(engine::sequence(engine::delay(0), engine::scale_to(0.5f, 1)));
+    lift_bowl_front();
     making_step_ = step::whisk;
 }
 
@@ -441,6 +457,8 @@ void icecream_making_playarea::drop_whisk(const ingredient_row& row) {
             circle.push_back(engine::move_to(0.3f, design(p.x, p.y)));
     circle.push_back(engine::move_to(0.3f, design(whisk_circle[0].x, whisk_circle[0].y)));
     whisk->run_action(engine::sequence_of(std::move(circle)));
+    // The whisk stays in the bowl; the wall comes now, or once the flavour's container is home.
+    if (bowl_front_->running_actions() == 0) dip_into_bowl();
 
     send_away(*sugar_layer);
     send_away(*egg1);

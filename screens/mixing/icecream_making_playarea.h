@@ -128,11 +128,12 @@ private:
     engine::node* berry3 = nullptr;
     engine::node* particle_node = nullptr;
     engine::node* next_button = nullptr;
-    // The bowl's front wall (a picture of our own over what is dipped into the bowl).
+    // The bowl's front wall, a picture of our own, shown over what is dipped into the bowl and
+    // only then: what stands beside the bowl, hops there or goes home across its rim is in front.
     engine::node* bowl_front_ = nullptr;
-    // Lifts the bowl's front wall from the moment a poured ingredient stands up again over the
-    // bowl until it is back on the table, so that the wall does not cut it on its way.
-    void clear_the_way_home(float from, float until);
+    // The wall over what goes into the bowl now, for so many seconds (from now on when none).
+    void dip_into_bowl(float seconds = 0);
+    void lift_bowl_front();
 };
 
 } // namespace scoop

@@ -225,9 +225,9 @@ TEST_F(Machine, EachFlavourFillsWithItsOwnPictures) {
         EXPECT_EQ(picture(node("bowl_mix", slot)), r.mix);
         EXPECT_EQ(picture(node("crush_stream", slot)), r.crush);
         carry_bowl();
-        game.advance(1.5f);
-        game.steps(1);
-        EXPECT_EQ(picture(node("pour_stream")), r.pour_first);
+        for (int i = 0; i < engine::steps_in(2.0f) && !node("pour_stream")->visible(); ++i)
+            game.steps(1);
+        EXPECT_EQ(picture(node("pour_stream")), r.pour_first) << "from the frame it shows";
         game.advance(1.3f);
         EXPECT_EQ(picture(node("pour_stream")), "machine__down_icecream_anim.png");
         tap("switch_button");

@@ -370,33 +370,45 @@ TEST_F(Mixing, TheBowlsFrontIsDrawnOverWhatIsDippedIntoIt) {
     }
 }
 
-TEST_F(Mixing, WhatGoesBackToTheTableIsNotCutByTheBowlsFront) {
-    // The milk, the sugar and the flavour's container stand up over the bowl once poured and go
-    // home across its rim: the front wall is lifted from then until they are home, and is there
-    // again for the next ingredient.
+TEST_F(Mixing, TheBowlsFrontIsThereOnlyWhileSomethingIsInTheBowl) {
+    // What stands beside the bowl, hops there or goes home across its rim is not cut by the
+    // bowl's front wall: the wall shows while an ingredient tips out into the bowl (milk, sugar,
+    // the flavour's container: until it stands up again), while an egg cracks into it and moves
+    // in, and from the whisk on.
     struct row {
         const char* name;
-        float leaves; // seconds after the pour: upright again over the bowl
+        float in_bowl; // seconds after the pour
     };
     open(2);
-    const row rows[] = {{"milk_bottle", 1.6f}, {"sugar_jar", 1.4f}, {"chocolate_box", 1.5f}};
+    EXPECT_FALSE(node("bowl_front")->visible()) << "nothing in the bowl yet";
+    const row rows[] = {{"milk_bottle", 1.6f},
+                        {"sugar_jar", 1.4f},
+                        {"egg1", 1.0f},
+                        {"egg2", 1.0f},
+                        {"chocolate_box", 1.5f}};
     for (const row& r : rows) {
         SCOPED_TRACE(r.name);
-        if (std::string(r.name) == "chocolate_box") {
-            pour("egg1");
-            game.advance(1.0f);
-            pour("egg2");
-            game.advance(1.0f);
-        }
         pour(r.name);
-        game.advance(r.leaves - 0.1f);
-        EXPECT_TRUE(node("bowl_front")->visible()) << "the wall is there while it pours";
-        game.advance(0.3f);
-        EXPECT_FALSE(node("bowl_front")->visible()) << "out of the bowl";
-        game.advance(0.6f);
-        EXPECT_EQ(node(r.name)->running_actions(), 0) << "home";
-        EXPECT_TRUE(node("bowl_front")->visible()) << "home, and the wall is back";
+        game.advance(r.in_bowl - 0.1f);
+        EXPECT_TRUE(node("bowl_front")->visible()) << "in the bowl";
+        game.advance(0.2f);
+        EXPECT_FALSE(node("bowl_front")->visible()) << "out of it, or lying in it";
+        game.advance(1.0f);
     }
+    pour("whisk");
+    game.advance(5.0f);
+    EXPECT_TRUE(node("bowl_front")->visible()) << "the whisk stays in the bowl";
+
+    // A whisk dropped in as the container leaves: the wall once the container is home.
+    open(2);
+    pour_basics();
+    pour("chocolate_box");
+    game.advance(1.6f);
+    pour("whisk");
+    game.advance(0.1f);
+    EXPECT_FALSE(node("bowl_front")->visible()) << "the container on its way home";
+    game.advance(0.4f);
+    EXPECT_TRUE(node("bowl_front")->visible()) << "home: the wall over the whisk";
 }
 
 TEST_F(Mixing, TheBackKeyLeadsToTheFlavourChoice) {
