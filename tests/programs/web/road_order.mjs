@@ -12,6 +12,7 @@
 import {chromium} from 'playwright-core';
 import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
+import {tapNode} from './stepped_page.mjs';
 
 // The road's first uses, [[name, screen], ...] in the order of first use: the demo's road from
 // the splash to the decoration, and the decoration until the ice cream is finished.
@@ -32,17 +33,7 @@ export async function roadUses(page) {
 // The flavour choice's other flavours, which a child pages to and the demo does not: a player
 // on a page of its own taps the flavour choice's next arrow until the strip has shown them all.
 export async function flavourUses(page) {
-    const tap = async (name) => {
-        const [px, py] = await page.evaluate((n) => {
-            const b = scoopKitchen.node(n).box;
-            return scoopKitchen.toPage((b[0] + b[2]) / 2, (b[1] + b[3]) / 2);
-        }, name);
-        await page.mouse.move(px, py);
-        await page.mouse.down();
-        await page.evaluate(() => scoopKitchen.step(1));
-        await page.mouse.up();
-        await page.evaluate(() => scoopKitchen.step(1));
-    };
+    const tap = (name) => tapNode(page, name);
     await page.evaluate(() => scoopKitchen.step(540));
     await tap('play_button');
     for (let i = 0; i < 120 && (await page.evaluate(() => scoopKitchen.scene())) !== 'level_screen'; i += 10)

@@ -10,6 +10,7 @@
 import {chromium} from 'playwright-core';
 import {execFileSync} from 'node:child_process';
 import path from 'node:path';
+import {step, tapNode as tap} from './stepped_page.mjs';
 
 const [url, out] = process.argv.slice(2);
 const executablePath = execFileSync('sh', ['-c', 'command -v chromium'], {encoding: 'utf8'}).trim();
@@ -32,20 +33,6 @@ async function menu(viewport) {
     }
     await step(page, 60);
     return page;
-}
-
-const step = (page, n) => page.evaluate((k) => scoopKitchen.step(k), n);
-
-async function tap(page, name) {
-    const [px, py] = await page.evaluate((n) => {
-        const b = scoopKitchen.node(n).box;
-        return scoopKitchen.toPage((b[0] + b[2]) / 2, (b[1] + b[3]) / 2);
-    }, name);
-    await page.mouse.move(px, py);
-    await page.mouse.down();
-    await step(page, 1);
-    await page.mouse.up();
-    await step(page, 1);
 }
 
 async function stepUntil(page, scene) {
